@@ -1,0 +1,7 @@
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+pkg_check_modules(ENGINE_DEPENDENCIES REQUIRED sdl2 SDL2_image SDL2_mixer glesv2 freetype2 yaml-cpp zlib spdlog)

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// Every operation on the player's files, so that a test can make one fail or lose what was not synced.
+/// Failures are std::system_error, whose code is the errno. Any thread may call it.
+class FileSystem {
+public:
+    using Path = std::filesystem::path;
+
+    virtual ~FileSystem() = default;
+
+    virtual bool Exists(const Path& path);
+    /// Nothing when there is no such file.
+    virtual std::optional<std::string> Read(const Path& path);
+    /// The files in a folder, sorted; none when there is no such folder.
+    virtual std::vector<Path> List(const Path& folder);
+    virtual void CreateFolders(const Path& folder);
+    /// Replaces the contents, which may be lost in a power cut until Sync().
+    virtual void Write(const Path& path, std::string_view bytes);
+    virtual void Append(const Path& path, std::string_view bytes);
+    /// Makes a file's contents, or a folder's entries, durable.
+    virtual void Sync(const Path& path);
+    /// Replaces the destination in one step.
+    virtual void Rename(const Path& from, const Path& to);
+    /// A file that is not there is no failure.
+    virtual void Remove(const Path& path);
+
+    /// Leaves the old contents or the new, whatever happens: writes and syncs path + ".tmp", renames it, and syncs
+    /// the folder, which it makes if need be.
+    void WriteAtomically(const Path& path, std::string_view bytes);
+};
+
+FileSystem& Files();
+/// Null puts the real one back. The caller keeps the replacement alive.
+void ReplaceFiles(FileSystem* replacement);
+
+} // namespace Engine
