@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+/// A box along the axes. Left alone it is the single point at the origin.
+struct Bounds {
+    Vec3 Center() const { return (min + max) * 0.5f; }
+    Vec3 Size() const { return max - min; }
+    Vec3 Extents() const { return Size() * 0.5f; }
+
+    void Encapsulate(const Bounds& other) {
+        min = glm::min(min, other.min);
+        max = glm::max(max, other.max);
+    }
+
+    bool Intersects(const Bounds& other) const {
+        return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
+    }
+
+    /// The smallest box that holds this one after a transformation.
+    Bounds Transformed(const Mat4& matrix) const {
+        const Vec3 center(matrix * Vec4(Center(), 1));
+        const Vec3 extents = Extents();
+        const Vec3 reach = glm::abs(Vec3(matrix[0])) * extents.x + glm::abs(Vec3(matrix[1])) * extents.y +
+                           glm::abs(Vec3(matrix[2])) * extents.z;
+        return {center - reach, center + reach};
+    }
+
+    Vec3 min{0};
+    Vec3 max{0};
+};
+
+struct Ray {
+    Vec3 At(float distance) const { return origin + direction * distance; }
+
+    Vec3 origin{0};
+    Vec3 direction{0, 0, 1};
+};
+
+} // namespace Engine

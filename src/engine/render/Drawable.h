@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/Bounds.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/LiveList.h"
+
+namespace Engine {
+
+class DrawList;
+
+/// Something that shows in the cameras that see its layer, while it is active and enabled.
+class Drawable : public Component {
+public:
+    static LiveList<Drawable>& All();
+
+    virtual void Submit(DrawList& list) = 0;
+
+protected:
+    void OnActivate() override { All().Add(*this); }
+    void OnDeactivate() override { All().Remove(*this); }
+};
+
+} // namespace Engine

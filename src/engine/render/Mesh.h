@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/Bounds.h"
+#include "engine/render/gpu/GlHandle.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct Vertex {
+    Vec3 position{0};
+    Vec3 normal{0, 1, 0};
+    Vec4 color{1};
+    Vec2 uv{0};
+    /// How much of the material's texture shows, and how much of the light is ignored; each from 0 to 1.
+    float textured = 0;
+    float glow = 0;
+
+    bool operator==(const Vertex&) const = default;
+};
+
+/// Three vertices to a triangle, clockwise when seen from outside.
+using Triangles = std::vector<Vertex>;
+
+/// Appends transformed triangles, which still face outwards when the transformation mirrors them.
+void AppendTransformed(Triangles& destination, const Triangles& source, const Mat4& matrix);
+
+/// Finished triangles, uploaded when first drawn. Those with a see-through corner are drawn apart from the rest.
+class Mesh {
+public:
+    enum class Portion { Solid, Translucent, Whole };
+
+    Mesh(std::string newName, Triangles newVertices);
+
+    const std::string& Name() const { return name; }
+    const Triangles& Vertices() const { return vertices; }
+    const Bounds& LocalBounds() const { return bounds; }
+    int TriangleCount(Portion portion = Portion::Whole) const;
+
+    /// Binds the vertex array, to which the caller adds its instances' attributes before it draws.
+    void Bind() const;
+    void DrawInstances(Portion portion, int count) const;
+
+private:
+    void Upload() const;
+
+    std::string name;
+    /// The solid triangles come first.
+    Triangles vertices;
+    int solidTriangles = 0;
+    Bounds bounds;
+
+    mutable GlHandle vertexArray;
+    mutable GlHandle vertexBuffer;
+    mutable GlHandle indexBuffer;
+};
+
+} // namespace Engine

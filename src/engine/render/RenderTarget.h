@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/gpu/GlHandle.h"
+
+#include <memory>
+
+namespace Engine {
+
+/// An image to draw into. It takes no GL memory until it is used.
+class RenderTarget {
+public:
+    /// A scene target has a depth buffer and smooth edges; it can be copied from, but not sampled.
+    enum class Use { Image, Scene };
+
+    struct ReturnToPool {
+        void operator()(RenderTarget* target) const;
+    };
+    using Temporary = std::unique_ptr<RenderTarget, ReturnToPool>;
+
+    explicit RenderTarget(Vec2i newSize, Use newUse = Use::Image) : size(newSize), use(newUse) {}
+    /// An image from the pool, with whatever it last held.
+    static Temporary Borrow(Vec2i size);
+
+    Vec2i Size() const { return size; }
+    void BindForDrawing() const;
+    void BindAsTexture(int unit) const;
+    /// Null stands for the window.
+    void CopyTo(const RenderTarget* destination) const;
+
+private:
+    unsigned Framebuffer() const;
+
+    Vec2i size;
+    Use use;
+    mutable GlHandle framebuffer;
+    mutable GlHandle color;
+    mutable GlHandle depth;
+};
+
+} // namespace Engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace Engine {
+
+class Camera;
+class DrawList;
+class RenderTarget;
+class ScenePainter;
+class Window;
+
+/// Draws the game at the screen's size: each camera by depth, with its canvases and effects, then the overlays.
+class Renderer {
+public:
+    explicit Renderer(Window& newWindow);
+    ~Renderer();
+
+    void Draw();
+    /// Shows the last picture in the window.
+    void Present();
+    /// Saves the last picture. Throws std::runtime_error when it cannot be written.
+    void SavePng(const std::filesystem::path& path) const;
+
+    /// Of the last picture.
+    int DrawCalls() const { return drawCalls; }
+    int Triangles() const { return triangles; }
+    /// Whatever draws reports each call here.
+    static void CountDrawCall(int triangleCount);
+
+private:
+    void DrawCamera(Camera& camera);
+    void ApplyEffects(const Camera& camera);
+
+    inline static int drawCalls = 0;
+    inline static int triangles = 0;
+
+    Window& window;
+    std::unique_ptr<RenderTarget> scene;
+    std::unique_ptr<RenderTarget> picture;
+    std::unique_ptr<DrawList> drawList;
+    std::unique_ptr<ScenePainter> painter;
+};
+
+} // namespace Engine

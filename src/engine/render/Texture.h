@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/render/gpu/GlHandle.h"
+
+namespace Engine {
+
+/// A repeating picture for materials: an SVG file, a strip of colours, or bytes. It is uploaded when first bound.
+/// Its pixels are premultiplied RGBA, top row first.
+class Texture final : public Asset {
+public:
+    static constexpr int SwatchCount = 8;
+
+    Texture() = default;
+    Texture(Vec2i newSize, std::vector<std::uint8_t> newPixels);
+    static std::unique_ptr<Texture> LoadFrom(const std::string& path);
+
+    void Describe(Fields& fields) override;
+
+    /// The one that it was given, or else its file's.
+    std::string_view Name() const { return name.empty() ? Asset::Name() : name; }
+    Vec2i Size() const { return size; }
+    void Bind(int unit = 0) const;
+
+private:
+    void OnLoad() override;
+
+    std::string name;
+    std::vector<Color> swatches;
+    Vec2i size{0};
+    std::vector<std::uint8_t> pixels;
+    mutable GlHandle handle;
+};
+
+} // namespace Engine
