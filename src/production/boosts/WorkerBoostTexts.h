@@ -1,0 +1,23 @@
+#pragma once
+
+#include "gamedata/ids/WorkerBoostEffect.h"
+
+#include <string>
+
+/// Turns an active skill and its value into the words and numbers of the leader screens. Only coin generation,
+/// multiplied output, mixed speeds and super drops have any; the other effects give empty texts and 0.
+namespace WorkerBoostEffectUnitExtensions {
+
+/// Whether two sets of effects have one in common.
+constexpr bool Contains(WorkerBoostEffect effects, WorkerBoostEffect wanted) {
+    return (static_cast<int>(effects) & static_cast<int>(wanted)) != 0;
+}
+
+std::string ToLocalizedTitle(WorkerBoostEffect effect);
+std::string ToLocalizedDescription(WorkerBoostEffect effect, float value);
+std::string GetSuffix(WorkerBoostEffect effect);
+/// The number that the player reads: a speed value of 0.5 is 2 (times as fast), a coin share of 0.25 is 25 (percent).
+float ToVisualValue(WorkerBoostEffect effect, float value);
+std::string ToSuffixedValueString(WorkerBoostEffect effect, float value);
+
+} // namespace WorkerBoostEffectUnitExtensions
