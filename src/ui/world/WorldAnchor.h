@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Camera;
+class RectTransform;
+} // namespace Engine
+
+/// Keeps an element of an overlay canvas over a point of the world, and parks it while that point is off screen.
+/// Unless it is given a camera, it uses the hangar's.
+class WorldAnchor final : public Engine::Component {
+public:
+    /// Raised with true on leaving the screen and with false on coming back.
+    Engine::Event<bool> OnOutOfScreenBounds;
+
+    Engine::Ref<Engine::Camera> Camera() const { return camera; }
+    void SetCamera(Engine::Ref<Engine::Camera> newCamera) { camera = newCamera; }
+    /// In world units.
+    Engine::Vec3 Offset() const { return offset; }
+    void SetOffset(Engine::Vec3 newOffset) { offset = newOffset; }
+
+    /// Whether the pivot is followed as it moves, rather than read once.
+    bool IsDynamicPivot() const { return isDynamicPivot; }
+    void SetIsDynamicPivot(bool dynamic);
+    Engine::Vec3 DynamicPivotPosition() const { return pivot->Position() + offset; }
+
+    /// Without a pivot the element has no purpose, so both of these can destroy it.
+    void SetPivot(Engine::Ref<Engine::SceneObject> newPivot);
+    void RemovePivot();
+    void FollowPivot();
+
+private:
+    void Describe(Engine::Fields& fields) override;
+    void OnCreate() override { Setup(); }
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnStart() override { FollowPivot(); }
+
+    void Setup();
+    bool IsOutOfBounds(Engine::Vec2 point) const;
+
+    Engine::Ref<Engine::SceneObject> pivot;
+    Engine::Vec3 offset{0};
+    bool verticalCull = true;
+    bool horizontalCull = false;
+    bool isDynamicPivot = false;
+
+    Engine::Ref<Engine::Camera> camera;
+    Engine::Ref<Engine::RectTransform> rect;
+    Engine::Vec3 staticPivotPosition{0};
+    bool wasOutOfBounds = false;
+};
