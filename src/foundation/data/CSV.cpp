@@ -1,0 +1,33 @@
+#include "foundation/data/CSV.h"
+
+#include "foundation/data/DatabaseAssetCollection.h"
+
+CSVRow::CSVRow(std::string_view line) {
+    const auto pieces = Parsing::Split(line, ',');
+    cells = std::vector<std::string>(pieces.begin(), pieces.end());
+}
+
+std::string CSVRow::DescribeFailure(const std::string& cell, const std::type_info& type) {
+    return fmt::format("Failed to parse {} to {}", cell, Engine::TypeName(type));
+}
+
+CSV CSV::Read(std::string_view text) {
+    CSV table;
+    for (const std::string_view line : Parsing::Split(text, '\n')) {
+        if (const std::string_view content = Parsing::Trim(line); !content.empty()) {
+            table.rows.emplace_back(content);
+        }
+    }
+    return table;
+}
+
+CSV CSV::ReadFromPath(std::string_view name) {
+    return Read(DatabaseAssetCollection::Get(name));
+}
+
+std::span<const CSVRow> CSV::DataRows() const {
+    if (RowCount() < HeaderRowCount) {
+        throw Engine::DataError("A table must begin with two header rows.");
+    }
+    return std::span(rows).subspan(HeaderRowCount);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "foundation/HangarId.h"
+
+#include <map>
+#include <vector>
+
+/// The rows of one kind of work area, by hangar, floor and level. Kinds without floors use floor 0.
+template <class T>
+class HangarBalanceCache {
+public:
+    /// A floor has a row for every level, or none at all when the tables leave its hangar out.
+    using Floors = std::vector<std::vector<T>>;
+
+    /// A second set of rows for one hangar is logged and dropped.
+    void Add(HangarId hangar, Floors floors) {
+        if (!cache.try_emplace(hangar, std::move(floors)).second) {
+            Engine::Log::Error("duplicate balance! {}", hangar);
+        }
+    }
+
+    bool Contains(HangarId hangar) const { return cache.contains(hangar); }
+
+    /// Null where there is no row. Levels and floors come from saves, so those that cannot exist throw.
+    const T* Find(HangarId hangar, int floor, int level) const {
+        const auto found = cache.find(hangar);
+        if (found == cache.end()) {
+            return nullptr;
+        }
+        if (floor < 0 || floor >= std::ssize(found->second) || level < 0) {
+            throw std::out_of_range(fmt::format("{} has no level {} on floor {}.", hangar, level, floor));
+        }
+        const std::vector<T>& levels = found->second[static_cast<std::size_t>(floor)];
+        return level < std::ssize(levels) ? &levels[static_cast<std::size_t>(level)] : nullptr;
+    }
+
+    const std::vector<T>& GetFirstHangarAndFirstFloorValues() const { return cache.at(HangarId::FirstHangar).at(0); }
+
+private:
+    std::map<HangarId, Floors> cache;
+};
