@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace Engine {
+
+/// A widget that draws something in a colour: an image or a label. Disabling it hides it, but not its children.
+class Graphic : public Widget {
+public:
+    Color GetColor() const { return color; }
+    void SetColor(Color newColor) { color = newColor; }
+    float Alpha() const { return color.a; }
+    void SetAlpha(float alpha) { color.a = alpha; }
+    bool Touchable() const { return isTouchable; }
+    void SetTouchable(bool touchable) { isTouchable = touchable; }
+
+    bool StopsTouches() const override { return isTouchable; }
+
+protected:
+    explicit Graphic(bool touchable) : isTouchable(touchable) {}
+    void Describe(Fields& fields) override;
+
+private:
+    Color color;
+    bool isTouchable;
+};
+
+} // namespace Engine

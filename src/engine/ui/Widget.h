@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/ui/RectTransform.h"
+
+#include <optional>
+
+namespace Engine {
+
+class Painter;
+
+/// What a widget inherits from the canvas and the widgets above it.
+struct WidgetState {
+    Mat4 worldToClip{1};
+    /// The part of the screen, in pixels, in which it may show.
+    Rect visibleArea;
+    float alpha = 1;
+    bool isTouchable = true;
+};
+
+/// A component that lives in a rectangle: the base of everything that a canvas draws, lays out or lets the player
+/// touch. The virtual functions are for the canvas to call.
+class Widget : public Component {
+public:
+    /// An object that has no rectangle gets one that fills its parent.
+    RectTransform& Rectangle() const;
+
+    /// Changes how this object and all below it show. It is called on disabled widgets too.
+    virtual void Influence(WidgetState&) const {}
+    virtual void Draw(Painter&) {}
+    /// Whether a touch inside the rectangle ends here.
+    virtual bool StopsTouches() const { return false; }
+    /// Called after the rectangle, its contents or its children's sizes have changed.
+    virtual void UpdateLayout() {}
+    /// The size that the contents ask for when they may be this wide, if the widget has contents.
+    virtual std::optional<Vec2> ContentSize(float /*width*/) { return std::nullopt; }
+
+private:
+    mutable Ref<RectTransform> rectangle;
+};
+
+} // namespace Engine
