@@ -42,6 +42,7 @@ private:
     void Describe(Fields& fields) override;
     void OnActivate() override;
     void OnDeactivate() override { Stop(); }
+    bool OwnsChannel() const;
     int StartVoice(const AudioClip& sound, float gain, bool repeats);
 
     const AudioClip* clip = nullptr;

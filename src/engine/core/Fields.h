@@ -79,7 +79,9 @@ private:
     }
 
     explicit Fields(Mode newMode) : mode(newMode) {}
+    static Fields Find(std::string_view name, const std::function<void(Fields&)>& describe);
     void Visit(std::string_view name, void* value, const Access& access, bool isRequired);
+    void ReadField(std::string_view name, void* value, const Access& access, bool isRequired);
 
     Mode mode;
     const Data* source = nullptr;

@@ -151,6 +151,9 @@ private:
 /// Starts a routine that ends with its owner, whether or not any object is active. The first step runs in this call.
 RoutineHandle Spawn(const Tracked& owner, Routine routine);
 
+/// Tells the handle before the first step, so that the routine can already be stopped from inside that step.
+void Spawn(const Tracked& owner, Routine routine, const std::function<void(RoutineHandle)>& keepHandle);
+
 /// The same for a task whose result nobody needs.
 template <class T>
 RoutineHandle Spawn(const Tracked& owner, Task<T> task) {

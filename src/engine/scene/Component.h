@@ -17,7 +17,6 @@ public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
-    ~Component() override;
 
     /// Not yet there in the constructor.
     SceneObject& Object() const { return *attachedTo; }
@@ -56,6 +55,8 @@ public:
     /// Runs the routine's first step now. It ends when the object is deactivated or destroyed; on an inactive object
     /// it does not start, and a warning says so.
     RoutineHandle StartRoutine(Routine routine);
+    /// Sets the handle before the first step, so that the routine can already be stopped from inside that step.
+    void StartRoutine(Routine routine, RoutineHandle& handle);
     void StopAllRoutines();
 
     /// What Describe() offers to clips and buttons under a name, or an empty function. Valid while this lives.

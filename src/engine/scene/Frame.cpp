@@ -1,0 +1,38 @@
+#include "engine/scene/Frame.h"
+
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scenes.h"
+#include "engine/system/Preferences.h"
+
+namespace Engine::Frame {
+namespace {
+
+/// Leaves the scenes fit to be drawn: what was doomed is gone, and what is new has started.
+void Settle() {
+    Lifecycle::DestroyDoomed();
+    Scenes::FinishUnloads();
+    Lifecycle::StartPending();
+    Lifecycle::DestroyDoomed();
+}
+
+} // namespace
+
+void Step(float realSeconds) {
+    Time::Advance(realSeconds);
+    Log::Deliver();
+    Scenes::AdvanceLoads();
+
+    Lifecycle::StartPending();
+    Lifecycle::Tick();
+    Scheduler::ResumeDue();
+
+    Lifecycle::StartPending();
+    Lifecycle::LateTick();
+    Settle();
+
+    Scheduler::ResumeAtEndOfFrame();
+    Settle();
+    Preferences::Commit();
+}
+
+} // namespace Engine::Frame

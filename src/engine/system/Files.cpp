@@ -1,0 +1,140 @@
+#include "engine/system/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+
+namespace Engine {
+namespace {
+
+std::atomic<FileSystem*> currentReplacement = nullptr;
+
+/// An open file whose every call is checked.
+class Descriptor {
+public:
+    Descriptor(const FileSystem::Path& newPath, int flags) : path(newPath) {
+        number = static_cast<int>(Check([&] { return open(path.c_str(), flags | O_CLOEXEC, 0600); }));
+    }
+
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    ~Descriptor() {
+        if (number >= 0) {
+            close(number);
+        }
+    }
+
+    std::string ReadAll() const {
+        std::string bytes;
+        char block[1 << 16];
+        while (const std::size_t count = Check([&] { return read(number, block, sizeof block); })) {
+            bytes.append(block, count);
+        }
+        return bytes;
+    }
+
+    void WriteAndClose(std::string_view bytes) {
+        while (!bytes.empty()) {
+            bytes.remove_prefix(Check([&] { return write(number, bytes.data(), bytes.size()); }));
+        }
+        // Some file systems report a full disk only now.
+        if (close(std::exchange(number, -1)) != 0 && errno != EINTR) {
+            throw std::system_error(errno, std::generic_category(), path);
+        }
+    }
+
+    void Sync() const {
+        Check([&] { return fsync(number); });
+    }
+
+private:
+    template <class Call>
+    std::size_t Check(Call call) const {
+        while (true) {
+            if (const auto result = call(); result >= 0) {
+                return static_cast<std::size_t>(result);
+            }
+            if (errno != EINTR) {
+                throw std::system_error(errno, std::generic_category(), path);
+            }
+        }
+    }
+
+    FileSystem::Path path;
+    int number = -1;
+};
+
+} // namespace
+
+bool FileSystem::Exists(const Path& path) {
+    return std::filesystem::exists(path);
+}
+
+std::optional<std::string> FileSystem::Read(const Path& path) {
+    if (!std::filesystem::exists(path)) {
+        return std::nullopt;
+    }
+    return Descriptor(path, O_RDONLY).ReadAll();
+}
+
+std::vector<FileSystem::Path> FileSystem::List(const Path& folder) {
+    std::vector<Path> files;
+    if (std::filesystem::exists(folder)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.is_regular_file()) {
+                files.push_back(entry.path());
+            }
+        }
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+void FileSystem::CreateFolders(const Path& folder) {
+    std::filesystem::create_directories(folder);
+}
+
+void FileSystem::Write(const Path& path, std::string_view bytes) {
+    Descriptor(path, O_WRONLY | O_CREAT | O_TRUNC).WriteAndClose(bytes);
+}
+
+void FileSystem::Append(const Path& path, std::string_view bytes) {
+    Descriptor(path, O_WRONLY | O_CREAT | O_APPEND).WriteAndClose(bytes);
+}
+
+void FileSystem::Sync(const Path& path) {
+    Descriptor(path, O_RDONLY).Sync();
+}
+
+void FileSystem::Rename(const Path& from, const Path& to) {
+    std::filesystem::rename(from, to);
+}
+
+void FileSystem::Remove(const Path& path) {
+    std::filesystem::remove(path);
+}
+
+void FileSystem::WriteAtomically(const Path& path, std::string_view bytes) {
+    const Path temporary = path.string() + ".tmp";
+    CreateFolders(path.parent_path());
+    Write(temporary, bytes);
+    Sync(temporary);
+    Rename(temporary, path);
+    Sync(path.parent_path());
+}
+
+FileSystem& Files() {
+    static FileSystem real;
+    FileSystem* const replacement = currentReplacement;
+    return replacement ? *replacement : real;
+}
+
+void ReplaceFiles(FileSystem* replacement) {
+    currentReplacement = replacement;
+}
+
+} // namespace Engine
