@@ -24,6 +24,7 @@ class CollectionCenter;
 class CoroutineRunner;
 class DailyMissionManager;
 class DailyRewardManager;
+class EndGameModel;
 class EndGameUI;
 class FeedbackManager;
 class GameInfo;
@@ -49,7 +50,7 @@ class SpaceCenterSession;
 class SuperWorkerManager;
 class TutorialManager;
 class UniverseMap;
-struct EndGameModel;
+
 struct GameSessionModel;
 struct SessionManagers;
 struct TutorialModel;
@@ -94,11 +95,12 @@ public:
     /// Stores one hangar in the save document without touching the disk.
     void SaveHangar(GameInfo* gameInfo, bool updateLastGameTime);
     /// Nothing that happens from now on reaches the disk.
-    void StopSaving();
+    void StopSaving() { maySave = false; }
     /// From a pause or the entering of a hangar until the idle reward is offered, saves keep the hangar's last game
     /// time, because that is all there is to tell how long the player was away.
-    void AwaitIdleReward();
-    void MarkIdleRewardOffered();
+    void AwaitIdleReward() { isAwaitingIdleReward = true; }
+    void MarkIdleRewardOffered() { isAwaitingIdleReward = false; }
+    bool IsAwaitingIdleReward() const { return isAwaitingIdleReward; }
 
     /// Runs a routine that ends with the session.
     Engine::RoutineHandle StartCoroutine(Engine::Routine routine);
