@@ -100,3 +100,8 @@ std::string StringUtils::SanitizeQuotes(std::string_view text) {
     }
     return plain;
 }
+
+bool StringExtensions::StartsWithIgnoreCase(std::string_view value, std::string_view prefix) {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::equal(value.substr(0, prefix.size()), prefix, {}, lower, lower);
+}

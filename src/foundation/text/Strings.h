@@ -16,6 +16,9 @@ std::string ToColor(std::string_view value, const Engine::Color& color);
 /// The first `limit` UTF-16 units of a UTF-8 text, which is how services count; a character is never split.
 std::string Truncate(std::string_view value, int limit);
 
+/// Only ASCII letters count as having a case, which is enough for ids.
+bool StartsWithIgnoreCase(std::string_view value, std::string_view prefix);
+
 } // namespace StringExtensions
 
 /// Turns identifiers and typeset texts into what a label shows.

@@ -1,0 +1,83 @@
+#include "leaders/SuperWorkerBoostManager.h"
+
+#include "app/GameSession.h"
+#include "foundation/routines/CoroutineRunner.h"
+#include "gamedata/leaders/SuperWorkerBalance.h"
+#include "leaders/SuperWorker.h"
+
+using Engine::DateTime;
+
+Engine::Routine SuperWorkerBoostManager::WaitUntil(DateTime time, std::function<void(double)> onStep) {
+    double secondsLeft = 0;
+    do {
+        secondsLeft = (time - DateTime::UtcNow()).TotalSeconds();
+        if (onStep) {
+            onStep(secondsLeft);
+        }
+        co_await Engine::Seconds(static_cast<float>(std::clamp(secondsLeft, 0.0, 1.0)));
+    } while (secondsLeft > 0);
+}
+
+SuperWorkerBoostManager::SuperWorkerBoostManager(const SuperWorker& owner, SuperWorkerItemReference& savedState)
+    : superWorker(owner), model(savedState), boostRoutine(*GameSession::Current()->CoroutineRunner()),
+      cooldownRoutine(*GameSession::Current()->CoroutineRunner()) {}
+
+DateTime SuperWorkerBoostManager::BoostEndTime() const {
+    return DateTime::FromBinary(model.BoostEndTime());
+}
+
+DateTime SuperWorkerBoostManager::CooldownEndTime() const {
+    return DateTime::FromBinary(model.CooldownEndTime());
+}
+
+void SuperWorkerBoostManager::TriggerBoost(DateTime triggerTime) {
+    if (!BoostAvailable()) {
+        return;
+    }
+    EndBoostAt(triggerTime.AddSeconds(superWorker.Balance().AbilityDuration()));
+    OnBoostTriggered.Raise();
+    EvaluateBoost();
+}
+
+void SuperWorkerBoostManager::SetRemainingDuration(float timeLeft) {
+    EndBoostAt(DateTime::UtcNow().AddSeconds(timeLeft));
+    EvaluateBoost();
+}
+
+void SuperWorkerBoostManager::ResetCooldown() {
+    cooldownRoutine.Stop();
+    model.SetCooldownEndTime(DateTime::UtcNow().ToBinary());
+    OnCooldownEnd.Raise();
+}
+
+void SuperWorkerBoostManager::OnStartInSpaceCenter() {
+    if (!superWorker.IsDefault()) {
+        EvaluateBoost();
+    }
+}
+
+void SuperWorkerBoostManager::EvaluateBoost() {
+    if (BoostActive()) {
+        boostRoutine.Start(RunBoost());
+    } else {
+        cooldownRoutine.Start(RunCooldown());
+    }
+}
+
+void SuperWorkerBoostManager::EndBoostAt(DateTime time) {
+    model.SetBoostEndTime(time.ToBinary());
+    model.SetCooldownEndTime(time.AddSeconds(superWorker.Balance().AbilityCooldown()).ToBinary());
+}
+
+Engine::Routine SuperWorkerBoostManager::RunBoost() {
+    OnBoostStart.Raise();
+    co_await WaitUntil(BoostEndTime());
+    OnBoostEnd.Raise();
+    EvaluateBoost();
+}
+
+Engine::Routine SuperWorkerBoostManager::RunCooldown() {
+    OnCooldownStart.Raise();
+    co_await WaitUntil(CooldownEndTime());
+    OnCooldownEnd.Raise();
+}
