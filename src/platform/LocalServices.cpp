@@ -1,3 +1,6 @@
+#include "platform/LocalRemoteValues.h"
 #include "platform/Platform.h"
 
-void Platform::UseLocalServices() {}
+void Platform::UseLocalServices() {
+    Provide<IRemoteValues, LocalRemoteValues>();
+}

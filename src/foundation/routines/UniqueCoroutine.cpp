@@ -7,15 +7,12 @@ void UniqueCoroutine::Start(Engine::Routine routine) {
     Stop();
     isRunning = true;
 
-    // The first step may stop, restart or destroy this slot, all before there is a handle to stop it by.
+    // The first step may stop, restart or destroy this slot.
     const Engine::Ref self = this;
     const std::uint64_t startedIn = generation;
-    const Engine::RoutineHandle started = host->StartRoutine(Run(self, std::move(routine), startedIn));
+    host->StartRoutine(Run(self, std::move(routine), startedIn), instance);
     if (self && generation == startedIn) {
-        instance = started;
-        isRunning = started.IsRunning();
-    } else {
-        started.Stop();
+        isRunning = instance.IsRunning();
     }
 }
 
