@@ -17,7 +17,8 @@ public:
     const AnimatorController* Controller() const { return controller; }
     void SetController(const AnimatorController* newController);
 
-    /// Starts a state a fraction of the way through; events from that moment on fire. An unknown name logs an error.
+    /// Starts a state a fraction of the way through. Earlier events are skipped, except that a jump to the very end
+    /// fires all that are outstanding, since game logic may wait on them. An unknown name logs an error.
     void Play(std::string_view stateName, float normalizedTime = 0);
     /// Blends into a state. A loop that is playing already just goes on.
     void CrossFade(std::string_view stateName, float seconds);
@@ -49,6 +50,8 @@ private:
     void EnterStartState();
     void Enter(const AnimatorState& newState, float normalizedTime, float fadeSeconds);
     void FollowTransitions();
+    bool Allows(const AnimatorTransition& transition) const;
+    bool HasTransitionOn(std::string_view trigger) const;
     void Advance(float seconds);
     /// False when a handler moved the animator on, or hid it.
     bool FireEventsUntil(float until);
@@ -60,6 +63,7 @@ private:
     bool usesRealTime = false;
     bool startsAtRandom = false;
 
+    std::unique_ptr<AnimatorController> ownController;
     std::unique_ptr<Pose> pose;
     const AnimatorState* state = nullptr;
     float time = 0;

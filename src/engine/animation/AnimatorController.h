@@ -44,6 +44,8 @@ struct AnimatorTransition {
 /// The named states that an animator can play, and the transitions between them.
 class AnimatorController final : public Asset {
 public:
+    /// Whether the fields being read have any of a controller's keys.
+    static bool IsDescribedIn(const Fields& fields);
     void Describe(Fields& fields) override;
 
     /// Both may be null.
@@ -53,12 +55,11 @@ public:
     const std::vector<AnimatorTransition>& Transitions() const { return transitions; }
 
 private:
-    void OnLoad() override;
+    void CheckStateNames(const Data& stateData) const;
 
     std::string start;
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
-    Data stateData;
 };
 
 } // namespace Engine

@@ -16,6 +16,8 @@ public:
 
     /// The last key's time, or 0 for a list, which takes its times from the clip.
     float End() const { return isSpreadEvenly ? 0 : keys.back().time; }
+    bool IsSpreadEvenly() const { return isSpreadEvenly; }
+    bool DrivesAxis(int index) const { return !axis || *axis == index; }
     /// Writes the axes that the track drives, and leaves the others.
     void Sample(float time, float clipLength, Vec4& value) const;
 
@@ -23,7 +25,8 @@ public:
     Property property = Property::Position;
     std::string componentName;
     std::string propertyName;
-    Data::Place place;
+    /// For naming the file and line of a fault.
+    Data source;
 
 private:
     struct Key {
@@ -33,8 +36,8 @@ private:
         Easing easing;
     };
 
-    void ReadName(const std::string& name, const Data& data);
-    void ReadKeys(const Data& data, Easing easing);
+    void ReadName(const std::string& name);
+    void ReadKeys(Easing easing);
 
     std::optional<int> axis;
     std::vector<Key> keys;

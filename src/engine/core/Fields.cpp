@@ -52,6 +52,10 @@ std::function<void(Vec4)> Fields::FindAnimated(std::string_view name, const std:
     return Find(name, describe).foundAnimated;
 }
 
+std::optional<Vec4> Fields::FindSample(std::string_view name, const std::function<void(Fields&)>& describe) {
+    return Find(name, describe).foundSample;
+}
+
 bool Fields::Has(std::string_view name) const {
     const Data* member = source ? source->Find(name) : nullptr;
     return member && !member->IsNull();
@@ -62,6 +66,8 @@ void Fields::Visit(std::string_view name, void* value, const Access& access, boo
         written.emplace_back(name, access.write(value));
     } else if (mode == Mode::Read) {
         ReadField(name, value, access, isRequired);
+    } else if (name == wanted) {
+        foundSample = access.sample(value);
     }
 }
 

@@ -17,6 +17,8 @@ public:
     /// What the description offers under a name, or an empty function.
     static std::function<void()> FindAction(std::string_view name, const std::function<void(Fields&)>& describe);
     static std::function<void(Vec4)> FindAnimated(std::string_view name, const std::function<void(Fields&)>& describe);
+    /// The present value of the field of that name, if it is of a type that clips can drive.
+    static std::optional<Vec4> FindSample(std::string_view name, const std::function<void(Fields&)>& describe);
 
     /// Before-save and after-load work goes at the start and the end of Describe(), under these.
     bool IsReading() const { return mode == Mode::Read; }
@@ -57,13 +59,27 @@ private:
     struct Access {
         void (*read)(const Data&, void*, const ReadContext&);
         Data (*write)(void*);
+        std::optional<Vec4> (*sample)(void*);
     };
+
+    template <class T>
+    static std::optional<Vec4> SampleOf(void* value) {
+        if constexpr (std::same_as<T, Color>) {
+            return static_cast<T*>(value)->ToVec4();
+        } else if constexpr (std::same_as<T, float> || std::same_as<T, bool>) {
+            return Vec4(*static_cast<T*>(value));
+        } else if constexpr (std::same_as<T, Vec2>) {
+            return Vec4(*static_cast<T*>(value), 0, 0);
+        } else {
+            return std::nullopt;
+        }
+    }
 
     template <class T>
     static constexpr Access AccessTo{[](const Data& data, void* value, const ReadContext& context) {
                                          ReadValue(data, *static_cast<T*>(value), context);
                                      },
-                                     [](void* value) { return WriteValue(*static_cast<T*>(value)); }};
+                                     [](void* value) { return WriteValue(*static_cast<T*>(value)); }, SampleOf<T>};
 
     template <class T>
     static T Narrow(Vec4 sample) {
@@ -91,6 +107,7 @@ private:
     std::string_view wanted;
     std::function<void()> foundAction;
     std::function<void(Vec4)> foundAnimated;
+    std::optional<Vec4> foundSample;
 };
 
 /// Records, and anything else with a public Describe().

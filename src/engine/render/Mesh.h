@@ -10,14 +10,11 @@ namespace Engine {
 
 struct Vertex {
     Vec3 position{0};
-    Vec3 normal{0, 1, 0};
     Vec4 color{1};
     Vec2 uv{0};
     /// How much of the material's texture shows, and how much of the light is ignored; each from 0 to 1.
     float textured = 0;
     float glow = 0;
-
-    bool operator==(const Vertex&) const = default;
 };
 
 /// Three vertices to a triangle, clockwise when seen from outside.
@@ -26,7 +23,7 @@ using Triangles = std::vector<Vertex>;
 /// Appends transformed triangles, which still face outwards when the transformation mirrors them.
 void AppendTransformed(Triangles& destination, const Triangles& source, const Mat4& matrix);
 
-/// Finished triangles, uploaded when first drawn. Those with a see-through corner are drawn apart from the rest.
+/// Flat-shaded triangles, uploaded when first drawn. Those with a see-through corner are drawn apart from the rest.
 class Mesh {
 public:
     enum class Portion { Solid, Translucent, Whole };

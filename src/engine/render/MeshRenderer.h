@@ -43,6 +43,7 @@ private:
     void Describe(Fields& fields) override;
     void OnDeactivate() override;
     bool IsMerged() const { return mergedInto && mergedInto->mesh; }
+    void Unmerge();
 
     const Model* model = nullptr;
     NamedColors colors;

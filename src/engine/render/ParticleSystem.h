@@ -69,7 +69,8 @@ private:
     Vec3 PointInShape();
     Vec3 Heading(Vec3 start);
     float Pick(Vec2 range);
-    Vec3 PickDirection();
+    /// A direction within so many degrees of +z.
+    Vec3 PickInCone(float degrees);
     Mat4 Placement(const Particle& particle, const DrawList& list) const;
 
     bool autoPlay = true;
@@ -108,6 +109,7 @@ private:
     std::minstd_rand chance;
     bool isEmitting = false;
     bool isBurstDue = false;
+    bool isPrewarmDue = false;
     /// Seconds into the present cycle; negative during the delay.
     float clock = 0;
     float owedParticles = 0;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace Engine {
 
@@ -20,6 +21,8 @@ public:
     void Draw();
     /// Shows the last picture in the window.
     void Present();
+    /// The last picture as RGBA, top row first.
+    std::vector<std::uint8_t> ReadPixels() const;
     /// Saves the last picture. Throws std::runtime_error when it cannot be written.
     void SavePng(const std::filesystem::path& path) const;
 
@@ -30,8 +33,7 @@ public:
     static void CountDrawCall(int triangleCount);
 
 private:
-    void DrawCamera(Camera& camera);
-    void ApplyEffects(const Camera& camera);
+    void DrawCamera(Camera& camera, bool isLast);
 
     inline static int drawCalls = 0;
     inline static int triangles = 0;

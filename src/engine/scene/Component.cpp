@@ -40,6 +40,10 @@ std::function<void()> Component::FindAction(std::string_view name) {
     return Fields::FindAction(name, [this](Fields& fields) { Describe(fields); });
 }
 
+std::optional<Vec4> Component::FindSample(std::string_view name) {
+    return Fields::FindSample(name, [this](Fields& fields) { Describe(fields); });
+}
+
 std::function<void(Vec4)> Component::FindAnimated(std::string_view name) {
     return Fields::FindAnimated(name, [this](Fields& fields) { Describe(fields); });
 }

@@ -62,6 +62,7 @@ public:
     /// What Describe() offers to clips and buttons under a name, or an empty function. Valid while this lives.
     std::function<void()> FindAction(std::string_view name);
     std::function<void(Vec4)> FindAnimated(std::string_view name);
+    std::optional<Vec4> FindSample(std::string_view name);
 
 protected:
     /// Lists the fields that a template sets. A subclass calls its base's first.

@@ -1,5 +1,8 @@
 #include "engine/scene/Frame.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/render/Collider.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Preferences.h"
@@ -25,6 +28,9 @@ void Step(float realSeconds) {
     Lifecycle::StartPending();
     Lifecycle::Tick();
     Scheduler::ResumeDue();
+    Animator::UpdateAll();
+    ParticleSystem::UpdateAll();
+    Collider::UpdateTriggers();
 
     Lifecycle::StartPending();
     Lifecycle::LateTick();

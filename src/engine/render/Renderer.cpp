@@ -1,0 +1,132 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/CameraEffect.h"
+#include "engine/render/Window.h"
+#include "engine/render/gpu/ScenePainter.h"
+#include "engine/system/Device.h"
+#include "engine/ui/CanvasRenderer.h"
+
+#include <GLES3/gl3.h>
+#include <SDL_image.h>
+
+namespace Engine {
+namespace {
+
+/// A camera that draws its sky hides all before it.
+std::vector<Ref<Camera>> CamerasThatShow() {
+    std::vector<Ref<Camera>> cameras;
+    for (const Ref<Camera>& camera : Camera::AllByDepth()) {
+        if (camera->CullingMask() == LayerMask{}) {
+            continue;
+        }
+        if (camera->DrawsSky()) {
+            cameras.clear();
+        }
+        cameras.push_back(camera);
+    }
+    return cameras;
+}
+
+CameraEffect* EffectOf(const Camera& camera) {
+    for (Component& component : camera.Object().Components()) {
+        if (auto* effect = dynamic_cast<CameraEffect*>(&component); effect && component.IsEnabled()) {
+            return effect;
+        }
+    }
+    return nullptr;
+}
+
+void ClearToBlack(const RenderTarget& target) {
+    target.BindForDrawing();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+} // namespace
+
+Renderer::Renderer(Window& newWindow)
+    : window(newWindow), drawList(std::make_unique<DrawList>()), painter(std::make_unique<ScenePainter>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+    drawCalls = 0;
+    triangles = 0;
+    if (!picture || picture->Size() != Screen::Size()) {
+        scene = std::make_unique<RenderTarget>(Screen::Size(), RenderTarget::Use::Scene);
+        picture = std::make_unique<RenderTarget>(Screen::Size());
+    }
+
+    const std::vector<Ref<Camera>> cameras = CamerasThatShow();
+    if (cameras.empty() || !cameras.front()->DrawsSky()) {
+        ClearToBlack(cameras.empty() ? *picture : *scene);
+    }
+    for (const Ref<Camera>& camera : cameras) {
+        Guard("drawing a camera", [&] { DrawCamera(*camera, camera.Get() == cameras.back().Get()); });
+    }
+
+    // The overlays smooth their own edges, so they are spared the cost of four samples a pixel.
+    picture->BindForDrawing();
+    glDisable(GL_DEPTH_TEST);
+    Guard("drawing the overlays", [] { CanvasRenderer::DrawOverlays(); });
+}
+
+void Renderer::DrawCamera(Camera& camera, bool isLast) {
+    scene->BindForDrawing();
+    drawList->Gather(camera);
+    painter->Paint(camera, *drawList);
+    CanvasRenderer::DrawFor(camera);
+
+    if (CameraEffect* effect = EffectOf(camera)) {
+        const RenderTarget::Temporary source = RenderTarget::Borrow(scene->Size());
+        scene->CopyTo(source.get());
+        effect->OnRenderImage(*source, isLast ? *picture : *scene);
+    } else if (isLast) {
+        scene->CopyTo(picture.get());
+    }
+}
+
+void Renderer::Present() {
+    if (picture) {
+        picture->CopyTo(nullptr);
+    }
+    window.SwapBuffers();
+}
+
+std::vector<std::uint8_t> Renderer::ReadPixels() const {
+    if (!picture) {
+        throw InvalidOperation("Nothing has been drawn yet.");
+    }
+    const Vec2i size = picture->Size();
+    const std::ptrdiff_t pitch = size.x * 4;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(pitch * size.y));
+    picture->BindForDrawing();
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (auto top = pixels.begin(), bottom = pixels.end() - pitch; top < bottom; top += pitch, bottom -= pitch) {
+        std::swap_ranges(top, top + pitch, bottom);
+    }
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) {
+        pixels[alpha] = 255;
+    }
+    return pixels;
+}
+
+void Renderer::SavePng(const std::filesystem::path& path) const {
+    std::vector<std::uint8_t> pixels = ReadPixels();
+    const Vec2i size = picture->Size();
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        throw std::runtime_error(fmt::format("Cannot write {}: {}", path.string(), SDL_GetError()));
+    }
+}
+
+void Renderer::CountDrawCall(int triangleCount) {
+    ++drawCalls;
+    triangles += triangleCount;
+}
+
+} // namespace Engine

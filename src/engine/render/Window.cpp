@@ -1,0 +1,72 @@
+#include "engine/render/Window.h"
+
+#include "engine/render/gpu/GlHandle.h"
+
+#include <SDL.h>
+
+namespace Engine {
+
+Window::Window(const std::string& title, Vec2i size, Visibility visibility) {
+    const bool isHidden = visibility == Visibility::Hidden;
+    const auto fail = [this](std::string_view problem) {
+        const std::string message = fmt::format("{}: {}", problem, SDL_GetError());
+        Close();
+        throw std::runtime_error(message);
+    };
+
+    if (SDL_VideoInit(isHidden ? "offscreen" : nullptr) != 0) {
+        fail("There is no display to open a window on");
+    }
+    // Left to itself, SDL falls back on drivers that show nothing.
+    if (!isHidden && !SDL_getenv("SDL_VIDEODRIVER") && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY leads to one");
+        fail("There is no display to open a window on");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    // The renderer has its own depth and samples, and hands the window a finished picture.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+
+    const Uint32 flags = SDL_WINDOW_OPENGL | (isHidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) {
+        fail("OpenGL ES 3 is not available");
+    }
+    SDL_GL_SetSwapInterval(isHidden ? 0 : 1);
+}
+
+Window::~Window() {
+    Close();
+}
+
+Vec2i Window::Size() const {
+    Vec2i size;
+    SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    return size;
+}
+
+void Window::Minimize() {
+    SDL_MinimizeWindow(window);
+}
+
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(window);
+}
+
+void Window::Close() {
+    GlHandle::AbandonAll();
+    if (context) {
+        SDL_GL_DeleteContext(context);
+    }
+    if (window) {
+        SDL_DestroyWindow(window);
+    }
+    SDL_VideoQuit();
+}
+
+} // namespace Engine

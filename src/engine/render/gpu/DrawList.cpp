@@ -1,0 +1,79 @@
+#include "engine/render/gpu/DrawList.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+
+namespace Engine {
+
+LiveList<Drawable>& Drawable::All() {
+    static LiveList<Drawable> all;
+    return all;
+}
+
+void DrawList::Gather(const Camera& camera) {
+    const Mat4 rows = glm::transpose(camera.ViewProjection());
+    frustum = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+               rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    viewAxes = glm::mat3_cast(camera.Object().Rotation());
+    eye = camera.Object().Position();
+
+    items.clear();
+    Drawable::All().ForEach([&](Drawable& drawable) {
+        if (camera.Sees(drawable.Object().GetLayer())) {
+            drawable.Submit(*this);
+        }
+    });
+    FormBatches();
+}
+
+void DrawList::Add(const Mesh& mesh, const Material& material, const Texture* texture, const Mat4& matrix, Color tint) {
+    tint = tint * material.tint;
+    const Bounds bounds = mesh.LocalBounds().Transformed(matrix);
+    if (tint.a <= 0 || !IsInView(bounds)) {
+        return;
+    }
+    const Mat4 rows = glm::transpose(matrix);
+    const float depth = glm::dot(bounds.Center() - eye, viewAxes[2]);
+    const bool isMirrored = glm::determinant(glm::mat3(matrix)) < 0;
+    const auto add = [&](Mesh::Portion portion, Blend blend) {
+        if (mesh.TriangleCount(portion) > 0) {
+            items.push_back({.look = {&material, texture, &mesh, portion, blend, isMirrored},
+                             .order = blend == Blend::Opaque ? depth : -depth,
+                             .instance = {{rows[0], rows[1], rows[2]}, tint.ToVec4()}});
+        }
+    };
+
+    if (material.blend != Blend::Opaque) {
+        add(Mesh::Portion::Whole, material.blend);
+    } else if (tint.a < 1) {
+        add(Mesh::Portion::Whole, Blend::Alpha);
+    } else {
+        add(Mesh::Portion::Solid, Blend::Opaque);
+        add(Mesh::Portion::Translucent, Blend::Alpha);
+    }
+}
+
+bool DrawList::IsInView(const Bounds& bounds) const {
+    const Vec4 center(bounds.Center(), 1);
+    const Vec3 extents = bounds.Extents();
+    return std::ranges::all_of(
+        frustum, [&](Vec4 plane) { return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), extents) >= 0; });
+}
+
+void DrawList::FormBatches() {
+    std::ranges::sort(items, {}, [](const Item& item) { return std::tie(item.look, item.order); });
+    instances.clear();
+    batches.clear();
+    for (const Item& item : items) {
+        if (batches.empty() || batches.back().look != item.look) {
+            batches.push_back({item.look, static_cast<int>(instances.size()), 0, item.order});
+        }
+        ++batches.back().instanceCount;
+        instances.push_back(item.instance);
+    }
+    std::ranges::sort(batches, {}, [](const Batch& batch) {
+        return std::tuple(batch.look.blend != Blend::Opaque, batch.order, batch.firstInstance);
+    });
+}
+
+} // namespace Engine

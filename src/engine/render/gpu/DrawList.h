@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+#include <span>
+
+namespace Engine {
+
+class Camera;
+
+/// What one camera sees in one frame, gathered into as few batches as can be. It keeps its memory between frames.
+class DrawList {
+public:
+    /// What the instances of a batch have in common.
+    struct Look {
+        auto operator<=>(const Look&) const = default;
+
+        const Material* material;
+        const Texture* texture;
+        const Mesh* mesh;
+        Mesh::Portion portion;
+        Blend blend;
+        bool isMirrored;
+    };
+
+    struct Instance {
+        /// The first three rows of the world matrix.
+        std::array<Vec4, 3> rows;
+        Vec4 tint;
+    };
+
+    struct Batch {
+        Look look;
+        int firstInstance;
+        int instanceCount;
+        float order;
+    };
+
+    /// Asks every drawable on the camera's layers.
+    void Gather(const Camera& camera);
+    /// Whatever lies outside the view is dropped.
+    void Add(const Mesh& mesh, const Material& material, const Texture* texture, const Mat4& matrix, Color tint);
+    /// The camera's right, up and forward, for pictures that face it.
+    const glm::mat3& ViewAxes() const { return viewAxes; }
+
+    /// Opaque ones from near to far, then the others from far to near.
+    std::span<const Batch> Batches() const { return batches; }
+    std::span<const Instance> Instances() const { return instances; }
+
+private:
+    struct Item {
+        Look look;
+        float order;
+        Instance instance;
+    };
+
+    bool IsInView(const Bounds& bounds) const;
+    void FormBatches();
+
+    std::array<Vec4, 6> frustum;
+    glm::mat3 viewAxes{1};
+    Vec3 eye{0};
+    std::vector<Item> items;
+    std::vector<Instance> instances;
+    std::vector<Batch> batches;
+};
+
+} // namespace Engine

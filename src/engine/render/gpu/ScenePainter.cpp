@@ -1,0 +1,195 @@
+#include "engine/render/gpu/ScenePainter.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine {
+namespace {
+
+constexpr GLuint FirstInstanceAttribute = 4;
+constexpr int SkyRows = 14;
+
+// Light is worked out per vertex: faces are flat, and a software renderer pays dearly for each pixel.
+constexpr const char* MeshVertexSource = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 normalAndGlow;
+layout(location = 2) in vec4 baseColor;
+layout(location = 3) in vec3 uvAndWeight;
+layout(location = 4) in mat3x4 worldRows;
+layout(location = 7) in vec4 tint;
+uniform mat4 viewProjection;
+uniform vec3 toLight, lightColor, ambientSky, ambientGround;
+uniform float unlit;
+uniform vec2 fogLine;
+uniform vec4 textureTransform;
+out vec4 litColor;
+out float fog;
+out vec3 lookup;
+
+void main() {
+    gl_Position = viewProjection * vec4(vec4(position, 1.0) * worldRows, 1.0);
+
+    // Dividing by the squared scale keeps a normal square to its stretched face.
+    mat3 rows = mat3(worldRows);
+    vec3 squaredScale = rows[0] * rows[0] + rows[1] * rows[1] + rows[2] * rows[2];
+    vec3 normal = normalize((normalAndGlow.xyz / max(squaredScale, 1e-12)) * rows);
+    vec3 light = mix(ambientGround, ambientSky, normal.y * 0.5 + 0.5) + lightColor * max(dot(normal, toLight), 0.0);
+
+    litColor = baseColor * tint;
+    litColor.rgb *= mix(light, vec3(1.0), max(normalAndGlow.w, unlit));
+    fog = gl_Position.w * fogLine.x + fogLine.y;
+    lookup = vec3(uvAndWeight.xy * textureTransform.xy + textureTransform.zw, uvAndWeight.z);
+})";
+
+constexpr const char* MeshFragmentSource = R"(
+in vec4 litColor;
+in float fog;
+uniform vec3 fogColor;
+out vec4 color;
+#ifdef TEXTURED
+in vec3 lookup;
+uniform sampler2D picture;
+#endif
+
+void main() {
+    vec4 surface = vec4(litColor.rgb, 1.0);
+#ifdef TEXTURED
+    surface *= mix(vec4(1.0), texture(picture, lookup.xy), lookup.z);
+#endif
+    color = vec4(mix(surface.rgb, fogColor * surface.a, clamp(fog, 0.0, 1.0)), surface.a) * litColor.a;
+})";
+
+// Each row is a colour and, as w, its height on the screen.
+constexpr const char* SkyVertexSource = R"(
+uniform vec4 rows[14];
+out vec3 skyColor;
+
+void main() {
+    vec4 row = rows[gl_VertexID / 2];
+    gl_Position = vec4(float(gl_VertexID % 2) * 2.0 - 1.0, row.w, 1.0, 1.0);
+    skyColor = row.rgb;
+})";
+
+constexpr const char* SkyFragmentSource = R"(
+in vec3 skyColor;
+out vec4 color;
+
+void main() {
+    color = vec4(skyColor, 1.0);
+})";
+
+Vec3 Rgb(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+void SetCapability(GLenum capability, bool isOn) {
+    isOn ? glEnable(capability) : glDisable(capability);
+}
+
+/// From -1 at the bottom of the view to 1 at its top.
+float HorizonHeight(const Camera& camera) {
+    const Vec3 forward = camera.Object().Rotation() * Vec3(0, 0, 1);
+    const float slope = forward.y / std::max(glm::length(Vec2(forward.x, forward.z)), 1e-3f);
+    return std::clamp(-slope / std::tan(glm::radians(camera.FieldOfView() / 2)), -1.0f, 1.0f);
+}
+
+} // namespace
+
+ScenePainter::ScenePainter()
+    : plainShader(MeshVertexSource, MeshFragmentSource),
+      texturedShader(MeshVertexSource, std::string("#define TEXTURED\n") + MeshFragmentSource),
+      skyShader(SkyVertexSource, SkyFragmentSource) {}
+
+void ScenePainter::Paint(const Camera& camera, const DrawList& list) {
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+
+    const Atmosphere& atmosphere = camera.CurrentAtmosphere();
+    for (const Shader* shader : {&plainShader, &texturedShader}) {
+        shader->Use();
+        shader->Set("viewProjection", camera.ViewProjection());
+        shader->Set("toLight", -glm::normalize(atmosphere.lightDirection));
+        shader->Set("lightColor", Rgb(atmosphere.lightColor));
+        shader->Set("ambientSky", Rgb(atmosphere.ambientSky));
+        shader->Set("ambientGround", Rgb(atmosphere.ambientGround));
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Instances().size_bytes()), list.Instances().data(),
+                 GL_STREAM_DRAW);
+
+    // The sky comes after the opaque batches, so that it only fills what they left.
+    auto batch = list.Batches().begin();
+    for (; batch != list.Batches().end() && batch->look.blend == Blend::Opaque; ++batch) {
+        PaintBatch(*batch, camera);
+    }
+    glDepthMask(GL_FALSE);
+    if (camera.DrawsSky()) {
+        PaintSky(camera);
+    }
+    for (; batch != list.Batches().end(); ++batch) {
+        PaintBatch(*batch, camera);
+    }
+    glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
+}
+
+void ScenePainter::PaintSky(const Camera& camera) {
+    const Atmosphere& atmosphere = camera.CurrentAtmosphere();
+    const float bottom = atmosphere.endsAtHorizon ? HorizonHeight(camera) : -1;
+    std::array<Vec4, SkyRows> rows;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const float fraction = static_cast<float>(row) / (SkyRows - 2);
+        rows[row] = {Rgb(atmosphere.SkyAt(fraction, camera.Object().Position().y)), Lerp(1.0f, bottom, fraction)};
+    }
+    rows.back().w = -1;
+
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    skyShader.Use();
+    skyShader.Set("rows", rows);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, SkyRows * 2);
+    Renderer::CountDrawCall(SkyRows * 2 - 2);
+}
+
+void ScenePainter::PaintBatch(const DrawList::Batch& batch, const Camera& camera) {
+    const DrawList::Look& look = batch.look;
+    const Material& material = *look.material;
+    const bool isAdditive = look.blend == Blend::Additive;
+    SetCapability(GL_BLEND, look.blend != Blend::Opaque);
+    glBlendFunc(GL_ONE, isAdditive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    SetCapability(GL_CULL_FACE, !material.isDoubleSided);
+    glFrontFace(look.isMirrored ? GL_CCW : GL_CW);
+
+    const Fog& fog = SceneFog();
+    const bool isFogged = fog.isOn && camera.SeesFog() && material.isFogged && fog.end > fog.start;
+    const Shader& shader = look.texture ? texturedShader : plainShader;
+    shader.Use();
+    shader.Set("unlit", material.isUnlit ? 1.0f : 0.0f);
+    shader.Set("fogLine", isFogged ? Vec2(1, -fog.start) / (fog.end - fog.start) : Vec2(0));
+    shader.Set("fogColor", isAdditive ? Vec3(0) : Rgb(fog.color));
+    if (look.texture) {
+        look.texture->Bind();
+        shader.Set("textureTransform", material.TextureTransform());
+    }
+
+    look.mesh->Bind();
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Id());
+    const std::size_t start = static_cast<std::size_t>(batch.firstInstance) * sizeof(DrawList::Instance);
+    for (GLuint vector = 0; vector < sizeof(DrawList::Instance) / sizeof(Vec4); ++vector) {
+        const GLuint location = FirstInstanceAttribute + vector;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(DrawList::Instance),
+                              reinterpret_cast<void*>(start + vector * sizeof(Vec4)));
+        glVertexAttribDivisor(location, 1);
+    }
+    look.mesh->DrawInstances(look.portion, batch.instanceCount);
+    Renderer::CountDrawCall(look.mesh->TriangleCount(look.portion) * batch.instanceCount);
+}
+
+} // namespace Engine

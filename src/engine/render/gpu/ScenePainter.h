@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/Shader.h"
+#include "engine/render/gpu/DrawList.h"
+
+namespace Engine {
+
+/// Draws one camera's sky and batches into the bound target.
+class ScenePainter {
+public:
+    ScenePainter();
+
+    void Paint(const Camera& camera, const DrawList& list);
+
+private:
+    void PaintSky(const Camera& camera);
+    void PaintBatch(const DrawList::Batch& batch, const Camera& camera);
+
+    Shader plainShader;
+    Shader texturedShader;
+    Shader skyShader;
+    GlHandle instanceBuffer{GlHandle::Kind::Buffer};
+};
+
+} // namespace Engine
