@@ -1,3 +1,4 @@
+#include "engine/text/Localization.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -5,6 +6,12 @@ using namespace Engine;
 namespace {
 
 using Content = EngineTest;
+
+/// Files that are neither a template nor a typed asset, and have a reader of their own.
+bool IsPlainTable(std::string_view path) {
+    constexpr std::string_view Folders[] = {"Terms/", "Palettes/", "Languages", "Sounds/", "Music/", "Instruments"};
+    return std::ranges::any_of(Folders, [path](std::string_view folder) { return path.starts_with(folder); });
+}
 
 /// Loading reports unknown keys, missing fields and dangling references, each with its file and line.
 void Check(const std::string& path) {
@@ -22,7 +29,15 @@ void Check(const std::string& path) {
 
 TEST_F(Content, EveryAssetLoads) {
     for (const std::string& path : Assets::List("", ".yaml")) {
-        Guard(path, [&] { Check(path); });
+        if (!IsPlainTable(path)) {
+            Guard(path, [&] { Check(path); });
+        }
+    }
+}
+
+TEST_F(Content, EveryTermIsInEveryLanguage) {
+    for (const std::string& problem : Localization::FindProblems()) {
+        ADD_FAILURE() << problem;
     }
 }
 

@@ -2,39 +2,7 @@
 
 #include "engine/core/Codec.h"
 
-#include <numbers>
-
 namespace Engine {
-namespace {
-
-float BackIn(float t) {
-    return t * t * (2.70158f * t - 1.70158f);
-}
-
-float ElasticOut(float t) {
-    return t >= 1 ? 1 : 1 - std::exp2(-10 * t) * std::cos(t * 20 * std::numbers::pi_v<float> / 3);
-}
-
-/// A fall and three ever lower bounces.
-float BounceOut(float t) {
-    const float x = t * 2.75f;
-    const auto arc = [x](float middle, float height) { return (x - middle) * (x - middle) + 1 - height; };
-    return x < 1 ? x * x : x < 2 ? arc(1.5f, 0.25f) : x < 2.5f ? arc(2.25f, 0.0625f) : arc(2.625f, 0.015625f);
-}
-
-constexpr std::pair<std::string_view, float (*)(float)> Easings[] = {
-    {"linear", [](float t) { return t; }},
-    {"easeIn", [](float t) { return t * t; }},
-    {"easeOut", [](float t) { return t * (2 - t); }},
-    {"easeInOut", [](float t) { return t * t * (3 - 2 * t); }},
-    {"backIn", BackIn},
-    {"backOut", [](float t) { return 1 - BackIn(1 - t); }},
-    {"elasticOut", ElasticOut},
-    {"bounceOut", BounceOut},
-    {"step", [](float t) { return std::floor(t); }},
-};
-
-} // namespace
 
 Curve Curve::FromData(const Data& data) {
     Curve curve;
@@ -45,18 +13,16 @@ Curve Curve::FromData(const Data& data) {
         }
         return curve;
     }
-    for (const auto& [name, easing] : Easings) {
-        if (data.IsText() && data.AsText() == name) {
-            curve.easing = easing;
-            return curve;
-        }
+    if (const auto easing = data.IsText() ? ParseEnum<Easing>(data.AsText()) : std::nullopt) {
+        curve.easing = *easing;
+        return curve;
     }
     return Curve({{0, data.AsFloat()}});
 }
 
 float Curve::Evaluate(float x) const {
     if (keys.empty()) {
-        return easing ? easing(Clamp01(x)) : Clamp01(x);
+        return Ease(easing, Clamp01(x));
     }
     const auto next = std::ranges::upper_bound(keys, x, {}, &Vec2::x);
     if (next == keys.begin() || next == keys.end()) {

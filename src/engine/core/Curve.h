@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Easing.h"
 #include "engine/core/Math.h"
 
 #include <vector>
@@ -9,8 +10,8 @@ namespace Engine {
 class Data;
 
 /// A designer's function of one number. Assets write a constant, a list of [x, y] keys that is joined smoothly and
-/// level beyond its ends, or an easing from (0, 0) to (1, 1): linear, easeIn, easeOut, easeInOut, backIn, backOut,
-/// elasticOut, bounceOut or step. Left alone it is linear.
+/// level beyond its ends, or an easing from (0, 0) to (1, 1): linear, smooth, in, out, in-back, out-back,
+/// out-bounce, out-elastic or step. Left alone it is linear.
 class Curve {
 public:
     Curve() = default;
@@ -23,7 +24,7 @@ private:
     float SlopeAt(std::size_t index) const;
 
     std::vector<Vec2> keys;
-    float (*easing)(float) = nullptr;
+    Easing easing = Easing::Linear;
 };
 
 } // namespace Engine

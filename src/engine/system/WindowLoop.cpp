@@ -1,0 +1,157 @@
+#include "engine/system/WindowLoop.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Frame.h"
+#include "engine/system/Device.h"
+#include "engine/system/Launch.h"
+
+#include <CLI/CLI.hpp>
+#include <SDL.h>
+
+#include <thread>
+
+namespace Engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int MaxFrameRate = 60;
+constexpr int PausedPollMilliseconds = 250;
+
+class WindowLoop : public Tracked {
+public:
+    explicit WindowLoop(Window& newWindow) : window(newWindow), renderer(newWindow) {
+        Application::OnMoveToBackground().Add(this, [this] { window.Minimize(); });
+        // SDL hands the address to the desktop's opener as one argument, with no shell between.
+        Application::OnOpenUrl().Add(this, [](const std::string& url) { SDL_OpenURL(url.c_str()); });
+        Screen::Resize(window.Size());
+    }
+
+    void Run() {
+        while (!isClosing) {
+            SDL_Event event;
+            if (Application::IsPaused() && SDL_WaitEventTimeout(&event, PausedPollMilliseconds)) {
+                Handle(event);
+            }
+            while (SDL_PollEvent(&event)) {
+                Handle(event);
+            }
+            if (!Application::IsPaused() && !isClosing) {
+                TurnFrame();
+            }
+        }
+    }
+
+private:
+    void TurnFrame() {
+        const Clock::time_point now = Clock::now();
+        Screen::Resize(window.Size());
+        Frame::Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+        Guard("drawing", [this] { renderer.Draw(); });
+        renderer.Present();
+
+        const int asked = Application::TargetFrameRate();
+        const auto interval = std::chrono::nanoseconds(std::chrono::seconds(1)) /
+                              (asked > 0 ? std::min(asked, MaxFrameRate) : MaxFrameRate);
+        nextFrame = std::max(nextFrame + interval, Clock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+
+    /// SDL also turns SIGINT and SIGTERM into a quit event, and a finger into the mouse.
+    void Handle(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_QUIT: isClosing = true; break;
+        case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+        case SDL_WINDOWEVENT: HandleWindow(event.window); break;
+        case SDL_MOUSEMOTION: Input::FeedPointerMove(ToScreen(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: HandleButton(event.button); break;
+        case SDL_MOUSEWHEEL: Input::FeedWheel(event.wheel.preciseY); break;
+        case SDL_KEYDOWN: HandleKey(event.key); break;
+        case SDL_TEXTINPUT: Input::FeedText(event.text.text); break;
+        default: break;
+        }
+    }
+
+    void HandleWindow(const SDL_WindowEvent& event) {
+        switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Input::FeedPointerCancel(); break;
+        default: break;
+        }
+    }
+
+    void HandleButton(const SDL_MouseButtonEvent& event) const {
+        if (event.button == SDL_BUTTON_LEFT) {
+            (event.state == SDL_PRESSED ? Input::FeedPointerDown : Input::FeedPointerUp)(ToScreen(event.x, event.y));
+        }
+    }
+
+    static void HandleKey(const SDL_KeyboardEvent& event) {
+        static const std::map<SDL_Keycode, Key> keys{{SDLK_ESCAPE, Key::Back},
+                                                     {SDLK_AC_BACK, Key::Back},
+                                                     {SDLK_RETURN, Key::Enter},
+                                                     {SDLK_BACKSPACE, Key::Backspace},
+                                                     {SDLK_F1, Key::Console}};
+        const auto key = keys.find(event.keysym.sym);
+        if (key != keys.end() && (!event.repeat || key->second == Key::Backspace)) {
+            Input::FeedKey(key->second);
+        }
+    }
+
+    void SetPaused(bool paused) {
+        if (paused != Application::IsPaused()) {
+            Application::SetPaused(paused);
+            Audio::SetPaused(paused);
+            lastFrame = Clock::now();
+        }
+    }
+
+    /// The window's points are not pixels on a dense display, and count y downwards.
+    Vec2 ToScreen(int x, int y) const {
+        Vec2i points;
+        SDL_GetWindowSize(window.Handle(), &points.x, &points.y);
+        return Vec2(x, points.y - y) * Vec2(window.Size()) / Vec2(points);
+    }
+
+    Window& window;
+    Renderer renderer;
+    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point nextFrame = lastFrame;
+    bool isClosing = false;
+};
+
+} // namespace
+
+int RunInWindow(int argc, char** argv, const std::string& title, const std::function<void()>& start) {
+    const std::string name = CLI::detail::to_lower(title);
+    CLI::App parser(title, name);
+    LaunchOptions options;
+    options.AddFlags(parser, name);
+
+    return RunProgram(parser, argc, argv, [&] {
+        // The window comes first, so that a machine without GL is left as it was.
+        Window window(title, options.size);
+        const DataFolderLock lock(options.application.dataFolder);
+        Application::Configure(options.application);
+        Log::SetPrintedLevel(options.application.isDebug ? Log::Level::Info : Log::Level::Warning);
+        Audio::Open();
+
+        WindowLoop loop(window);
+        start();
+        loop.Run();
+
+        Application::Shutdown();
+        Audio::Close();
+        return EXIT_SUCCESS;
+    });
+}
+
+} // namespace Engine

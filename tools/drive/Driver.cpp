@@ -1,0 +1,187 @@
+#include "drive/Driver.h"
+
+#include "engine/core/Worker.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Scenes.h"
+#include "engine/system/Application.h"
+#include "engine/system/Device.h"
+#include "engine/ui/ScreenSurvey.h"
+
+using namespace Engine;
+
+namespace {
+
+int FramesIn(float seconds) {
+    return RoundToInt(seconds / Frame::Interval);
+}
+
+std::optional<Vec2> ParsePoint(std::string_view target) {
+    Vec2 point;
+    char rest = 0;
+    if (std::sscanf(std::string(target).c_str(), "%f,%f%c", &point.x, &point.y, &rest) != 2) {
+        return std::nullopt;
+    }
+    return Vec2(point.x, static_cast<float>(Screen::Height()) - point.y);
+}
+
+void CollectByPath(SceneObject& object, const std::string& ending, std::vector<Ref<SceneObject>>& found) {
+    if (!object.IsActiveSelf()) {
+        return;
+    }
+    if (ending.ends_with(object.Name()) && ("/" + object.Path()).ends_with(ending) &&
+        ScreenSurvey::VisibleArea(object)) {
+        found.emplace_back(object);
+    }
+    for (SceneObject& child : object.Children()) {
+        CollectByPath(child, ending, found);
+    }
+}
+
+std::vector<Ref<SceneObject>> VisibleObjects(std::string_view target) {
+    std::vector<Ref<SceneObject>> found;
+    if (target.starts_with('"')) {
+        for (const ScreenSurvey::Item& item : ScreenSurvey::Items()) {
+            if (item.text == target.substr(1, target.size() - 2)) {
+                found.push_back(item.object);
+            }
+        }
+        return found;
+    }
+    for (SceneObject* scene : Scenes::All()) {
+        CollectByPath(*scene, fmt::format("/{}", target), found);
+    }
+    return found;
+}
+
+} // namespace
+
+Driver::Driver() {
+    Log::OnMessage().Add(this, &Driver::HandleMessage);
+}
+
+Driver::~Driver() = default;
+
+void Driver::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        // Background work always takes exactly one frame here, so that a run repeats.
+        Worker::Drain();
+        Frame::Step();
+        ThrowIfErrorWasLogged();
+    }
+}
+
+void Driver::Play(float seconds) {
+    Step(FramesIn(seconds));
+}
+
+bool Driver::PlayUntil(const std::function<bool()>& condition, float seconds) {
+    for (const double deadline = Time::Real() + seconds; !condition(); Play(0.1f)) {
+        if (Time::Real() >= deadline) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Driver::IsVisible(std::string_view target) const {
+    return !VisibleObjects(target).empty();
+}
+
+std::optional<Vec2> Driver::TouchPoint(std::string_view target) const {
+    if (const auto point = ParsePoint(target)) {
+        return point;
+    }
+    for (const SceneObject* object : VisibleObjects(target)) {
+        if (const auto point = TouchPoint(*object)) {
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> Driver::TouchPoint(const SceneObject& object) {
+    const auto area = ScreenSurvey::VisibleArea(object);
+    const SceneObject* const handler = area ? EventSystem::HandlerAt(area->Center()).Get() : nullptr;
+    if (handler && (handler->IsInside(object) || object.IsInside(*handler))) {
+        return area->Center();
+    }
+    return std::nullopt;
+}
+
+void Driver::Tap(Vec2 point, float heldSeconds) {
+    Input::FeedPointerDown(point);
+    Step(std::max(2, FramesIn(heldSeconds)));
+    Input::FeedPointerUp(point);
+    Step(2);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
+    Input::FeedPointerDown(from);
+    Step();
+    for (int frame = 1, frames = std::max(1, FramesIn(seconds)); frame <= frames; ++frame) {
+        Input::FeedPointerMove(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        Step();
+    }
+    Input::FeedPointerUp(to);
+    Step(2);
+}
+
+void Driver::Back() {
+    Input::FeedKey(Key::Back);
+    Step(2);
+}
+
+void Driver::Away(double seconds) {
+    Application::SetPaused(true);
+    Worker::Drain();
+    WallClock::Advance(TimeSpan::FromSeconds(seconds));
+    Application::SetPaused(false);
+    Step();
+}
+
+void Driver::Look() const {
+    for (const ScreenSurvey::Item& item : ScreenSurvey::Items()) {
+        const Rect& area = item.area;
+        Data::List rectangle;
+        for (const float value :
+             {area.min.x, static_cast<float>(Screen::Height()) - area.max.y, area.Width(), area.Height()}) {
+            rectangle.emplace_back(std::int64_t{RoundToInt(value)});
+        }
+        Data::Map line{{"path", Data(item.object->Path())}, {"text", Data(item.text)}, {"rect", Data(rectangle)}};
+        if (item.isTappable) {
+            line.emplace_back("enabled", Data(item.isEnabled));
+        }
+        if (item.isCovered) {
+            line.emplace_back("covered", Data(true));
+        }
+        fmt::print("{}\n", Data(std::move(line)).ToJson());
+    }
+}
+
+void Driver::Shoot(const std::filesystem::path& file) {
+    if (!renderer) {
+        window = std::make_unique<Window>("Novaquill", Screen::Size(), Window::Visibility::Hidden);
+        renderer = std::make_unique<Renderer>(*window);
+    }
+    renderer->Draw();
+    renderer->SavePng(file);
+    Log::Info("{}: {} draw calls, {} triangles", file.string(), renderer->DrawCalls(), renderer->Triangles());
+}
+
+void Driver::HandleMessage(const Log::Message& message) {
+    const auto matches = [&](const std::string& text) { return message.text.find(text) != std::string::npos; };
+    if (message.level >= Log::Level::Error && std::ranges::none_of(expectedErrors, matches)) {
+        hasLoggedError = true;
+        newError = newError.value_or(message.text);
+    }
+}
+
+void Driver::ThrowIfErrorWasLogged() {
+    if (const auto error = std::exchange(newError, std::nullopt); error && stopsAtErrors) {
+        throw DriveFailure("an error was logged: " + *error);
+    }
+}

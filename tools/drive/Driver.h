@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+
+#include <filesystem>
+
+namespace Engine {
+class Renderer;
+class Window;
+} // namespace Engine
+
+/// A script line, or a step of one, could not be carried out.
+struct DriveFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The hands and eyes of a player, on a stepped clock. Points are screen pixels with y up, as in the engine.
+/// A target is the end of an object's path, a label's text in double quotes, or "X,Y" in picture pixels.
+class Driver : public Engine::Tracked {
+public:
+    Driver();
+    ~Driver() override;
+
+    /// Throws DriveFailure after a frame that logged an unexpected error.
+    void Step(int frames = 1);
+    void Play(float seconds);
+    /// Says whether the condition came to hold in time. It is asked ten times a second.
+    bool PlayUntil(const std::function<bool()>& condition, float seconds);
+
+    bool IsVisible(std::string_view target) const;
+    /// A point at which a touch reaches the target, unless it is hidden or something else would get the touch.
+    std::optional<Engine::Vec2> TouchPoint(std::string_view target) const;
+    static std::optional<Engine::Vec2> TouchPoint(const Engine::SceneObject& object);
+
+    void Tap(Engine::Vec2 point, float heldSeconds = 0);
+    void Drag(Engine::Vec2 from, Engine::Vec2 to, float seconds);
+    void Back();
+    /// Pauses, moves the wall clock, and resumes.
+    void Away(double seconds);
+
+    /// Prints each visible label and tappable thing as a JSON line.
+    void Look() const;
+    void Shoot(const std::filesystem::path& file);
+
+    /// Logged errors that contain this text are no failure from now on.
+    void Expect(std::string text) { expectedErrors.push_back(std::move(text)); }
+    void ThrowIfErrorWasLogged();
+    void SetStopsAtErrors(bool stops) { stopsAtErrors = stops; }
+    bool HasLoggedError() const { return hasLoggedError; }
+
+private:
+    void HandleMessage(const Engine::Log::Message& message);
+
+    std::vector<std::string> expectedErrors;
+    std::optional<std::string> newError;
+    bool stopsAtErrors = true;
+    bool hasLoggedError = false;
+
+    /// Made for the first picture, so that a run without one needs no GL.
+    std::unique_ptr<Engine::Window> window;
+    std::unique_ptr<Engine::Renderer> renderer;
+};

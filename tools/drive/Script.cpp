@@ -1,0 +1,103 @@
+#include "drive/Script.h"
+
+#include "drive/Driver.h"
+#include "drive/Monkey.h"
+#include "engine/core/Data.h"
+#include "platform/Platform.h"
+
+#include <regex>
+
+namespace {
+
+/// The words of a line. A text in double quotes is one word, and keeps its quotes.
+class Words {
+public:
+    explicit Words(const std::string& line) {
+        static const std::regex word(R"("[^"]*"|\S+)");
+        for (std::sregex_iterator at(line.begin(), line.end(), word), end; at != end && at->str()[0] != '#'; ++at) {
+            words.push_back(at->str());
+        }
+    }
+
+    bool Has(std::size_t index) const { return index < words.size(); }
+
+    const std::string& operator[](std::size_t index) const {
+        if (!Has(index)) {
+            throw DriveFailure("the line is too short");
+        }
+        return words[index];
+    }
+
+    std::string Unquoted(std::size_t index) const {
+        const std::string& word = (*this)[index];
+        return word.starts_with('"') ? word.substr(1, word.size() - 2) : word;
+    }
+
+    float Number(std::size_t index) const { return Engine::Data((*this)[index]).AsFloat(); }
+    float Number(std::size_t index, float fallback) const { return Has(index) ? Number(index) : fallback; }
+
+private:
+    std::vector<std::string> words;
+};
+
+Engine::Vec2 Reach(const Driver& driver, const std::string& target) {
+    if (const auto point = driver.TouchPoint(target)) {
+        return *point;
+    }
+    throw DriveFailure(driver.IsVisible(target) ? "something else would get the touch" : "it is not visible");
+}
+
+void WaitFor(Driver& driver, const Words& words, const std::function<bool()>& condition) {
+    if (!driver.PlayUntil(condition, words.Number(2, 60))) {
+        throw DriveFailure("the time ran out");
+    }
+}
+
+using Command = void (*)(Driver&, const Words&);
+
+const std::map<std::string_view, Command> Commands{
+    {"wait", [](Driver& driver, const Words& words) { driver.Play(words.Number(1)); }},
+    {"until",
+     [](Driver& driver, const Words& words) { WaitFor(driver, words, [&] { return driver.IsVisible(words[1]); }); }},
+    {"gone",
+     [](Driver& driver, const Words& words) { WaitFor(driver, words, [&] { return !driver.IsVisible(words[1]); }); }},
+    {"tap", [](Driver& driver, const Words& words) { driver.Tap(Reach(driver, words[1])); }},
+    {"press",
+     [](Driver& driver, const Words& words) {
+         WaitFor(driver, words, [&] { return driver.TouchPoint(words[1]).has_value(); });
+         // Long enough for a popup to have scaled in.
+         driver.Play(0.3f);
+         driver.Tap(Reach(driver, words[1]));
+     }},
+    {"hold", [](Driver& driver, const Words& words) { driver.Tap(Reach(driver, words[1]), words.Number(2)); }},
+    {"drag",
+     [](Driver& driver, const Words& words) {
+         driver.Drag(Reach(driver, words[1]), Reach(driver, words[2]), words.Number(3, 0.3f));
+     }},
+    {"back", [](Driver& driver, const Words&) { driver.Back(); }},
+    {"away", [](Driver& driver, const Words& words) { driver.Away(words.Number(1)); }},
+    {"look", [](Driver& driver, const Words&) { driver.Look(); }},
+    {"shot", [](Driver& driver, const Words& words) { driver.Shoot(words.Unquoted(1)); }},
+    {"monkey", [](Driver& driver, const Words& words) { Monkey(driver, Engine::ToInt(words.Number(1))); }},
+    {"service", [](Driver&, const Words& words) { Platform::SetCondition(words[1], words[2]); }},
+    {"expect", [](Driver& driver, const Words& words) { driver.Expect(words.Unquoted(1)); }},
+};
+
+} // namespace
+
+Ending RunLine(Driver& driver, const std::string& line) {
+    const Words words(line);
+    if (!words.Has(0)) {
+        return Ending::None;
+    }
+    if (words[0] == "quit" || words[0] == "crash") {
+        return words[0] == "quit" ? Ending::Quit : Ending::Crash;
+    }
+    const auto command = Commands.find(words[0]);
+    if (command == Commands.end()) {
+        throw DriveFailure("there is no such command");
+    }
+    command->second(driver, words);
+    driver.ThrowIfErrorWasLogged();
+    return Ending::None;
+}

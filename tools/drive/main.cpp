@@ -1,0 +1,125 @@
+// The game on a stepped clock, played by a script. See docs/testing.md.
+
+#include "app/StartGame.h"
+#include "drive/Driver.h"
+#include "drive/Script.h"
+#include "engine/core/Random.h"
+#include "engine/core/Worker.h"
+#include "engine/scene/Template.h"
+#include "engine/system/Device.h"
+#include "engine/system/Files.h"
+#include "engine/system/Launch.h"
+#include "engine/text/Localization.h"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+
+using namespace Engine;
+
+namespace {
+
+struct DriveOptions {
+    LaunchOptions launch;
+    std::uint64_t seed = 1;
+    std::string utc;
+    std::string shownTemplate;
+    std::string language;
+    std::string script = "-";
+    bool isVerbose = false;
+    bool keepsGoing = false;
+};
+
+/// The simulated clock is kept in the data folder, so that a second run follows the first.
+std::filesystem::path ClockFile() {
+    return Application::DataFolder() / "DriveClock";
+}
+
+void StartClock(const std::string& utc) {
+    const auto start =
+        DateTime::FromIso(utc.empty() ? Files().Read(ClockFile()).value_or("2030-01-07T12:00:00Z") : utc);
+    if (!start) {
+        throw std::invalid_argument("--utc: expected something like 2030-01-07T12:00:00Z");
+    }
+    WallClock::Simulate(*start);
+}
+
+/// Stands a template alone on a stage: a widget on its canvas, anything else before its camera.
+void Show(const std::string& path) {
+    const Template& shown = Load<Template>(path);
+    const auto stage = Instantiate(Template::Parse(R"(
+        children:
+          Camera: {position: [0, 6, -30], Camera: {depth: -100, sky: ["#3b82e6", "#cfe6fa"]}}
+          Canvas: {Canvas: {order: -100}})"));
+    const auto& parts = shown.Root().components;
+    const bool isWidget = !parts.empty() && parts.front().make == Registry::FindComponent("RectTransform");
+    Instantiate(shown, isWidget ? stage->Find("Canvas") : stage)->SetActive(true);
+}
+
+/// Stops at the first line that fails, and shows what a player would have seen then.
+std::optional<Ending> Play(Driver& driver, std::istream& script) {
+    int number = 0;
+    for (std::string line; std::getline(script, line); std::fflush(stdout)) {
+        try {
+            ++number;
+            if (const Ending ending = RunLine(driver, line); ending != Ending::None) {
+                return ending;
+            }
+        } catch (const std::exception& error) {
+            driver.Look();
+            fmt::print("FAILED at {:.1f} s, line {}: {}: {}\n", Time::Real(), number, line, error.what());
+            return std::nullopt;
+        }
+    }
+    return Ending::Quit;
+}
+
+int Run(const DriveOptions& options) {
+    std::ifstream file;
+    if (options.script != "-" && (file.open(options.script), !file)) {
+        throw std::runtime_error("The script " + options.script + " cannot be read");
+    }
+    const DataFolderLock lock(options.launch.application.dataFolder);
+    Application::Configure(options.launch.application);
+    Log::SetPrintedLevel(options.isVerbose ? Log::Level::Info : Log::Level::Warning);
+    Screen::Resize(options.launch.size);
+    Random::Seed(options.seed);
+    StartClock(options.utc);
+    setenv("LANG", options.language.empty() ? "en" : options.language.c_str(), true);
+
+    Driver driver;
+    driver.SetStopsAtErrors(!options.keepsGoing);
+    if (options.shownTemplate.empty()) {
+        StartGame();
+    } else {
+        Localization::SetCurrentLanguageCode(Localization::DeviceLanguageCode());
+        Show(options.shownTemplate);
+    }
+
+    const auto ending = Play(driver, file.is_open() ? file : std::cin);
+    Files().Write(ClockFile(), DateTime::UtcNow().AddSeconds(1).ToString());
+    if (ending == Ending::Crash) {
+        // What was handed to the disk arrives, so that the same script always leaves the same files.
+        Worker::Drain();
+        std::_Exit(driver.HasLoggedError() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+    Application::Shutdown();
+    return ending && !driver.HasLoggedError() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App parser("Plays Novaquill from a script, as fast as the processor allows", "novaquill-drive");
+    DriveOptions options;
+    options.launch.AddFlags(parser, "novaquill-drive");
+    parser.add_option("--seed", options.seed, "The seed of the game's random numbers");
+    parser.add_option("--utc", options.utc, "The wall clock at the start, as 2030-01-07T12:00:00Z");
+    parser.add_option("--language", options.language, "The device's language, as a code such as ja");
+    parser.add_option("--show", options.shownTemplate, "Shows one template in place of the game");
+    parser.add_flag("--verbose", options.isVerbose, "Prints the whole log");
+    parser.add_flag("--keep-going", options.keepsGoing, "Plays on after a logged error, and fails at the end");
+    parser.add_option("script", options.script, "The script's file, or - for standard input");
+    return RunProgram(parser, argc, argv, [&] { return Run(options); });
+}
