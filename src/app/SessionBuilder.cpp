@@ -1,0 +1,118 @@
+#include "app/SessionBuilder.h"
+
+#include "app/FirstScreen.h"
+#include "app/SessionClock.h"
+#include "app/SessionManagers.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
+#include "leaders/SuperWorkerManager.h"
+#include "persistence/GameSessionModel.h"
+#include "persistence/Persistence.h"
+#include "production/Player.h"
+#include "production/hangar/GameInfoCache.h"
+#include "production/hangar/HangarModifiersManager.h"
+#include "research/ResearchInfo.h"
+#include "services/analytics/Analytics.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/adaptation/KestFingerScript.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/feedback/FeedbackManager.h"
+#include "ui/hud/PersistentUI.h"
+#include "ui/transitions/SceneTransitionsUI.h"
+#include "universe/UniverseMap.h"
+
+template <class Manager>
+Engine::Ref<Manager> SessionBuilder::Make(std::string_view path, Engine::Start start) {
+    return Engine::Instantiate<Manager>(path, &session.SceneObject(), start);
+}
+
+void SessionBuilder::Build() {
+    LoadModels();
+    InstantiateSceneObjects();
+    CompleteInitialization();
+    FirstScreen::Show(session);
+}
+
+void SessionBuilder::LoadModels() {
+    GameSessionModel& model = session.Model();
+    managers.gameInfoCache = std::make_shared<GameInfoCache>();
+    managers.analytics = std::make_shared<Analytics>(Persistence::GetAnalytics());
+    managers.player = std::make_shared<Player>(Persistence::GetPlayer(), managers.analytics->Model());
+    // WIRE(boosts): managers.incomeBoostManager = std::make_shared<IncomeBoostManager>(model);
+    // WIRE(rewards): managers.dailyRewardManager = std::make_shared<DailyRewardManager>();
+    // WIRE(challenges): managers.dailyMissionManager =
+    // std::make_shared<DailyMissionManager>(managers.player->Missions()); WIRE(challenges): managers.achievementManager
+    // = std::make_shared<AchievementManager>(); WIRE(accounts): managers.leaderboardsManager =
+    // std::make_shared<LeaderboardsManager>(); WIRE(services): managers.reviewManager =
+    // std::make_shared<ReviewManager>(); WIRE(rewards): managers.idleRewardManager =
+    // std::make_shared<IdleRewardManager>(); WIRE(boosts): managers.boostRoulette =
+    // std::make_shared<BoostRoulette>(model.boostRouletteModel); WIRE(challenges): managers.artifactObjectiveManager =
+    // std::make_shared<ArtifactObjectiveManager>(model.artifactResourceProgressModel);
+    managers.globalResearches = std::make_shared<GlobalResearchInfo>(model.globalResearchModel);
+    managers.globalHangarModifiers =
+        std::make_shared<HangarModifiersManager>(std::vector<IHangarModifiers*>{managers.globalResearches.get()});
+    managers.superWorkerManager = std::make_shared<SuperWorkerManager>();
+    // WIRE(store): managers.bundleManager = std::make_shared<BundleManager>();
+    // WIRE(services): managers.localNotificationManager = std::make_shared<LocalNotificationManager>();
+    Persistence::Flush(false);
+}
+
+void SessionBuilder::InstantiateSceneObjects() {
+    GameSessionModel& model = session.Model();
+    session.SceneObject().Add<KestFingerScript>();
+    // WIRE(store): managers.iapManager = Make<IAPManager>("Managers/IAPManager");
+    // WIRE(leaders): managers.collectionCenter = Make<CollectionCenter>("Managers/CollectionCenter");
+    // WIRE(challenges): managers.challengeCenter = Make<ChallengeCenter>("Managers/ChallengeCenter");
+    // WIRE(research): managers.researchCenter = Make<ResearchCenter>("Managers/ResearchCenter");
+    managers.audioManager = Make<AudioManager>("Managers/AudioManager");
+    // WIRE(boosts): managers.instantBoostManager = Make<InstantBoostManager>("Managers/InstantBoostManager"); then
+    // Setup(model.instantBoost);
+
+    // The HUD's hooks wait until the managers that they use are there.
+    managers.persistentUI = Make<PersistentUI>("UI/PersistentUI", Engine::Start::Inactive);
+    managers.persistentUI->Initialize();
+    managers.persistentUI->BlackOverlay()->SetActive(true);
+
+    managers.feedbackManager = Make<FeedbackManager>("Managers/FeedbackManager");
+    managers.sceneTransition = Make<SceneTransitionsUI>("Managers/SceneTransitions");
+    // WIRE(rewards): managers.randomRewardManager = Make<RandomRewardManager>("Managers/RandomRewardManager"); then
+    // Setup(model.randomRewards);
+    managers.universeMap = Make<UniverseMap>("Managers/UniverseMapManager");
+    // WIRE(missions): managers.endGameUI = Make<EndGameUI>("UI/EndGameUI", Engine::Start::Inactive);
+    managers.tutorial = Make<TutorialManager>("Managers/TutorialManager");
+    managers.tutorial->Setup(model.tutorial);
+}
+
+void SessionBuilder::CompleteInitialization() {
+    managers.superWorkerManager->Initialize();
+    // WIRE(store): managers.offersManager = std::make_shared<OffersManager>(session.Model().offersModel);
+    session.StartCoroutine(ClockSessionTime(session));
+    InitializeGame();
+    GameSession::OnGameSessionInitialized.Raise();
+
+    // WIRE(accounts): SceneOwned<CloudSaveCheck>::AddTo(session.SceneObject()), which follows the user's sign-in state.
+    // WIRE(challenges): managers.dailyMissionManager->Initialize();
+    // WIRE(challenges): managers.achievementManager->Initialize();
+    // WIRE(accounts): managers.leaderboardsManager->Initialize();
+    // WIRE(store): managers.bundleManager->Initialize();
+    // WIRE(store): managers.offersManager->Initialize();
+    // WIRE(services): managers.localNotificationManager->Initialize();
+    // WIRE(services): ApplicationSession::Firebase().UserPropertyManager().Initialize();
+}
+
+void SessionBuilder::InitializeGame() {
+    Engine::Scenes::SetActive("Main");
+    managers.persistentUI->SetActive(true);
+    session.ChangeGameContext(session.CurrentHangar());
+    if (Persistence::LoadedVersion().Minor() != session.Version().Minor()) {
+        managers.persistentUI->ShowReleaseNotes();
+    }
+}
+
+void SessionBuilder::DisposeManagers() {
+    // WIRE(boosts): session.IncomeBoostManager().Dispose();
+    // WIRE(challenges): session.DailyMissionManager().Dispose();
+    // WIRE(rewards): session.IdleRewardManager().Dispose();
+    session.SuperWorkerManager().Dispose();
+    // WIRE(store): session.BundleManager().Dispose();
+}

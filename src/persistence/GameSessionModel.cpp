@@ -1,0 +1,19 @@
+#include "persistence/GameSessionModel.h"
+
+void GameSessionModel::Describe(Engine::Fields& fields) {
+    fields("IncomeAdBoostEndTime", incomeAdBoostEndTime);
+    fields("GlobalCurrency", globalCurrency);
+    fields("TotalRocketsLaunched", totalRocketsLaunched);
+    fields("CurrentHangar", currentHangar);
+    fields("AvailableHangars", availableHangars);
+    fields("ActiveIncomeBoosts", activeIncomeBoosts);
+    fields("Version", version);
+    fields("Tutorial", tutorial);
+    fields("RandomRewards", randomRewards);
+    fields("InstantBoost", instantBoost);
+    fields("BoostRouletteModel", boostRouletteModel);
+    fields("EndGameModel", endGameModel);
+    fields("OffersModel", offersModel);
+    fields("GlobalResearchModel", globalResearchModel);
+    fields("ArtifactResourceProgressModel", artifactResourceProgressModel);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "boosts/IncomeBoostActivation.h"
+#include "boosts/instant/InstantBoostModel.h"
+#include "boosts/roulette/IncomeBoostRouletteModel.h"
+#include "challenges/artifacts/ArtifactModels.h"
+#include "foundation/HangarId.h"
+#include "foundation/SemanticVersion.h"
+#include "missions/EndGameModel.h"
+#include "production/wallets/GlobalCurrency.h"
+#include "research/ResearchModels.h"
+#include "rewards/random/RandomRewardsModel.h"
+#include "store/offers/OffersModel.h"
+#include "tutorial/TutorialModel.h"
+
+/// The saved state that belongs neither to the player's belongings nor to one hangar.
+struct GameSessionModel {
+    void Describe(Engine::Fields& fields);
+
+    /// These two are only kept because older saves have them.
+    std::int64_t incomeAdBoostEndTime = 0;
+    GlobalCurrency globalCurrency;
+
+    int totalRocketsLaunched = 0;
+    HangarId currentHangar = HangarId::FirstHangar;
+    /// In unlock order.
+    std::vector<HangarId> availableHangars{HangarId::FirstHangar};
+    std::vector<std::shared_ptr<IncomeBoostActivation>> activeIncomeBoosts;
+    /// A copy of the save's version, which GameSaveModel keeps up to date.
+    SemanticVersion version;
+    TutorialModel tutorial;
+    RandomRewardsModel randomRewards;
+    InstantBoostModel instantBoost;
+    IncomeBoostRouletteModel boostRouletteModel;
+    EndGameModel endGameModel;
+    OffersModel offersModel;
+    GlobalResearchModel globalResearchModel;
+    ArtifactResourceProgressModelCollection artifactResourceProgressModel;
+};

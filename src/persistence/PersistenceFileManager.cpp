@@ -1,0 +1,196 @@
+#include "persistence/PersistenceFileManager.h"
+
+#include "app/ApplicationSession.h"
+#include "engine/core/Log.h"
+#include "engine/core/Worker.h"
+#include "engine/system/Application.h"
+#include "engine/system/Device.h"
+#include "engine/system/Files.h"
+#include "engine/system/Gzip.h"
+#include "persistence/GameSaveFile.h"
+#include "persistence/migrations/GameSaveMigration.h"
+
+#include <cerrno>
+
+namespace {
+
+using Path = std::filesystem::path;
+
+/// The unusable saves that could not be moved out of the way yet.
+std::set<Path> filesToKeep;
+
+Path UnusedBackupPath(const Path& path) {
+    for (int number = 1;; ++number) {
+        Path backup = fmt::format("{}.unreadable-{}", path.string(), number);
+        if (!Engine::Files().Exists(backup)) {
+            return backup;
+        }
+    }
+}
+
+/// Frees a save's name without losing what it holds: a later version, or a person, may still make sense of it.
+bool SetAside(const Path& path) {
+    try {
+        if (Engine::Files().Exists(path)) {
+            const Path backup = UnusedBackupPath(path);
+            Engine::Files().Rename(path, backup);
+            Engine::Files().Sync(path.parent_path());
+            Engine::Log::Warning("The unreadable save was kept as {}", backup.string());
+        }
+        filesToKeep.erase(path);
+        return true;
+    } catch (const std::exception& error) {
+        Engine::Log::Error("The unreadable save {} could not be moved, so it is not written over: {}", path.string(),
+                           error.what());
+        filesToKeep.insert(path);
+        return false;
+    }
+}
+
+/// Runs on the background thread, and says whether the disk was full.
+bool WriteFile(const Path& path, const std::function<std::string()>& contents) {
+    try {
+        Engine::Files().WriteAtomically(path, contents());
+        return false;
+    } catch (const std::system_error& error) {
+        Engine::Log::Exception("Writing " + path.string(), error);
+        return PersistenceFileManager::IsDiskFull(error);
+    }
+}
+
+Engine::Routine ReportFullDisk(Engine::Task<bool> write) {
+    if (co_await write) {
+        PersistenceFileManager::OnDiskFull.Raise();
+    }
+}
+
+} // namespace
+
+PersistenceFileManager::LoadedSave PersistenceFileManager::Load(const std::string& file, bool skipMigration) {
+    std::optional<GameSaveFile> document = Read<GameSaveFile>(file);
+    if (document) {
+        filesToKeep.erase(GetFullPath(file));
+    } else {
+        SetAside(GetFullPath(file));
+        document = ReadFromTempFile(file);
+    }
+
+    LoadedSave loaded{nullptr, ApplicationSession::Version()};
+    if (!document) {
+        return loaded;
+    }
+    try {
+        if (!skipMigration) {
+            loaded.loadedVersion = GameSaveMigration::Migrate(document->Model());
+        }
+        loaded.document = std::make_shared<GameSaveFile>(std::move(*document));
+    } catch (const std::exception& error) {
+        Engine::Log::Exception("Migrating " + file, error);
+        SetAside(GetFullPath(file));
+    }
+    return loaded;
+}
+
+std::optional<GameSaveFile> PersistenceFileManager::ReadFromTempFile(const std::string& file) {
+    std::optional<GameSaveFile> document = Read<GameSaveFile>(file + TEMP_EXTENSION);
+    const Path path = GetFullPath(file);
+    if (!document || filesToKeep.contains(path)) {
+        return document;
+    }
+    try {
+        const Path temporary = GetFullPath(file + TEMP_EXTENSION);
+        Engine::Files().Sync(temporary);
+        Engine::Files().Rename(temporary, path);
+        Engine::Files().Sync(path.parent_path());
+        Engine::Log::Info("Recovered game save from tmp file!");
+    } catch (const std::exception& error) {
+        Engine::Log::Exception("Exception while reading from temp file. Path=" + file, error);
+    }
+    return document;
+}
+
+bool PersistenceFileManager::ReadData(const std::string& file, const std::function<void(const Engine::Data&)>& parse) {
+    Engine::Worker::Drain();
+    const Path path = GetFullPath(file);
+    try {
+        const std::optional<std::string> bytes = Engine::Files().Read(path);
+        if (!bytes) {
+            return false;
+        }
+        const bool isCompressed = path.extension() == GZIP_EXTENSION;
+        const Engine::Data data = Engine::Data::FromJson(isCompressed ? Engine::Gzip::Decompress(*bytes) : *bytes);
+        if (!data.IsMap()) {
+            throw Engine::DataError("The file holds no record.");
+        }
+        parse(data);
+        return true;
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Failed to read {}: {}", file, error.what());
+        return false;
+    }
+}
+
+void PersistenceFileManager::WriteAllText(const std::string& file, std::string text) {
+    QueueWrite(file, [text = std::move(text)] { return text; });
+}
+
+void PersistenceFileManager::QueueWrite(const std::string& file, std::function<std::string()> contents) {
+    const Path path = GetFullPath(file);
+    if (filesToKeep.contains(path) && !SetAside(path)) {
+        return;
+    }
+    auto write = [path, contents = std::move(contents)] { return WriteFile(path, contents); };
+    Engine::Spawn(Engine::Process(), ReportFullDisk(Engine::Worker::Run(std::move(write))));
+}
+
+void PersistenceFileManager::Delete(const std::string& file) {
+    filesToKeep.erase(GetFullPath(file));
+    Engine::Worker::Post([path = GetFullPath(file), temporary = GetFullPath(file + TEMP_EXTENSION)] {
+        Engine::Files().Remove(temporary);
+        Engine::Files().Remove(path);
+    });
+}
+
+void PersistenceFileManager::Copy(const std::string& file, const std::string& destinationFile, bool overwrite) {
+    QueueWrite(destinationFile, [source = GetFullPath(file), destination = GetFullPath(destinationFile), overwrite] {
+        if (!overwrite && Engine::Files().Exists(destination)) {
+            throw std::system_error(std::make_error_code(std::errc::file_exists), destination.string());
+        }
+        std::optional<std::string> bytes = Engine::Files().Read(source);
+        if (!bytes) {
+            throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory), source.string());
+        }
+        return std::move(*bytes);
+    });
+}
+
+bool PersistenceFileManager::Exists(const std::string& file) {
+    Engine::Worker::Drain();
+    return Engine::Files().Exists(GetFullPath(file));
+}
+
+Path PersistenceFileManager::DefaultDirectory() {
+    return Engine::Application::DataFolder() / "GameSaves";
+}
+
+Path PersistenceFileManager::GetFullPath(const std::string& file) {
+    // Normalised, so that a name beside the folder works before the folder exists.
+    return (DefaultDirectory() / file).lexically_normal();
+}
+
+bool PersistenceFileManager::IsDiskFull(const std::system_error& error) {
+    return error.code().value() == ENOSPC || error.code().value() == EDQUOT;
+}
+
+std::shared_ptr<GameSaveFile> PersistenceFileManager::GetDebugCloudSave() {
+    for (const Path& path : Engine::Files().List(DefaultDirectory())) {
+        const std::string name = path.filename().string();
+        if (name.find("CloudSave_") != std::string::npos) {
+            Engine::Log::Info("Reading from debug cloud save: {}", name);
+            std::optional<GameSaveModel> model = Read<GameSaveModel>(name);
+            return model ? std::make_shared<GameSaveFile>(std::move(*model), GameSaveMetadata(Engine::Device::Model()))
+                         : nullptr;
+        }
+    }
+    return nullptr;
+}

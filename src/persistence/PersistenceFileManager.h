@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Fields.h"
+#include "foundation/SemanticVersion.h"
+
+#include <filesystem>
+#include <system_error>
+
+class GameSaveFile;
+
+/// The files of the save folder, named relative to it. Writes, copies and deletions are queued on the one background
+/// thread, so they happen in the order asked for and never hold up a frame; a read waits for that queue first.
+/// Whenever the process or the power stops, a file has its old contents or its new ones. Failures are logged.
+class PersistenceFileManager {
+public:
+    static constexpr const char* TEMP_EXTENSION = ".tmp";
+    static constexpr const char* GZIP_EXTENSION = ".gzip";
+
+    struct LoadedSave {
+        /// Null when there is no usable save.
+        std::shared_ptr<GameSaveFile> document;
+        /// The version before migration.
+        SemanticVersion loadedVersion;
+    };
+
+    /// Raised on the main thread after each write that failed for lack of space.
+    inline static Engine::Event<> OnDiskFull;
+
+    PersistenceFileManager() = delete;
+
+    /// Reads a save, or else the temporary file of an interrupted write, and migrates it. A save that cannot be read
+    /// or migrated is moved to a backup name; for as long as that fails, nothing is written over it.
+    static LoadedSave Load(const std::string& file, bool skipMigration);
+
+    /// Nothing when the file is missing or does not hold such a record. A ".gzip" file is decompressed.
+    template <class T>
+    static std::optional<T> Read(const std::string& file) {
+        std::optional<T> record(std::in_place);
+        const bool wasRead = ReadData(file, [&](const Engine::Data& data) { Engine::ReadValue(data, *record, {}); });
+        return wasRead ? std::move(record) : std::nullopt;
+    }
+
+    /// Stores the record as it is now. Turning it into text is left to the background thread.
+    template <class T>
+    static void Write(const std::string& file, T& record) {
+        QueueWrite(file, [data = Engine::WriteValue(record)] { return data.ToJson(); });
+    }
+
+    static void WriteAllText(const std::string& file, std::string text);
+    /// Also removes the temporary file, which would otherwise come back as the save.
+    static void Delete(const std::string& file);
+    static void Copy(const std::string& file, const std::string& destinationFile, bool overwrite);
+    static bool Exists(const std::string& file);
+
+    static std::filesystem::path DefaultDirectory();
+    static std::filesystem::path GetFullPath(const std::string& file);
+    static bool IsDiskFull(const std::system_error& error);
+
+    /// For testers: a cloud save that was put into the folder by hand, under a name with "CloudSave_" in it.
+    static std::shared_ptr<GameSaveFile> GetDebugCloudSave();
+
+private:
+    static bool ReadData(const std::string& file, const std::function<void(const Engine::Data&)>& parse);
+    static std::optional<GameSaveFile> ReadFromTempFile(const std::string& file);
+    static void QueueWrite(const std::string& file, std::function<std::string()> contents);
+};
