@@ -1,0 +1,108 @@
+#include "engine/render/Renderer.h"
+#include "engine/render/CameraEffect.h"
+#include "engine/render/Environment.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Window.h"
+#include "engine/system/Device.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+
+namespace {
+
+/// A camera under a blue sky that sees from -10 to 10 each way at z = 0.
+class Drawing : public EngineTest {
+protected:
+    static constexpr int Size = 64;
+
+    Drawing() { Screen::Resize({Size, Size}); }
+    ~Drawing() override { SceneFog() = {}; }
+
+    std::string ColorAt(Vec2 point) {
+        renderer.Draw();
+        const Vec2i pixel = (Vec2(point.x, -point.y) / 20.0f + 0.5f) * float{Size};
+        const std::vector<std::uint8_t> pixels = renderer.ReadPixels();
+        const std::uint8_t* color = &pixels.at(static_cast<std::size_t>(pixel.y * Size + pixel.x) * 4);
+        return fmt::format("#{:x}{:x}{:x}", color[0] / 16, color[1] / 16, color[2] / 16);
+    }
+
+    Window window{"Test", {Size, Size}, Window::Visibility::Hidden};
+    Renderer renderer{window};
+    Ref<SceneObject> camera =
+        Make("{position: [0, 0, -10], Camera: {fieldOfView: 90, layers: [Default], sky: ['#0000ff']}}");
+};
+
+TEST_F(Drawing, MirroredModelKeepsItsFront) {
+    Make("{scale: [-1, 1, 1], MeshRenderer: {model: {quad: 4, at: [5, 5, 0], color: '#ff0000', glow: 1}}}");
+    EXPECT_EQ(ColorAt({-5, 5}), "#f00");
+    EXPECT_EQ(ColorAt({5, 5}), "#00f");
+    EXPECT_EQ(ColorAt({-5, -5}), "#00f");
+}
+
+TEST_F(Drawing, FogTexturesAndBlendingColourASurface) {
+    const auto wall = Make("MeshRenderer: {model: {quad: 8, swatch: 1, glow: 1}, "
+                           "texture: {swatches: ['#ff0000', '#00ff00']}}");
+    EXPECT_EQ(ColorAt({0, 0}), "#0f0");
+    SceneFog() = {.isOn = true, .color = Color::White(), .start = 0, .end = 25};
+    EXPECT_EQ(ColorAt({0, 0}), "#6f6");
+    SceneFog().isOn = false;
+    wall->Get<MeshRenderer>()->SetAlpha(0.4f);
+    EXPECT_EQ(ColorAt({0, 0}), "#069");
+}
+
+TEST_F(Drawing, LaterCameraDrawsItsOwnLayerOverTheFirst) {
+    Make("MeshRenderer: {model: {quad: 8, color: '#ff0000', glow: 1}}");
+    Make("{layer: Prize, MeshRenderer: {model: {quad: 4, at: [0, 0, 2], color: '#00ff00', glow: 1}}}");
+    EXPECT_EQ(ColorAt({0, 0}), "#f00");
+    Make("{position: [0, 0, -10], Camera: {fieldOfView: 90, depth: 1, layers: [Prize], clear: false}}");
+    EXPECT_EQ(ColorAt({0, 0}), "#0f0");
+    EXPECT_EQ(ColorAt({3, 3}), "#f00");
+}
+
+TEST_F(Drawing, EqualModelsShareACallAndThoseOutOfViewCostNothing) {
+    const auto first = Make("MeshRenderer: {model: {box: 1}}");
+    renderer.Draw();
+    const int calls = renderer.DrawCalls();
+    const int triangles = renderer.Triangles();
+    for (const float x : {-3.0f, 3.0f, 50.0f, -50.0f}) {
+        Instantiate(*first)->SetPosition({x, 0, 0});
+    }
+    renderer.Draw();
+    EXPECT_EQ(renderer.DrawCalls(), calls);
+    EXPECT_EQ(renderer.Triangles(), triangles + 2 * 12);
+}
+
+TEST_F(Drawing, MergedMeshGivesWayWhenOneOfItsSourcesIsHidden) {
+    const auto root = Make(R"(
+position: [0, 5, 0]
+children:
+  Left: {position: [-5, 0, 0], MeshRenderer: {static: true, model: {quad: 4, color: "#ff0000", glow: 1}}}
+  Right: {position: [5, 0, 0], MeshRenderer: {static: true, model: {quad: 4, color: "#00ff00", glow: 1}}}
+)");
+    renderer.Draw();
+    const int calls = renderer.DrawCalls();
+    MergeStaticMeshes(*root);
+    EXPECT_EQ(ColorAt({-5, 5}), "#f00");
+    EXPECT_EQ(renderer.DrawCalls(), calls - 1);
+
+    root->Find("Left")->SetActive(false);
+    EXPECT_EQ(ColorAt({-5, 5}), "#00f");
+    EXPECT_EQ(ColorAt({5, 5}), "#0f0");
+}
+
+TEST_F(Drawing, CameraEffectReworksThePicture) {
+    struct Dimmer final : Component, CameraEffect {
+        void OnRenderImage(const RenderTarget& source, const RenderTarget& destination) override {
+            constexpr int GlowOnlyPass = 4;
+            EffectMaterial material(Load<EffectShader>("Shaders/Bloom"));
+            material.SetFloat("_Intensity", 0.4f);
+            material.Blit(source, destination, GlowOnlyPass);
+        }
+    };
+    const auto dimmer = camera->Add<Dimmer>();
+    EXPECT_EQ(ColorAt({0, 0}), "#006");
+    dimmer->SetEnabled(false);
+    EXPECT_EQ(ColorAt({0, 0}), "#00f");
+}
+
+} // namespace
