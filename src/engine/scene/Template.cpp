@@ -3,6 +3,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/TemplateResolver.h"
+#include "engine/ui/Widget.h"
 
 namespace Engine {
 
@@ -15,7 +16,7 @@ public:
         SceneObject& home = parent ? *parent : Scenes::Active();
         SceneObject& copy = builder.Construct(node, home);
         builder.ReadFields();
-        return builder.Finish(copy, start);
+        return Finish(copy, start);
     }
 
     static Ref<SceneObject> Copy(SceneObject& original, SceneObject* parent, Start start) {
@@ -26,15 +27,20 @@ public:
         TemplateBuilder builder;
         SceneObject& copy = builder.Construct(*original.origin, *original.parent);
         builder.ReadFields();
-        (parent ? *parent : Scenes::Active()).AttachChild(copy.Detach());
         copy.isActiveSelf = original.isActiveSelf;
         copy.SetLocalPosition(original.localPosition);
         copy.SetLocalRotation(original.localRotation);
         copy.SetLocalScale(original.localScale);
-        return builder.Finish(copy, start);
+        (parent ? *parent : Scenes::Active()).AttachChild(copy.Detach());
+        for (Component& component : copy.Components()) {
+            Lifecycle::Call(component, "OnParentChanged", &Component::OnParentChanged);
+        }
+        return Finish(copy, start);
     }
 
 private:
+    using Parts = std::vector<std::pair<Component*, const Data*>>;
+
     SceneObject& Construct(const TemplateNode& node, SceneObject& parent) {
         std::unique_ptr<SceneObject> made(new SceneObject(node.name));
         made->origin = &node;
@@ -50,10 +56,19 @@ private:
             component.isComponentEnabled = part.isEnabled;
             parts.emplace_back(&component, &part.fields);
         }
+        if (!object.Get<RectTransform>() && (object.Get<Widget>() || parent.Get<RectTransform>())) {
+            AddRectangle(object, parts.end() - std::ssize(node.components));
+        }
         for (const TemplateNode& child : node.children) {
             Construct(child, object);
         }
         return object;
+    }
+
+    /// An interface object that was given no rectangle fills its parent. The rectangle goes before the other parts.
+    void AddRectangle(SceneObject& object, Parts::iterator firstPart) {
+        static const Data noFields{Data::Map{}};
+        parts.emplace(firstPart, &object.Attach(std::make_unique<RectTransform>()), &noFields);
     }
 
     void ReadFields() const {
@@ -63,19 +78,19 @@ private:
                              [&](Fields& fields) { component->Describe(fields); });
             });
         }
-    }
-
-    SceneObject& Finish(SceneObject& copy, Start start) const {
-        copy.isActiveSelf &= start == Start::AsDesigned;
         for (const auto& [component, data] : parts) {
             Lifecycle::Call(*component, "OnAttached", &Component::OnAttached);
         }
+    }
+
+    static SceneObject& Finish(SceneObject& copy, Start start) {
+        copy.isActiveSelf &= start == Start::AsDesigned;
         copy.parent->NotifyChildrenChanged();
         Lifecycle::RefreshActive(copy);
         return copy;
     }
 
-    std::vector<std::pair<Component*, const Data*>> parts;
+    Parts parts;
 };
 
 std::unique_ptr<Template> Template::LoadFrom(const std::string& path) {

@@ -20,8 +20,10 @@ public:
 
     /// A glyph's picture, top row first, in which 128 is the edge and more is inside.
     struct DistanceField {
-        /// How far the field reaches to each side of the edge, in font sizes.
-        static constexpr float Reach = 10.0f / 48;
+        static constexpr int PixelsPerEm = 48;
+        /// How far the field reaches to each side of the edge, in its pixels and in font sizes.
+        static constexpr int ReachPixels = 11;
+        static constexpr float Reach = static_cast<float>(ReachPixels) / PixelsPerEm;
 
         Vec2i size{0};
         std::vector<std::uint8_t> pixels;

@@ -63,7 +63,7 @@ private:
     Ref<Camera> camera;
     float distance = 10;
     std::optional<int> order;
-    bool wasFitted = false;
+    bool coversScreen = false;
 };
 
 } // namespace Engine

@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+class Painter;
+
 /// A widget that draws something in a colour: an image or a label. Disabling it hides it, but not its children.
 class Graphic : public Widget {
 public:
@@ -14,6 +16,7 @@ public:
     bool Touchable() const { return isTouchable; }
     void SetTouchable(bool touchable) { isTouchable = touchable; }
 
+    virtual void Draw(Painter& painter) = 0;
     bool StopsTouches() const override { return isTouchable; }
 
 protected:

@@ -56,7 +56,9 @@ private:
 
     Rect ParentArea() const;
     Vec2 AnchorPointIn(const Rect& parentArea) const;
-    void Follow(const Rect& parentArea, bool forceChildren = false);
+    void Follow(const Rect& parentArea);
+    void HandleReshaped();
+    void RunLayout() const;
     static void FollowBelow(SceneObject& object, const Rect& area);
 
     Anchors anchors;

@@ -40,6 +40,7 @@ private:
     void OnDeactivate() override;
     void LateTick() override;
 
+    int MainAxis() const { return scrolls.y ? 1 : 0; }
     float Position(int axis) const;
     void SetPosition(int axis, float position);
     /// The content's local positions between which it covers the view.

@@ -15,6 +15,7 @@ public:
     /// `name` is a path under assets/Sprites with any palettes: "Kit/Button@green". Throws when a file, a palette or a
     /// placeholder's value is missing.
     explicit SvgDocument(std::string_view name);
+    static bool Exists(std::string_view name);
 
     Vec2 Size() const { return size; }
     const Margins& Border() const { return border; }

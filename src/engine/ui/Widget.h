@@ -6,11 +6,15 @@
 
 namespace Engine {
 
-class Painter;
-
 /// What a widget inherits from the canvas and the widgets above it.
 struct WidgetState {
+    Mat4 LocalToClip(const SceneObject& object) const { return worldToClip * object.WorldMatrix(); }
+    /// In screen pixels.
+    Rect VisiblePartOf(const RectTransform& rectangle) const;
+
     Mat4 worldToClip{1};
+    /// Distorts the world for drawing only, so that a button does not dip out from under the finger.
+    Mat4 distortion{1};
     /// The part of the screen, in pixels, in which it may show.
     Rect visibleArea;
     float alpha = 1;
@@ -26,7 +30,6 @@ public:
 
     /// Changes how this object and all below it show. It is called on disabled widgets too.
     virtual void Influence(WidgetState&) const {}
-    virtual void Draw(Painter&) {}
     /// Whether a touch inside the rectangle ends here.
     virtual bool StopsTouches() const { return false; }
     /// Called after the rectangle, its contents or its children's sizes have changed.

@@ -1,0 +1,52 @@
+#include "engine/ui/CanvasRenderer.h"
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/WidgetList.h"
+#include "engine/ui/drawing/Painter.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine::CanvasRenderer {
+namespace {
+
+Batch& SharedBatch() {
+    static std::optional<Batch> batch;
+    if (!batch || !batch->IsUsable()) {
+        batch.emplace();
+    }
+    return *batch;
+}
+
+void Draw(const Camera* camera) {
+    static WidgetList widgets;
+    widgets.Collect(camera);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    (camera ? glEnable : glDisable)(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+
+    Batch& batch = SharedBatch();
+    for (const auto& [widget, state] : widgets.Entries()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(widget)) {
+            if (Painter painter(batch, graphic->Rectangle(), state); painter.IsVisible()) {
+                Guard("drawing", [&] { graphic->Draw(painter); });
+            }
+        }
+    }
+    batch.Flush();
+    glDepthMask(GL_TRUE);
+}
+
+} // namespace
+
+void DrawFor(const Camera& camera) {
+    Draw(&camera);
+}
+
+void DrawOverlays() {
+    Draw(nullptr);
+}
+
+} // namespace Engine::CanvasRenderer

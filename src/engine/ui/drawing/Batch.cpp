@@ -1,0 +1,159 @@
+#include "engine/ui/drawing/Batch.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Sprite.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine {
+namespace {
+
+constexpr std::size_t MaxPages = 6;
+constexpr float MaxRasterPixels = 1.5e6f;
+/// A raster serves for sizes around its own, so that a sprite that grows or shrinks needs only a few.
+constexpr float MostEnlargement = 1.12f;
+constexpr float MostReduction = 1.45f;
+
+constexpr const char* VertexSource = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec2 cornerUv;
+layout(location = 2) in vec4 cornerColor;
+layout(location = 3) in vec4 cornerLook;
+out vec2 uv;
+out vec4 color;
+flat out vec4 look;
+
+void main() {
+    gl_Position = position;
+    uv = cornerUv;
+    color = cornerColor;
+    look = cornerLook;
+})";
+
+constexpr const char* FragmentSource = R"(
+uniform sampler2D picture;
+uniform sampler2D glyphs;
+uniform float fieldSlope;
+in vec2 uv;
+in vec4 color;
+flat in vec4 look;
+out vec4 result;
+
+void main() {
+    float softness = max(length(dFdx(uv)) * fieldSlope, 0.002);
+    vec4 paint = vec4(1.0);
+    if (look.x > 0.5) {
+        paint = textureLod(picture, uv, 0.0);
+    } else if (look.y > 0.5) {
+        paint = vec4(clamp((textureLod(glyphs, uv, 0.0).r - look.z) / min(softness, 2.0 * look.z) + 0.5, 0.0, 1.0));
+    }
+    paint *= color;
+    result = vec4(mix(paint.rgb, vec3(dot(paint.rgb, vec3(0.3, 0.59, 0.11))), look.w), paint.a);
+})";
+
+void DeclareAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Batch::Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+} // namespace
+
+Batch::Batch() : shader(VertexSource, FragmentSource) {
+    glBindVertexArray(vertexArray.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.Id());
+    DeclareAttribute(0, 4, GL_FLOAT, offsetof(Vertex, position));
+    DeclareAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    DeclareAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, look));
+    glBindVertexArray(0);
+}
+
+Rect Batch::UseSprite(const Sprite& sprite, float density) {
+    const Vec2 size = sprite.Size();
+    density =
+        std::min({density, Atlas::Capacity / std::max(size.x, size.y), std::sqrt(MaxRasterPixels / size.x / size.y)});
+    const std::vector<Raster>& known = rasters[&sprite];
+    const auto fitting = std::ranges::find_if(known, [density](const Raster& candidate) {
+        return density <= candidate.density * MostEnlargement && density >= candidate.density / MostReduction;
+    });
+    const Raster raster = fitting != known.end() ? *fitting : Rasterize(sprite, density);
+    Use(raster.page, nullptr);
+    return raster.uv;
+}
+
+Batch::Raster Batch::Rasterize(const Sprite& sprite, float density) {
+    const Vec2i size = glm::clamp(Vec2i(glm::round(sprite.Size() * density)), 1, Atlas::Capacity);
+    const std::vector<std::uint8_t> pixels = sprite.Document().Rasterize(size);
+    for (std::size_t index = 0;; ++index) {
+        if (index == MaxPages) {
+            // Starting afresh drops what is no longer shown; the rest comes back as it is drawn.
+            Flush();
+            rasters.clear();
+            std::ranges::for_each(pages, &Atlas::Clear);
+            index = 0;
+        } else if (index == pages.size()) {
+            pages.emplace_back(4);
+        }
+        if (const auto uv = pages[index].Add(size, pixels)) {
+            return rasters[&sprite].emplace_back(Raster{density, &pages[index], *uv});
+        }
+    }
+}
+
+Batch::GlyphPicture Batch::UseGlyph(const Font::Glyph& glyph) {
+    const std::pair key(glyph.font, glyph.index);
+    if (const auto known = glyphs.find(key); known != glyphs.end()) {
+        return known->second;
+    }
+    const Font::DistanceField field = glyph.font->Render(glyph.index);
+    auto uv = field.pixels.empty() ? Rect{} : glyphAtlas.Add(field.size, field.pixels);
+    if (!uv) {
+        Flush();
+        glyphs.clear();
+        glyphAtlas.Clear();
+        uv = glyphAtlas.Add(field.size, field.pixels);
+    }
+    return glyphs[key] = {field.bounds, uv.value()};
+}
+
+void Batch::Use(Atlas* newPage, const Texture* newTexture) {
+    if ((page || texture) && (page != newPage || texture != newTexture)) {
+        Flush();
+    }
+    page = newPage;
+    texture = newTexture;
+}
+
+void Batch::AddFan(std::span<const Vertex> corners) {
+    for (std::size_t index = 2; index < corners.size(); ++index) {
+        vertices.insert(vertices.end(), {corners[0], corners[index - 1], corners[index]});
+    }
+}
+
+void Batch::Flush() {
+    if (!vertices.empty()) {
+        shader.Use();
+        shader.Set("picture", 0);
+        shader.Set("glyphs", 1);
+        shader.Set("fieldSlope", Atlas::Side / (2.0f * Font::DistanceField::ReachPixels));
+        glyphAtlas.Bind(1);
+        if (texture) {
+            texture->Bind(0);
+        } else {
+            (page ? *page : glyphAtlas).Bind(0);
+        }
+        glBindVertexArray(vertexArray.Id());
+        glBindBuffer(GL_ARRAY_BUFFER, buffer.Id());
+        glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+        glBindVertexArray(0);
+        Renderer::CountDrawCall(static_cast<int>(vertices.size() / 3));
+        vertices.clear();
+    }
+    page = nullptr;
+    texture = nullptr;
+}
+
+} // namespace Engine
