@@ -5,6 +5,7 @@
 #include "app/SessionManagers.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
+#include "gamedata/databases/WorkerDatabases.h"
 #include "leaders/SuperWorkerManager.h"
 #include "persistence/GameSessionModel.h"
 #include "persistence/Persistence.h"
@@ -28,6 +29,7 @@ Engine::Ref<Manager> SessionBuilder::Make(std::string_view path, Engine::Start s
 
 void SessionBuilder::Build() {
     LoadModels();
+    PreloadAssets();
     InstantiateSceneObjects();
     CompleteInitialization();
     FirstScreen::Show(session);
@@ -55,6 +57,11 @@ void SessionBuilder::LoadModels() {
     // WIRE(store): managers.bundleManager = std::make_shared<BundleManager>();
     // WIRE(services): managers.localNotificationManager = std::make_shared<LocalNotificationManager>();
     Persistence::Flush(false);
+}
+
+void SessionBuilder::PreloadAssets() {
+    WorkerTemplateDatabase::Instance();
+    WorkerTextureDatabase::Instance();
 }
 
 void SessionBuilder::InstantiateSceneObjects() {

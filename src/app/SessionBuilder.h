@@ -18,6 +18,7 @@ public:
 
 private:
     void LoadModels();
+    static void PreloadAssets();
     void InstantiateSceneObjects();
     void CompleteInitialization();
     void InitializeGame();

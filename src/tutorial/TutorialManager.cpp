@@ -1,6 +1,8 @@
 #include "tutorial/TutorialManager.h"
 
+#include "services/remote/RemoteSettings.h"
 #include "tutorial/TutorialModel.h"
+#include "tutorial/TutorialRemoteSettings.h"
 #include "tutorial/TutorialSequence.h"
 #include "tutorial/TutorialSequenceDynamic.h"
 
@@ -62,4 +64,13 @@ TutorialCompanionController& TutorialManager::Companion() const {
         throw Engine::InvalidOperation("The tutorial has no companion.");
     }
     return *companion;
+}
+
+const TutorialRemoteSettings* TutorialManager::TryGetSettings(TutorialStepId stepId) {
+    const auto settings = RemoteSettings::Tutorial::TutorialSettings.Value();
+    if (!settings) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find(settings->entries, stepId, &TutorialRemoteSettings::Step);
+    return found == settings->entries.end() ? nullptr : &*found;
 }

@@ -55,7 +55,7 @@ std::vector<DropTableNode> SuperWorkerPrizeDrawer::ValidNodes(const DropTable& t
     const std::vector<HangarId> hangars = AvailableHangars();
     std::vector<DropTableNode> valid;
     std::ranges::copy_if(table.nodes, std::back_inserter(valid), [&hangars](const DropTableNode& node) {
-        const SuperWorkerBalance* leader = BalanceDatabase::Instance().GetSuperWorkerBalance(node.resultItem, 0);
+        const SuperWorkerBalance* leader = BalanceDatabase::GenerateDefault().GetSuperWorkerBalance(node.resultItem, 0);
         return leader && std::ranges::find(hangars, leader->HangarId()) != hangars.end();
     });
     return valid;
