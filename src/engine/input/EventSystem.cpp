@@ -141,16 +141,13 @@ Ref<SceneObject> ObjectAt(Vec2 screenPoint) {
     if (const Widget* widget = widgets.WidgetAt(screenPoint)) {
         return widget->Object();
     }
-    for (const Ref<Camera>& camera : Camera::AllByDepth() | std::views::reverse) {
+    for (const Ref<Camera>& camera : Camera::AllThatShow() | std::views::reverse) {
         widgets.Collect(camera);
         if (const Widget* widget = widgets.WidgetAt(screenPoint)) {
             return widget->Object();
         }
         if (const auto hit = Collider::Raycast(camera->ScreenPointToRay(screenPoint), camera->CullingMask())) {
             return hit->collider->Object();
-        }
-        if (camera->DrawsSky() && camera->CullingMask() != LayerMask{}) {
-            break;
         }
     }
     return nullptr;

@@ -37,6 +37,20 @@ std::vector<Ref<Camera>> Camera::AllByDepth() {
     return all;
 }
 
+std::vector<Ref<Camera>> Camera::AllThatShow() {
+    std::vector<Ref<Camera>> cameras;
+    for (const Ref<Camera>& camera : AllByDepth()) {
+        if (camera->CullingMask() == LayerMask{}) {
+            continue;
+        }
+        if (camera->DrawsSky()) {
+            cameras.clear();
+        }
+        cameras.push_back(camera);
+    }
+    return cameras;
+}
+
 void Camera::Describe(Fields& fields) {
     fields.Optional("fieldOfView", fieldOfView);
     fields.Optional("near", nearPlane);

@@ -13,6 +13,8 @@ public:
     static Ref<Camera> Main();
     /// The active cameras, in the order in which they draw.
     static std::vector<Ref<Camera>> AllByDepth();
+    /// Those of them whose pictures reach the screen: a camera that draws its sky hides all before it.
+    static std::vector<Ref<Camera>> AllThatShow();
 
     /// Vertical, in degrees.
     float FieldOfView() const { return fieldOfView; }

@@ -13,21 +13,6 @@
 namespace Engine {
 namespace {
 
-/// A camera that draws its sky hides all before it.
-std::vector<Ref<Camera>> CamerasThatShow() {
-    std::vector<Ref<Camera>> cameras;
-    for (const Ref<Camera>& camera : Camera::AllByDepth()) {
-        if (camera->CullingMask() == LayerMask{}) {
-            continue;
-        }
-        if (camera->DrawsSky()) {
-            cameras.clear();
-        }
-        cameras.push_back(camera);
-    }
-    return cameras;
-}
-
 CameraEffect* EffectOf(const Camera& camera) {
     for (Component& component : camera.Object().Components()) {
         if (auto* effect = dynamic_cast<CameraEffect*>(&component); effect && component.IsEnabled()) {
@@ -59,7 +44,7 @@ void Renderer::Draw() {
         picture = std::make_unique<RenderTarget>(Screen::Size());
     }
 
-    const std::vector<Ref<Camera>> cameras = CamerasThatShow();
+    const std::vector<Ref<Camera>> cameras = Camera::AllThatShow();
     if (cameras.empty() || !cameras.front()->DrawsSky()) {
         ClearToBlack(cameras.empty() ? *picture : *scene);
     }

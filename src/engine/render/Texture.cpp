@@ -3,33 +3,21 @@
 #include "engine/scene/Registry.h"
 
 #include <GLES3/gl3.h>
-#include <SDL_image.h>
 
 namespace Engine {
 
 ENGINE_REGISTER(Texture);
 
-Texture::Texture(Vec2i newSize, std::vector<std::uint8_t> newPixels) : size(newSize), pixels(std::move(newPixels)) {}
+Texture::Texture(Bitmap bitmap) : size(bitmap.size), pixels(std::move(bitmap.pixels)) {}
 
 std::unique_ptr<Texture> Texture::LoadFrom(const std::string& path) {
     const std::optional<std::string> text = Assets::ReadText(path + ".svg");
-    if (!text) {
-        return nullptr;
-    }
-    SDL_RWops* stream = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(IMG_LoadTyped_RW(stream, 1, "SVG"),
-                                                                           SDL_FreeSurface);
-    if (!picture) {
-        throw DataError(fmt::format("{}.svg: {}", path, IMG_GetError()));
-    }
-    const auto* bytes = static_cast<const std::uint8_t*>(picture->pixels);
-    std::vector<std::uint8_t> pixels(bytes, bytes + picture->h * picture->pitch);
-    for (std::size_t pixel = 0; pixel < pixels.size(); pixel += 4) {
-        for (std::size_t channel = pixel; channel < pixel + 3; ++channel) {
-            pixels[channel] = static_cast<std::uint8_t>(pixels[channel] * pixels[pixel + 3] / 255);
-        }
-    }
-    return std::make_unique<Texture>(Vec2i(picture->w, picture->h), std::move(pixels));
+    return text ? std::make_unique<Texture>(Bitmap::FromSvg(*text)) : nullptr;
+}
+
+std::shared_ptr<const Texture> Texture::FromPhoto(std::string_view bytes) {
+    auto bitmap = Bitmap::FromPhoto(bytes);
+    return bitmap ? std::make_shared<Texture>(std::move(*bitmap)) : nullptr;
 }
 
 void Texture::Describe(Fields& fields) {

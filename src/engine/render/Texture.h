@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/gpu/GlHandle.h"
 
 namespace Engine {
@@ -12,8 +13,10 @@ public:
     static constexpr int SwatchCount = 8;
 
     Texture() = default;
-    Texture(Vec2i newSize, std::vector<std::uint8_t> newPixels);
+    explicit Texture(Bitmap bitmap);
     static std::unique_ptr<Texture> LoadFrom(const std::string& path);
+    /// For Image::SetTexture(). Null unless the bytes are a sound PNG or JPEG.
+    static std::shared_ptr<const Texture> FromPhoto(std::string_view bytes);
 
     void Describe(Fields& fields) override;
 

@@ -9,9 +9,6 @@
 namespace Engine {
 namespace {
 
-constexpr char32_t NoBreakSpace = 0xA0;
-constexpr char32_t NarrowNoBreakSpace = 0x202F;
-
 /// It lives as long as the process, as the fonts do.
 FT_Library Library() {
     static const FT_Library library = [] {
@@ -53,9 +50,6 @@ FT_FaceRec_& Font::Face() const {
 }
 
 Font::Glyph Font::Find(char32_t code) const {
-    if (code == NoBreakSpace || code == NarrowNoBreakSpace) {
-        code = ' ';
-    }
     const Glyph own = FindOwn(code);
     if (own.index == 0) {
         for (const Font* fallback : fallbacks) {

@@ -37,6 +37,7 @@ struct Label::Coat {
     /// None for the face, whose colour is the text's own.
     std::optional<Color> color;
     float spread = 0;
+    bool isHollow = false;
     Vec2 offset{0};
 };
 
@@ -168,11 +169,15 @@ void Label::Draw(Painter& painter) {
     }
     Arranged();
     // Whole coats go one over the other, so that no letter's outline covers its neighbour.
+    // Dark coats would muddy a face that lets them through, so as it fades the shadow goes first and the outline is
+    // hollowed out.
+    const float opacity = Alpha() * painter.Alpha();
     if (style && style->shadow != Vec2(0)) {
-        DrawCoat(painter, {style->shadowColor.value_or(style->outlineColor), style->outline, style->shadow});
+        const Color shadow = style->shadowColor.value_or(style->outlineColor);
+        DrawCoat(painter, {shadow.WithAlpha(shadow.a * std::pow(opacity, 6.0f)), style->outline, false, style->shadow});
     }
     if (style && style->outline > 0) {
-        DrawCoat(painter, {style->outlineColor, style->outline});
+        DrawCoat(painter, {style->outlineColor, style->outline, opacity < 1});
     }
     DrawCoat(painter, {});
 }
@@ -192,8 +197,9 @@ void Label::DrawCoat(Painter& painter, const Coat& coat) {
                                SpriteArea(*sprites[character.sprite], pen, placed.fontSize));
         } else if (placed.glyph.font) {
             painter.SetColor(coat.color.value_or(character.color.value_or(faceColor)) * opacity);
-            painter.DrawGlyph(placed.glyph, pen, placed.fontSize, coat.spread + (character.bold ? BoldSpread : 0),
-                              character.italic ? ItalicSlant : 0);
+            painter.DrawGlyph(
+                placed.glyph, pen, placed.fontSize,
+                {coat.spread + (character.bold ? BoldSpread : 0), coat.isHollow, character.italic ? ItalicSlant : 0});
             if (character.underlined && !coat.color) {
                 painter.DrawRectangle({pen + Vec2(0, UnderlineBottom * placed.fontSize),
                                        pen + Vec2(placed.width, UnderlineTop * placed.fontSize)});

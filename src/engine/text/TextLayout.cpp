@@ -6,11 +6,18 @@ namespace Engine {
 namespace {
 
 constexpr float LineHeight = 1.2f;
+/// Narrower spaces close up between outlined words.
+constexpr float SpaceAdvance = 0.24f;
 constexpr float BoldAdvance = 0.03f;
 /// A text measured for its own box must not be shrunk by rounding.
 constexpr float FitTolerance = 1.0001f;
 /// Shrinking further than this for the sake of one long word, such as an address, is worse than splitting the word.
 constexpr float SplitWordsBelow = 0.4f;
+
+/// The plain space and the two that do not break.
+bool IsSpace(char32_t code) {
+    return code == ' ' || code == 0xA0 || code == 0x202F;
+}
 
 /// Japanese has no spaces: a line may break beside any of its characters.
 bool IsWide(char32_t code) {
@@ -39,11 +46,13 @@ void TextLayout::SetText(std::string_view text, const Options& newOptions) {
     Font& font = Font::Default();
     for (const Markup::Character& character : markup.characters) {
         const bool isGlyph = character.sprite < 0 && character.code != '\n';
-        const Font::Glyph glyph = isGlyph ? font.Find(character.code) : Font::Glyph{};
+        const Font::Glyph glyph = isGlyph ? font.Find(IsSpace(character.code) ? ' ' : character.code) : Font::Glyph{};
         if (!placements.empty()) {
             advances.back() += Font::Kerning(placements.back().glyph, glyph) * character.scale;
         }
-        const float advance = character.sprite >= 0 ? SpriteSide : glyph.advance;
+        const float advance = character.sprite >= 0     ? SpriteSide
+                              : IsSpace(character.code) ? SpaceAdvance
+                                                        : glyph.advance;
         advances.push_back((advance + (character.bold ? BoldAdvance : 0)) * character.scale);
         placements.push_back({.glyph = glyph});
     }

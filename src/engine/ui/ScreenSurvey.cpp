@@ -14,18 +14,6 @@ namespace {
 
 constexpr float FaintestVisible = 0.02f;
 
-/// The cameras whose pictures reach the screen, from the bottom to the top.
-std::vector<Ref<Camera>> VisibleCameras() {
-    std::vector<Ref<Camera>> visible;
-    for (const Ref<Camera>& camera : Camera::AllByDepth()) {
-        if (camera->DrawsSky() && camera->CullingMask() != LayerMask{}) {
-            visible.clear();
-        }
-        visible.push_back(camera);
-    }
-    return visible;
-}
-
 std::optional<Rect> AreaThrough(const Camera& camera, const SceneObject& object) {
     const auto collider = object.GetInChildren<Collider>();
     const Bounds bounds = collider ? collider->WorldBounds() : Bounds{object.Position(), object.Position()};
@@ -111,7 +99,7 @@ private:
 
 std::vector<Item> Items() {
     Survey survey;
-    for (const Ref<Camera>& camera : VisibleCameras()) {
+    for (const Ref<Camera>& camera : Camera::AllThatShow()) {
         survey.AddColliders(*camera);
         survey.AddWidgets(camera);
     }
@@ -125,7 +113,7 @@ std::optional<Rect> VisibleArea(const SceneObject& object) {
     }
     const Canvas* canvas = Canvas::RootOf(object);
     if (!canvas) {
-        for (const Ref<Camera>& camera : VisibleCameras() | std::views::reverse) {
+        for (const Ref<Camera>& camera : Camera::AllThatShow() | std::views::reverse) {
             if (const auto area = AreaThrough(*camera, object)) {
                 return area;
             }

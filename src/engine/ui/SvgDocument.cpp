@@ -1,8 +1,8 @@
 #include "engine/ui/SvgDocument.h"
 
 #include "engine/assets/Asset.h"
+#include "engine/render/Bitmap.h"
 
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <charconv>
@@ -243,29 +243,10 @@ SvgDocument::SvgDocument(std::string_view name) {
     RewriteAll(content, "<radialGradient", ">", WithPercentages);
 }
 
-std::vector<std::uint8_t> SvgDocument::Rasterize(Vec2i pixels) const {
-    const std::string text =
+Bitmap SvgDocument::Rasterize(Vec2i pixels) const {
+    return Bitmap::FromSvg(
         fmt::format(R"(<svg width="{}" height="{}" viewBox="{}" preserveAspectRatio="none">{}</svg>)", pixels.x,
-                    pixels.y, viewBox, content);
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
-        SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), SDL_RWclose);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSVG_RW(source.get()),
-                                                                           SDL_FreeSurface);
-    if (!surface || surface->w < pixels.x || surface->h < pixels.y) {
-        throw DataError(fmt::format("A sprite cannot be rasterised: {}", IMG_GetError()));
-    }
-    std::vector<std::uint8_t> result(static_cast<std::size_t>(pixels.x) * pixels.y * 4);
-    std::uint8_t* target = result.data();
-    for (int row = 0; row < pixels.y; ++row) {
-        const auto* pixel = static_cast<const std::uint8_t*>(surface->pixels) + row * surface->pitch;
-        for (int column = 0; column < pixels.x; ++column, pixel += 4) {
-            for (int channel = 0; channel < 3; ++channel) {
-                *target++ = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
-            }
-            *target++ = pixel[3];
-        }
-    }
-    return result;
+                    pixels.y, viewBox, content));
 }
 
 } // namespace Engine

@@ -2,12 +2,12 @@
 
 #include "engine/ui/Margins.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Engine {
+
+struct Bitmap;
 
 /// A sprite's drawing, with its palettes applied and its included parts pasted in.
 class SvgDocument {
@@ -19,8 +19,7 @@ public:
 
     Vec2 Size() const { return size; }
     const Margins& Border() const { return border; }
-    /// Premultiplied RGBA, top row first.
-    std::vector<std::uint8_t> Rasterize(Vec2i pixels) const;
+    Bitmap Rasterize(Vec2i pixels) const;
 
 private:
     std::string viewBox;

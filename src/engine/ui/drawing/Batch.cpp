@@ -14,6 +14,9 @@ constexpr float MaxRasterPixels = 1.5e6f;
 /// A raster serves for sizes around its own, so that a sprite that grows or shrinks needs only a few.
 constexpr float MostEnlargement = 1.12f;
 constexpr float MostReduction = 1.45f;
+/// Icons seldom lie on whole pixels, and a few more texels keep their lines from blurring.
+constexpr float SmallRasterSide = 256;
+constexpr float SmallRasterOversampling = 1.35f;
 
 constexpr const char* VertexSource = R"(
 layout(location = 0) in vec4 position;
@@ -43,10 +46,12 @@ out vec4 result;
 void main() {
     float softness = max(length(dFdx(uv)) * fieldSlope, 0.002);
     vec4 paint = vec4(1.0);
-    if (look.x > 0.5) {
+    if (look.x > 0.75) {
         paint = textureLod(picture, uv, 0.0);
-    } else if (look.y > 0.5) {
-        paint = vec4(clamp((textureLod(glyphs, uv, 0.0).r - look.z) / min(softness, 2.0 * look.z) + 0.5, 0.0, 1.0));
+    } else if (look.x > 0.25) {
+        float field = textureLod(glyphs, uv, 0.0).r;
+        float hole = look.y * clamp((field - 0.5) / softness, 0.0, 1.0);
+        paint = vec4(clamp((field - look.z) / min(softness, 2.0 * look.z) + 0.5, 0.0, 1.0) - hole);
     }
     paint *= color;
     result = vec4(mix(paint.rgb, vec3(dot(paint.rgb, vec3(0.3, 0.59, 0.11))), look.w), paint.a);
@@ -72,6 +77,9 @@ Batch::Batch() : shader(VertexSource, FragmentSource) {
 
 Rect Batch::UseSprite(const Sprite& sprite, float density) {
     const Vec2 size = sprite.Size();
+    if (std::max(size.x, size.y) * density < SmallRasterSide) {
+        density *= SmallRasterOversampling;
+    }
     density =
         std::min({density, Atlas::Capacity / std::max(size.x, size.y), std::sqrt(MaxRasterPixels / size.x / size.y)});
     const std::vector<Raster>& known = rasters[&sprite];
@@ -85,7 +93,7 @@ Rect Batch::UseSprite(const Sprite& sprite, float density) {
 
 Batch::Raster Batch::Rasterize(const Sprite& sprite, float density) {
     const Vec2i size = glm::clamp(Vec2i(glm::round(sprite.Size() * density)), 1, Atlas::Capacity);
-    const std::vector<std::uint8_t> pixels = sprite.Document().Rasterize(size);
+    const Bitmap bitmap = sprite.Document().Rasterize(size);
     for (std::size_t index = 0;; ++index) {
         if (index == MaxPages) {
             // Starting afresh drops what is no longer shown; the rest comes back as it is drawn.
@@ -96,7 +104,7 @@ Batch::Raster Batch::Rasterize(const Sprite& sprite, float density) {
         } else if (index == pages.size()) {
             pages.emplace_back(4);
         }
-        if (const auto uv = pages[index].Add(size, pixels)) {
+        if (const auto uv = pages[index].Add(bitmap.size, bitmap.pixels)) {
             return rasters[&sprite].emplace_back(Raster{density, &pages[index], *uv});
         }
     }

@@ -16,13 +16,23 @@ class Texture;
 /// keeps the atlases that they use. A draw call ends only where the sprite page or texture changes.
 class Batch {
 public:
+    enum class Source : std::uint8_t { Plain = 0, Glyph = 128, Picture = 255 };
+
+    /// The numbers are 255ths.
+    struct Look {
+        Source source = Source::Plain;
+        /// How much of a thickened glyph's own shape is left out, and the level of its field at which it ends.
+        std::uint8_t hollowness = 0;
+        std::uint8_t edge = 0;
+        std::uint8_t greyness = 0;
+    };
+
     struct Vertex {
         Vec4 position;
         Vec2 uv;
         /// Premultiplied.
         glm::u8vec4 color;
-        /// In 255ths: how much is taken from the picture and from the glyph, the glyph's edge, and the greyness.
-        glm::u8vec4 look;
+        Look look;
     };
 
     struct GlyphPicture {

@@ -12,8 +12,7 @@ namespace {
 
 /// How far outlines and shadows may reach beyond a widget's rectangle.
 constexpr float Overhang = 32;
-constexpr glm::u8vec4 PlainLook{0, 0, 0, 0};
-constexpr glm::u8vec4 PictureLook{255, 0, 0, 0};
+constexpr Batch::Look PictureLook{Batch::Source::Picture};
 
 Vec4 Premultiplied(Color color, float alpha) {
     return Vec4(color.r, color.g, color.b, 1) * Clamp01(color.a * alpha);
@@ -72,7 +71,7 @@ float Painter::RasterDensity() const {
 }
 
 void Painter::DrawRectangle(const Rect& area) {
-    Emit(Quad(area, {}), PlainLook);
+    Emit(Quad(area, {}), {});
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& area) {
@@ -109,17 +108,18 @@ void Painter::DrawTexture(const Texture& texture, const Rect& area, Vec4 transfo
     Emit(Quad(area, {bottomLeft, bottomLeft + Vec2(transform.x, -transform.y)}), PictureLook);
 }
 
-void Painter::DrawGlyph(const Font::Glyph& glyph, Vec2 pen, float fontSize, float spread, float slant) {
+void Painter::DrawGlyph(const Font::Glyph& glyph, Vec2 pen, float fontSize, const GlyphShape& shape) {
     const Batch::GlyphPicture picture = batch.UseGlyph(glyph);
     if (picture.bounds.IsEmpty()) {
         return;
     }
     Polygon quad = Quad({pen + picture.bounds.min * fontSize, pen + picture.bounds.max * fontSize}, picture.uv);
     for (Corner& corner : std::span(quad.corners).first(quad.count)) {
-        corner.position.x += (corner.position.y - pen.y) * slant;
+        corner.position.x += (corner.position.y - pen.y) * shape.slant;
     }
-    const float edge = std::max(1 - spread / Font::DistanceField::Reach, 0.15f);
-    Emit(quad, {0, 255, edge * 128, 0});
+    const float edge = std::max(1 - shape.spread / Font::DistanceField::Reach, 0.15f);
+    Emit(quad, {Batch::Source::Glyph, static_cast<std::uint8_t>(shape.isHollow ? 255 : 0),
+                static_cast<std::uint8_t>(edge * 128)});
 }
 
 Painter::Polygon Painter::Quad(const Rect& area, const Rect& uv) {
@@ -149,11 +149,11 @@ Painter::Polygon Painter::Polygon::After(const Cut& cut) const {
     return rest;
 }
 
-void Painter::Emit(Polygon polygon, glm::u8vec4 look) {
+void Painter::Emit(Polygon polygon, Batch::Look look) {
     for (const Cut& cut : std::span(cuts).first(cutCount)) {
         polygon = polygon.After(cut);
     }
-    look.w = isGreyscale ? 255 : 0;
+    look.greyness = isGreyscale ? 255 : 0;
     std::array<Batch::Vertex, std::tuple_size_v<decltype(polygon.corners)>> vertices;
     for (std::size_t index = 0; index < polygon.count; ++index) {
         const auto [position, uv] = polygon.corners[index];

@@ -14,6 +14,14 @@ struct Cut {
     Vec3 line;
 };
 
+struct GlyphShape {
+    /// Thickens the glyph all round, in font sizes.
+    float spread = 0;
+    /// Leaves only what the spread adds.
+    bool isHollow = false;
+    float slant = 0;
+};
+
 /// What one widget draws with, in its own space. Clipping and partial fills cut the shapes before they reach the
 /// batch, so neither costs a draw call.
 class Painter {
@@ -22,6 +30,8 @@ public:
 
     /// False when the widget is faded out, clipped away or off the screen.
     bool IsVisible() const { return isVisible; }
+    /// That of the groups around the widget, which the painter applies by itself.
+    float Alpha() const { return alpha; }
 
     void SetColor(Color color) { SetGradient(color, color, {}); }
     void SetGradient(Color top, Color bottom, const Rect& area);
@@ -34,8 +44,7 @@ public:
     void DrawSliced(const Sprite& sprite, const Rect& area, float borderScale);
     /// The transform is a scale in x and y and an offset in z and w.
     void DrawTexture(const Texture& texture, const Rect& area, Vec4 transform);
-    /// `spread` thickens the glyph all round, in font sizes.
-    void DrawGlyph(const Font::Glyph& glyph, Vec2 pen, float fontSize, float spread, float slant);
+    void DrawGlyph(const Font::Glyph& glyph, Vec2 pen, float fontSize, const GlyphShape& shape);
 
     /// Borders shrink together where the area is too small for them, so that corners stay round.
     static float FittedBorderScale(const Sprite& sprite, const Rect& area, float borderScale);
@@ -59,7 +68,7 @@ private:
     static Polygon Quad(const Rect& area, const Rect& uv);
     void CutTo(const Rect& screenArea);
     float RasterDensity() const;
-    void Emit(Polygon polygon, glm::u8vec4 look);
+    void Emit(Polygon polygon, Batch::Look look);
 
     Batch& batch;
     Mat4 localToClip;

@@ -1,0 +1,107 @@
+#include "engine/WidgetTest.h"
+#include "engine/system/Files.h"
+#include "engine/text/Label.h"
+#include "engine/text/Localization.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+
+namespace {
+
+class Text : public WidgetTest {
+public:
+    ~Text() override { Localization::RefreshSources(); }
+
+    void AddTerms(const std::string& name, std::string_view yaml) const {
+        Files().WriteAtomically(DataFolder() / "Terms" / (name + ".yaml"), yaml);
+        Assets::AddFolder(DataFolder());
+        Localization::RefreshSources();
+    }
+};
+
+/// The lines that a text breaks into at full size.
+std::vector<std::string> LinesOf(std::string_view text, float width) {
+    TextLayout layout;
+    layout.SetText(text, {.fontSize = 40});
+    layout.Arrange({width, 1000});
+    std::map<float, Markup, std::greater<>> byHeight;
+    for (std::size_t index = 0; index < layout.Placements().size(); ++index) {
+        byHeight[layout.Placements()[index].pen.y].characters.push_back(layout.Text().characters[index]);
+    }
+    std::vector<std::string> lines;
+    for (const auto& [height, line] : byHeight) {
+        lines.push_back(line.PlainText());
+    }
+    return lines;
+}
+
+TEST_F(Text, BreaksAtSpacesAndBetweenJapaneseCharacters) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(LinesOf("Launch the rocket", 220), (Lines{"Launch the ", "rocket"}));
+    EXPECT_EQ(LinesOf("ロケットを発射", 170), (Lines{"ロケット", "を発射"}));
+    // A full stop never begins a line.
+    EXPECT_EQ(LinesOf("発射する。次へ", 170), (Lines{"発射す", "る。次へ"}));
+}
+
+TEST_F(Text, ShrinksRatherThanLeavingItsRectangle) {
+    Show("{rect: {size: [300, 60]}, Label: {size: 50}}");
+    Label& label = At<Label>(".");
+    for (const char* text : {"Unpronounceablylongword", "Many short words that need more than one line",
+                             "とても長い日本語の文章がここに入ります", "One\nTwo\nThree", "<size=200>Big</size>"}) {
+        label.SetText(text);
+        const Vec2 share = label.RenderedSize() / Vec2(300, 60);
+        EXPECT_LE(std::max(share.x, share.y), 1.001f) << text;
+        EXPECT_GE(std::max(share.x, share.y), 0.85f) << text;
+    }
+}
+
+TEST_F(Text, TagsVanishAndAnythingElseStays) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<color=#FFF000>a<b>ñ</b></color><size=12>発</size>", "añ発"},
+        {"1 < 2 > 0 <wat> <color=nope>", "1 < 2 > 0 <wat> <color=nope>"},
+        {"a<br>b<", "a\nb<"},
+        {"cut \xE7\x99", "cut \uFFFD"},
+    };
+    for (const auto& [text, plain] : cases) {
+        Markup markup;
+        markup.Parse(text, 40);
+        EXPECT_EQ(markup.PlainText(), plain);
+    }
+}
+
+TEST_F(Text, FindsTheLinkUnderAPoint) {
+    Show(
+        R"({rect: {anchor: bottom-left, size: [800, 40]}, Label: {align: left, text: '<link="terms">Terms</link> apply'}})");
+    EXPECT_EQ(At<Label>(".").LinkAt({20, 10}), "terms");
+    EXPECT_EQ(At<Label>(".").LinkAt({80, 10}), std::nullopt);
+}
+
+TEST_F(Text, TermsFollowTheLanguageAndAMissingOneIsReported) {
+    AddTerms("Sound", "test_yes: {en: Yes, es: Sí, ja: はい}");
+    Localization::SetCurrentLanguageCode("es-MX");
+    Show("Label: {term: test_yes}");
+    EXPECT_EQ(At<Label>(".").Text(), "Sí");
+
+    Localization::SetCurrentLanguageCode("xx");
+    EXPECT_EQ(At<Label>(".").PlainText(), "Yes");
+    EXPECT_EQ(Localization::Translate("Main/test_yes"), "Yes");
+
+    ExpectError("Main/no_such_term");
+    EXPECT_EQ(Localization::Translate("Main/no_such_term"), "Main/no_such_term");
+}
+
+TEST_F(Text, TheTermCheckNamesFileAndLine) {
+    AddTerms("Faulty", R"(test_short: {en: A, es: B}
+test_count: {en: "{0} left", es: "quedan", ja: "{0}"}
+test_comma: {en: Well, done, es: B, ja: C}
+Main/test_short: {en: A, es: B, ja: C})");
+    for (const char* problem : {"Faulty.yaml:1: the term test_short is missing from 'ja'",
+                                "Faulty.yaml:2: the term test_count has other arguments in 'es'",
+                                "Faulty.yaml:3: the term test_comma needs quotes",
+                                "Faulty.yaml:4: the term Main/test_short is already defined"}) {
+        EXPECT_THAT(Localization::FindProblems(), testing::Contains(testing::HasSubstr(problem)));
+    }
+}
+
+} // namespace
