@@ -67,5 +67,7 @@ void EngineTest::HandleMessage(const Log::Message& message) {
             isExpected = expected.wasLogged = true;
         }
     }
-    EXPECT_TRUE(isExpected) << "Logged error: " << message.text << " " << message.origin;
+    if (!isExpected) {
+        ADD_FAILURE() << "Logged error: " << message.text;
+    }
 }

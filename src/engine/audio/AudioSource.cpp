@@ -41,11 +41,13 @@ float WaveLength(const std::filesystem::path& file) {
 ENGINE_REGISTER(AudioSource);
 
 std::unique_ptr<AudioClip> AudioClip::LoadFrom(const std::string& path) {
-    auto clip = std::make_unique<AudioClip>();
-    if (const auto file = Assets::Locate(path + ".wav")) {
-        clip->file = *file;
-        clip->length = WaveLength(*file);
+    const auto file = Assets::Locate(path + ".wav");
+    if (!file) {
+        return nullptr;
     }
+    auto clip = std::make_unique<AudioClip>();
+    clip->file = *file;
+    clip->length = WaveLength(*file);
     return clip;
 }
 

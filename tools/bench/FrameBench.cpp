@@ -1,0 +1,60 @@
+#include "engine/scene/Frame.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace Engine;
+
+namespace {
+
+thread_local std::size_t allocations = 0;
+
+Routine Sleep() {
+    co_await Seconds(1e9f);
+}
+
+/// 5,000 objects, 500 waiting routines and 300 widgets, none of which changes.
+void QuietFrame(benchmark::State& state) {
+    const auto world = SceneObject::Create("World");
+    for (int index = 0; index < 5000; ++index) {
+        const auto component = SceneObject::Create("Object", world)->Add<Component>();
+        if (index < 500) {
+            component->StartRoutine(Sleep());
+        }
+    }
+    Instantiate(Template::Parse(R"(
+        Canvas: {}
+        ColumnLayout: {}
+        children:
+          Row${i}: {repeat: 100, use: Kit/Button, text: "Row ${i}"})"),
+                world);
+    Frame::Step();
+    Frame::Step();
+
+    const std::size_t allocationsBefore = allocations;
+    for (auto _ : state) {
+        Frame::Step();
+    }
+    state.counters["allocations"] = static_cast<double>(allocations - allocationsBefore);
+    Scenes::DestroyAll();
+}
+BENCHMARK(QuietFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* block = std::malloc(size)) {
+        return block;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
