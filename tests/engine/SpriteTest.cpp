@@ -41,8 +41,10 @@ TEST_F(Sprites, ABrokenDrawingIsRefusedWhenItLoads) {
     Write("Blank", R"(<rect fill="{nothing}"/>)");
     Write("Circle", R"(<include href="Test/Circle"/>)");
     Write("Dangling", R"(<include href="Test/Absent"/>)");
+    Write("Masked", "<mask/>");
     Write("Sound", "");
-    for (const char* name : {"Test/Blank", "Test/Circle", "Test/Dangling", "Test/Sound@no-such-palette"}) {
+    for (const char* name :
+         {"Test/Blank", "Test/Circle", "Test/Dangling", "Test/Masked", "Test/Sound@no-such-palette"}) {
         EXPECT_THROW(TryLoad<Sprite>(name), DataError) << name;
     }
     EXPECT_EQ(TryLoad<Sprite>("Test/Absent"), nullptr);

@@ -1,5 +1,7 @@
 #include "engine/WidgetTest.h"
 #include "engine/input/EventSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenSurvey.h"
@@ -28,6 +30,9 @@ children:
 class ClickCounter final : public Component, public PointerHandler {
 public:
     void OnPointerClick(PointerEvent&) override { ++clicks; }
+    void Describe(Fields& fields) override {
+        fields.Action("Count", this, [](ClickCounter* counter) { ++counter->clicks; });
+    }
     int clicks = 0;
 };
 
@@ -59,6 +64,16 @@ TEST_F(Touches, ButtonClicksOnlyWhenTheFingerLiftsOnIt) {
     Input::FeedPointerCancel();
     Step(2);
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Touches, ButtonRunsTheActionsOfItsTemplate) {
+    Show("children: {Other: {}, Button: {Button: {onClick: [Count, '../Other:Count', Absent]}}}");
+    const auto above = root->Add<ClickCounter>();
+    const auto beside = root->Find("Other")->Add<ClickCounter>();
+    ExpectError("no action 'Absent'");
+    Tap(Middle);
+    EXPECT_EQ(above->clicks, 1);
+    EXPECT_EQ(beside->clicks, 1);
 }
 
 TEST_F(Touches, LocksAndCoversStopAClick) {
@@ -141,6 +156,22 @@ TEST_F(Touches, AListSpringsBackClipsTouchesAndCanBeFrozen) {
     EXPECT_FALSE(EventSystem::ObjectAt({270, 700}));
 }
 
+TEST_F(Touches, TheWheelAndTheScrollbarMoveAList) {
+    Show(R"(
+ScrollView: {scrollbar: ./Bar}
+children:
+  Content: {rect: {anchor: fill-top, height: 3840}}
+  Bar: {rect: {anchor: fill-right, width: 40}, Scrollbar: {handle: ./Handle}, children: {Handle: {Image: {}}}})");
+    EXPECT_EQ(Edges("Bar/Handle"), (std::array{520, 480, 540, 960}));
+    Pull({530, 800}, {530, 560});
+    Lift();
+    EXPECT_NEAR(At<ScrollView>(".").VerticalPosition(), 0.5, 0.01);
+
+    Input::FeedWheel(-100);
+    Step();
+    EXPECT_EQ(Edges("Bar/Handle"), (std::array{520, 0, 540, 480}));
+}
+
 TEST_F(Touches, TogglesOfAGroupExcludeEachOther) {
     Show(R"(
 RowLayout: {}
@@ -177,6 +208,29 @@ TEST_F(Touches, CollidersAndWorldCanvasesAreTappedUnlessTheOverlayIsInTheWay) {
     Show("Image: {}");
     Tap(Middle);
     EXPECT_EQ(crate->clicks, 1);
+}
+
+TEST_F(Touches, SortingOrderDecidesWhoIsOnTop) {
+    Show("children: {First: {Canvas: {order: 1}, Image: {}}, Second: {Canvas: {order: 1}, Image: {}}}");
+    EXPECT_EQ(EventSystem::ObjectAt(Middle)->Name(), "Second");
+    root->Find("First")->SetAsLastSibling();
+    EXPECT_EQ(EventSystem::ObjectAt(Middle)->Name(), "First");
+    At<Canvas>("Second").SetSortingOrder(2);
+    EXPECT_EQ(EventSystem::ObjectAt(Middle)->Name(), "Second");
+}
+
+TEST_F(Touches, ACameraCanvasStaysInFrontOfItsCamera) {
+    const auto camera = Make("Camera: {}");
+    root = Make("{Canvas: {mode: camera}, children: {Corner: {rect: {anchor: top-left, size: 200}, Button: {}}}}");
+    CountClicks("Corner");
+    camera->SetPosition({5, 40, -30});
+    camera->SetLocalEuler({20, 10, 0});
+    Step();
+    EXPECT_EQ(Edges("Corner"), (std::array{0, 860, 100, 960}));
+    Tap({50, 900});
+    camera->Get<Camera>()->SetCullingMask({});
+    Tap({50, 900});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Touches, OnlyATouchThatMovedIsASwipe) {

@@ -5,6 +5,7 @@
 #include "engine/render/Collider.h"
 #include "engine/system/Device.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/WidgetList.h"
 
 namespace Engine::EventSystem {
@@ -43,10 +44,10 @@ SceneObject* NearestWith(SceneObject* object, Condition condition = [](const Han
     return object;
 }
 
-template <class Handler, class Parameter, class Argument>
-void Send(const SceneObject* object, void (Handler::*method)(Parameter), Argument&& argument) {
+template <class Handler>
+void Send(const SceneObject* object, void (Handler::*method)(PointerEvent&), PointerEvent& event) {
     for (const Ref<Handler>& handler : HandlersOn<Handler>(object)) {
-        Guard("input", [&] { (*handler.*method)(argument); });
+        Guard("input", [&] { (*handler.*method)(event); });
     }
 }
 
@@ -177,7 +178,10 @@ void Dispatch() {
         gesture->Follow(*touch);
     }
     if (Input::Wheel() != 0) {
-        Send(NearestWith<DragHandler>(ObjectAt(Input::PointerPosition())), &DragHandler::OnWheel, Input::Wheel());
+        const auto under = ObjectAt(Input::PointerPosition());
+        if (const auto view = under ? under->GetInParents<ScrollView>() : nullptr; view && view->IsEnabled()) {
+            Guard("input", [view] { view->OnWheel(Input::Wheel()); });
+        }
     }
 }
 

@@ -50,7 +50,6 @@ public:
     /// In each frame in which the finger has moved.
     virtual void OnDrag(PointerEvent&) {}
     virtual void OnEndDrag(PointerEvent&) {}
-    virtual void OnWheel(float /*notches*/) {}
 
     /// False lets drags pass on to the parents.
     virtual bool ListensToDrags() const { return true; }

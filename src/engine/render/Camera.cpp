@@ -51,6 +51,16 @@ std::vector<Ref<Camera>> Camera::AllThatShow() {
     return cameras;
 }
 
+Ref<Camera> Camera::LastToSee(Layer layer) {
+    Camera* last = nullptr;
+    Cameras().ForEach([&](Camera& camera) {
+        if (camera.Sees(layer) && (!last || camera.depth >= last->depth)) {
+            last = &camera;
+        }
+    });
+    return last;
+}
+
 void Camera::Describe(Fields& fields) {
     fields.Optional("fieldOfView", fieldOfView);
     fields.Optional("near", nearPlane);

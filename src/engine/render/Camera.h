@@ -15,6 +15,8 @@ public:
     static std::vector<Ref<Camera>> AllByDepth();
     /// Those of them whose pictures reach the screen: a camera that draws its sky hides all before it.
     static std::vector<Ref<Camera>> AllThatShow();
+    /// The last to draw of those that see a layer, if any.
+    static Ref<Camera> LastToSee(Layer layer);
 
     /// Vertical, in degrees.
     float FieldOfView() const { return fieldOfView; }

@@ -13,6 +13,9 @@ std::vector<Canvas*>& ActiveCanvases() {
     return *canvases;
 }
 
+/// The hierarchy's version when the canvases were last sorted; nothing when one of them has changed since.
+std::optional<std::uint64_t> sortedAt;
+
 std::vector<int> PlaceInTree(const SceneObject& object) {
     std::vector<int> indexes;
     for (const SceneObject* step = &object; step->Parent(); step = step->Parent()) {
@@ -46,10 +49,12 @@ void Canvas::OnParentChanged() {
 
 void Canvas::OnActivate() {
     ActiveCanvases().push_back(this);
+    sortedAt.reset();
     Fit();
 }
 
 void Canvas::OnDeactivate() {
+    sortedAt.reset();
     std::erase(ActiveCanvases(), this);
 }
 
@@ -76,12 +81,7 @@ Ref<Camera> Canvas::GetCamera() const {
     if (root.camera) {
         return root.camera;
     }
-    for (const Ref<Camera>& candidate : Camera::AllByDepth() | std::views::reverse) {
-        if (candidate->Sees(root.Object().GetLayer())) {
-            return candidate;
-        }
-    }
-    return nullptr;
+    return Camera::LastToSee(root.Object().GetLayer());
 }
 
 void Canvas::SetCamera(Camera* newCamera) {
@@ -98,7 +98,16 @@ int Canvas::SortingOrder() const {
     return SortsByItself() ? order.value_or(0) : Object().Parent()->GetInParents<Canvas>()->SortingOrder();
 }
 
+void Canvas::SetSortingOrder(std::optional<int> newOrder) {
+    order = newOrder;
+    sortedAt.reset();
+}
+
 std::span<Canvas* const> Canvas::InDrawingOrder() {
+    static std::vector<Canvas*> sorted;
+    if (std::exchange(sortedAt, SceneObject::HierarchyVersion()) == SceneObject::HierarchyVersion()) {
+        return sorted;
+    }
     struct Ranked {
         int order;
         std::vector<int> place;
@@ -112,7 +121,6 @@ std::span<Canvas* const> Canvas::InDrawingOrder() {
     }
     std::ranges::sort(ranking, {}, [](const Ranked& entry) { return std::tie(entry.order, entry.place); });
 
-    static std::vector<Canvas*> sorted;
     sorted.resize(ranking.size());
     std::ranges::transform(ranking, sorted.begin(), &Ranked::canvas);
     return sorted;

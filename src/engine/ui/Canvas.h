@@ -37,7 +37,7 @@ public:
 
     /// Higher is on top. A nested canvas without an order of its own has that of the canvas around it.
     int SortingOrder() const;
-    void SetSortingOrder(std::optional<int> newOrder) { order = newOrder; }
+    void SetSortingOrder(std::optional<int> newOrder);
     /// Whether it is drawn by itself, and not as a part of the canvas around it.
     bool SortsByItself() const { return order || IsRoot(); }
 

@@ -29,7 +29,8 @@ public:
     void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent& event) override;
-    void OnWheel(float notches) override;
+    /// The event system calls it while the pointer is over the view.
+    void OnWheel(float notches);
 
     void Influence(WidgetState& state) const override;
     bool StopsTouches() const override { return true; }

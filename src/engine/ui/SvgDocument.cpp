@@ -167,6 +167,11 @@ private:
             AddPalette(palette);
         }
         body = text.substr(bodyBegin, bodyEnd - bodyBegin);
+        for (const char* element : {"<use", "<clipPath", "<mask", "<filter", "<pattern", "<text"}) {
+            if (body.find(element) != NotFound) {
+                Fail(fmt::format("{}> cannot be drawn", element));
+            }
+        }
         FillPlaceholders(body);
         for (auto& [key, value] : root) {
             FillPlaceholders(value);
