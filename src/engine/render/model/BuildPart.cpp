@@ -73,7 +73,6 @@ void Decorate(Triangles& triangles, const ModelPart& part, const NamedColors& co
     for (const PartPatch& patch : part.patches) {
         AddPatch(triangles, patch, patch.color.In(colors));
     }
-    const Vec4 fadeColor = part.fade ? part.fade->to.In(colors).ToVec4() : Vec4(1);
     float brightness = part.shade;
     for (std::size_t index = 0; index < triangles.size(); ++index) {
         if (part.vary != 0 && index % 3 == 0) {
@@ -82,7 +81,8 @@ void Decorate(Triangles& triangles, const ModelPart& part, const NamedColors& co
         Vertex& vertex = triangles[index];
         if (part.fade) {
             const float way = InverseLerp(part.fade->range.x, part.fade->range.y, vertex.position[part.fade->axis]);
-            vertex.color = glm::mix(vertex.color, fadeColor, way);
+            const Vec4 goal = part.fade->to ? part.fade->to->In(colors).ToVec4() : Vec4(Vec3(vertex.color), 0);
+            vertex.color = glm::mix(vertex.color, goal, way);
         }
         if (part.jitter != 0) {
             vertex.position += HashVector(CellOf(vertex.position), part.seed) * part.jitter;

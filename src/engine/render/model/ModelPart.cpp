@@ -8,11 +8,12 @@ namespace Engine {
 namespace {
 
 struct ShapeOptions {
-    int Sides() const { return std::clamp(sides.value_or(12), 3, 128); }
+    int Sides() const { return std::clamp(sides.value_or(12), arc < 360 ? 1 : 3, 128); }
 
     std::optional<int> sides;
     int detail = 1;
     float arc = 360;
+    bool isOpen = false;
     float bevel = 0;
     float depth = 0.2f;
     float width = 0.1f;
@@ -40,6 +41,14 @@ Triangles Transformed(const Triangles& source, const Mat4& matrix) {
     return triangles;
 }
 
+Triangles Turned(std::vector<Vec2> profile, const ShapeOptions& options) {
+    if (!options.isOpen && profile.front() != profile.back()) {
+        profile.insert(profile.begin(), {0, profile.front().y});
+        profile.emplace_back(0, profile.back().y);
+    }
+    return Shapes::Lathe(profile, options.Sides(), options.arc);
+}
+
 Triangles MakeBlock(const Data& data, const ShapeOptions& options) {
     const auto size = Read<Vec3>(data);
     return Transformed(Shapes::Box(size, options.bevel), glm::translate(Mat4(1), {0, size.y / 2, 0}));
@@ -47,12 +56,12 @@ Triangles MakeBlock(const Data& data, const ShapeOptions& options) {
 
 Triangles MakeCylinder(const Data& data, const ShapeOptions& options) {
     const auto sizes = ReadAtLeast<float>(2, data);
-    return Shapes::Lathe({{sizes[0], 0}, {sizes[sizes.size() - 2], sizes.back()}}, options.Sides(), options.arc);
+    return Turned({{sizes[0], 0}, {sizes[sizes.size() - 2], sizes.back()}}, options);
 }
 
 Triangles MakeCone(const Data& data, const ShapeOptions& options) {
     const auto size = Read<Vec2>(data);
-    return Shapes::Lathe({{size.x, 0}, {0, size.y}}, options.Sides(), options.arc);
+    return Turned({{size.x, 0}, {0, size.y}}, options);
 }
 
 Triangles MakeTorus(const Data& data, const ShapeOptions& options) {
@@ -94,8 +103,7 @@ constexpr ShapeKind ShapeKinds[] = {
     {"dome", [](auto& data, auto& options) { return Shapes::Globe(data.AsFloat(), options.Sides(), 0); }},
     {"sphere", [](auto& data, auto& options) { return Shapes::Globe(data.AsFloat(), options.Sides()); }},
     {"torus", MakeTorus},
-    {"lathe",
-     [](auto& data, auto& options) { return Shapes::Lathe(ReadAtLeast<Vec2>(2, data), options.Sides(), options.arc); }},
+    {"lathe", [](auto& data, auto& options) { return Turned(ReadAtLeast<Vec2>(2, data), options); }},
     {"rock", [](auto& data, auto& options) { return Shapes::Icosphere(data.AsFloat(), std::min(options.detail, 4)); }},
     {"extrude", [](auto& data, auto& options) { return Shapes::Extrusion(ReadAtLeast<Vec2>(3, data), options.depth); }},
     {"beam", [](auto& data, auto& options) { return Shapes::Beam(ReadAtLeast<Vec3>(2, data), options.width); }},
@@ -110,6 +118,7 @@ Triangles DescribeShape(Fields& fields) {
     fields.Optional("sides", options.sides);
     fields.Optional("detail", options.detail);
     fields.Optional("arc", options.arc);
+    fields.Optional("open", options.isOpen);
     fields.Optional("bevel", options.bevel);
     fields.Optional("depth", options.depth);
     fields.Optional("width", options.width);
@@ -151,7 +160,7 @@ Color PartColor::In(const NamedColors& colors) const {
 }
 
 void PartFade::Describe(Fields& fields) {
-    fields("to", to);
+    fields.Optional("to", to);
     axis = fields.Has("x") ? 0 : fields.Has("z") ? 2 : 1;
     fields(std::string_view("xyz").substr(static_cast<std::size_t>(axis), 1), range);
 }

@@ -17,7 +17,8 @@ struct PartColor {
 struct PartFade {
     void Describe(Fields& fields);
 
-    PartColor to;
+    /// Without one, the shape fades away.
+    std::optional<PartColor> to;
     int axis = 1;
     Vec2 range{0, 1};
 };

@@ -131,11 +131,7 @@ Triangles Box(Vec3 size, float bevel) {
     return triangles;
 }
 
-Triangles Lathe(std::vector<Vec2> profile, int sides, float arcDegrees) {
-    if (profile.front() != profile.back()) {
-        profile.insert(profile.begin(), {0, profile.front().y});
-        profile.emplace_back(0, profile.back().y);
-    }
+Triangles Lathe(std::span<const Vec2> profile, int sides, float arcDegrees) {
     const auto [lowest, highest] = std::ranges::minmax(profile, {}, [](Vec2 point) { return point.y; });
     const float height = std::max(highest.y - lowest.y, 1e-6f);
     const auto corner = [&](Vec2 point, int side) {
@@ -160,13 +156,13 @@ Triangles Lathe(std::vector<Vec2> profile, int sides, float arcDegrees) {
 
 Triangles Globe(float radius, int sides, float fromLatitude) {
     const int rings = std::max(2, RoundToInt(static_cast<float>(sides) * (90 - fromLatitude) / 360));
-    std::vector<Vec2> profile;
+    std::vector<Vec2> profile{{0, radius * std::sin(glm::radians(fromLatitude))}};
     for (int ring = 0; ring <= rings; ++ring) {
         const float latitude = Lerp(fromLatitude, 90, static_cast<float>(ring) / static_cast<float>(rings));
         const float width = std::abs(latitude) == 90 ? 0 : std::cos(glm::radians(latitude));
         profile.push_back(Vec2(width, std::sin(glm::radians(latitude))) * radius);
     }
-    return Lathe(std::move(profile), sides);
+    return Lathe(profile, sides);
 }
 
 Triangles Torus(float radius, float thickness, int sides, float arcDegrees) {
@@ -176,7 +172,7 @@ Triangles Torus(float radius, float thickness, int sides, float arcDegrees) {
         const float angle = FullTurn * static_cast<float>(side % TubeSides) / TubeSides;
         profile.emplace_back(radius + thickness * std::cos(angle), thickness * std::sin(angle));
     }
-    return Lathe(std::move(profile), sides, arcDegrees);
+    return Lathe(profile, sides, arcDegrees);
 }
 
 Triangles Icosphere(float radius, int detail) {

@@ -8,8 +8,8 @@
 namespace Engine::Shapes {
 
 Triangles Box(Vec3 size, float bevel = 0);
-/// Turns (radius, y) points around y, bottom first, and closes the ends unless the profile is a loop.
-Triangles Lathe(std::vector<Vec2> profile, int sides, float arcDegrees = 360);
+/// Turns (radius, y) points around y, bottom first.
+Triangles Lathe(std::span<const Vec2> profile, int sides, float arcDegrees = 360);
 /// The upper part of a sphere, from a latitude to the pole.
 Triangles Globe(float radius, int sides, float fromLatitude = -90);
 Triangles Torus(float radius, float thickness, int sides, float arcDegrees = 360);
