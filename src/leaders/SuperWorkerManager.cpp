@@ -84,7 +84,10 @@ void SuperWorkerManager::Register(const SuperWorkerItemReference& item) {
     }
     SuperWorker& leader = *superWorkers.emplace_back(std::make_unique<SuperWorker>(item));
 
-    leader.OnUpgrade.Add(this, [this, &leader] { OnSuperWorkerUpgraded.Raise(leader); });
+    leader.OnUpgrade.Add(this, [this, &leader] {
+        OnSuperWorkerUpgraded.Raise(leader);
+        OnCardsChanged.Raise(leader);
+    });
     leader.OnSkillUpgrade.Add(
         this, [this, &leader](WorkerBoostEffect skill) { OnSuperWorkerSkillUpgraded.Raise(leader, skill); });
     leader.OnHangarChange.Add(this, [this](const SuperWorkerChange& removed, const SuperWorkerChange& added) {
@@ -98,7 +101,7 @@ void SuperWorkerManager::Register(const SuperWorkerItemReference& item) {
 }
 
 void SuperWorkerManager::OnSuperWorkerObtained(const SuperWorkerItemReference& item, int count) {
-    if (!isInitialized) {
+    if (!isInitialized || item.IsDefault()) {
         return;
     }
     if (const auto known = TryGetSuperWorker(item.Id())) {
@@ -106,6 +109,7 @@ void SuperWorkerManager::OnSuperWorkerObtained(const SuperWorkerItemReference& i
     } else {
         Register(item);
     }
+    OnCardsChanged.Raise(GetSuperWorker(item.Id()));
 }
 
 void SuperWorkerManager::RewardExceedingCards(const SuperWorker& superWorker, int earnedCount) {

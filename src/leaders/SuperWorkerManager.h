@@ -10,6 +10,8 @@ public:
     Engine::Event<const SuperWorkerChange&, const SuperWorkerChange&> OnSuperWorkerChanged;
     Engine::Event<SuperWorker&, WorkerBoostEffect> OnSuperWorkerSkillUpgraded;
     Engine::Event<SuperWorker&> OnSuperWorkerUpgraded;
+    /// A leader has gained cards, or spent them on a level.
+    Engine::Event<SuperWorker&> OnCardsChanged;
     Engine::Event<SuperWorker&> OnSuperWorkerBoostTriggered;
     Engine::Event<SuperWorker&> OnSuperWorkerBoostStart;
     Engine::Event<SuperWorker&> OnSuperWorkerBoostEnd;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Label;
+}
+
+/// A row of the level-up screen, which slides in and counts a bonus up from its old value to its new one.
+class SuperWorkerStatsUpgradeInfoUI : public Engine::Component {
+public:
+    static constexpr std::string_view ANIM_STATE_NAME_MOVE = "StatsShowAnim";
+    static constexpr std::string_view BOUNCE_TRIGGER = "StartBouncing";
+
+    /// Shows or hides the row together with the slot that it slides into.
+    void SetShown(bool shown);
+    /// Ends when the row has come to its final value.
+    Engine::Routine StartStatsBounceRoutine(float initial, float final, bool hideIncrease);
+    void EndAnimation();
+
+protected:
+    /// Values are counted in whole millionths, so that 0.10 to 0.13 is exactly three steps.
+    using Millionths = std::int64_t;
+    static constexpr Millionths One = 1'000'000;
+
+    /// In whole percent.
+    virtual std::string FormatValue(Millionths value) const;
+    /// One step for each percentage point.
+    virtual int GetTimesIncreased(Millionths increase, bool hideIncrease) const;
+
+private:
+    void Describe(Engine::Fields& fields) override;
+    void OnDeactivate() override;
+
+    Engine::Ref<Engine::Label> currentValueText;
+    Engine::Ref<Engine::Label> increaseText;
+    Millionths finalValue = 0;
+    bool isInPosition = false;
+    bool isReadyToBounce = false;
+};
+
+class StatsUpgradeInfoProduction final : public SuperWorkerStatsUpgradeInfoUI {};
+
+class StatsUpgradeInfoWorkCycle final : public SuperWorkerStatsUpgradeInfoUI {};
+
+class StatsUpgradeInfoCost final : public SuperWorkerStatsUpgradeInfoUI {
+private:
+    std::string FormatValue(Millionths value) const override;
+};
+
+/// Counts seconds.
+class StatsUpgradeInfoDuration final : public SuperWorkerStatsUpgradeInfoUI {
+private:
+    std::string FormatValue(Millionths value) const override;
+    int GetTimesIncreased(Millionths increase, bool) const override { return static_cast<int>(increase / One); }
+};

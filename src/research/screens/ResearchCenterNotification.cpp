@@ -1,0 +1,104 @@
+#include "research/screens/ResearchCenterNotification.h"
+
+#include "app/GameSession.h"
+#include "app/SpaceCenterSession.h"
+#include "foundation/routines/Yielder.h"
+#include "gamedata/Settings.h"
+#include "production/Player.h"
+#include "production/hangar/GameInfo.h"
+#include "research/ResearchCenter.h"
+#include "research/ResearchInfo.h"
+#include "ui/hud/BaseCommandTableTab.h"
+
+ENGINE_REGISTER(ResearchCenterNotification);
+
+using Engine::DateTime;
+
+namespace {
+
+Number LowestUpgradeCost(const GameInfo& hangar) {
+    Number lowest = Number::Infinity;
+    for (const auto& research : hangar.HangarResearches().ActiveResearches()) {
+        if (!research->IsComplete()) {
+            lowest = std::min(lowest, research->GetSoftCurrencyCost(research->CurrentResearchAmount()));
+        }
+    }
+    return lowest;
+}
+
+} // namespace
+
+void ResearchCenterNotification::InitializeNotifications() {
+    EvaluateNotifications();
+    if (moneyRoutine.CanStart()) {
+        moneyRoutine.Start(WatchWallet());
+    }
+}
+
+Engine::Ref<Engine::SceneObject> ResearchCenterNotification::Pivot() {
+    return GetInChildren<NotificationBadgeAnchor>(Engine::Search::IncludeInactive)->Object();
+}
+
+void ResearchCenterNotification::EvaluateNotifications() {
+    Badge()->SetBadgeCount(notificationActive && !Get<BaseCommandTableTab>()->Locked() ? 1 : 0);
+}
+
+void ResearchCenterNotification::AddListeners() {
+    RemoveListeners();
+    GameSession::Current()->ResearchCenter()->OnResearchCenterOpen.Add(this, [this] { TurnOff(true); });
+    GameSession::Current()->OnSpaceCenterInitialized.Add(this,
+                                                         &ResearchCenterNotification::HandleSpaceCenterInitialized);
+    moneyRoutine.Start(WatchWallet());
+}
+
+void ResearchCenterNotification::RemoveListeners() {
+    moneyRoutine.Stop();
+    if (const auto session = GameSession::Current()) {
+        session->ResearchCenter()->OnResearchCenterOpen.RemoveAll(this);
+        session->OnSpaceCenterInitialized.RemoveAll(this);
+    }
+}
+
+Engine::Routine ResearchCenterNotification::WatchWallet() {
+    while (true) {
+        const auto hangar = SpaceCenterSession::Current();
+        if (hangar &&
+            GameSession::Current()->Player().SoftCurrencyWallet().Current() >= LowestUpgradeCost(hangar->GameInfo())) {
+            Trigger();
+        } else if (DateTime::UtcNow() > minEndTime) {
+            TurnOff(true);
+        }
+        co_await Yielder::WaitOneSecond;
+    }
+}
+
+void ResearchCenterNotification::Trigger() {
+    if (notificationActive || DateTime::UtcNow() < cooldownEndTime) {
+        return;
+    }
+    notificationActive = true;
+    minEndTime = DateTime::UtcNow().AddSeconds(Settings::ResearchCenterSettings::NOTIFICATION_MIN_ACTIVE_TIME);
+    triggeredSpaceCenter = SpaceCenterSession::Current()->Id();
+    if (GameSession::Current()->ResearchCenter()->IsOpen()) {
+        TurnOff(true);
+    } else {
+        EvaluateNotifications();
+    }
+}
+
+void ResearchCenterNotification::TurnOff(bool withCooldown) {
+    if (!std::exchange(notificationActive, false)) {
+        return;
+    }
+    if (withCooldown) {
+        cooldownEndTime = DateTime::UtcNow().AddSeconds(Settings::ResearchCenterSettings::NOTIFICATION_COOLDOWN);
+    }
+    EvaluateNotifications();
+}
+
+void ResearchCenterNotification::HandleSpaceCenterInitialized() {
+    if (SpaceCenterSession::Current()->Id() != triggeredSpaceCenter) {
+        minEndTime = cooldownEndTime = DateTime::Min();
+        TurnOff(false);
+    }
+}
