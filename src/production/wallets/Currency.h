@@ -10,7 +10,7 @@
 namespace Engine {
 class Sprite;
 }
-class CurrencyUIInfo;
+struct CurrencyUIInfo;
 
 /// A price as data files and remote values state it.
 struct SerializableCurrency {

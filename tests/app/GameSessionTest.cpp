@@ -1,0 +1,183 @@
+#include "app/ApplicationSession.h"
+#include "app/GameSettings.h"
+#include "app/SpaceCenterSession.h"
+#include "app/StartGame.h"
+#include "engine/scene/Scenes.h"
+#include "engine/system/Application.h"
+#include "gamedata/balance/BalanceDatabase.h"
+#include "missions/MissionManager.h"
+#include "persistence/GameSaveFile.h"
+#include "persistence/Persistence.h"
+#include "production/Player.h"
+#include "production/hangar/GameInfo.h"
+#include "support/FlakyDisk.h"
+#include "support/GameTest.h"
+#include "ui/popups/SimplePopup.h"
+#include "universe/UniverseMap.h"
+
+namespace {
+
+constexpr HangarId Earth{0, 0};
+constexpr HangarId Moon{0, 1};
+constexpr HangarId Station{0, 2};
+
+class GameSessionTest : public GameTest {
+protected:
+    static HardCurrencyManager& Stars() { return Session().Player().HardCurrencyWallet(); }
+
+    static Engine::DateTime SavedLastGameTime() {
+        return Engine::DateTime::FromBinary(SavedGame()->Model().GetGameInfo(Earth).lastGameTime);
+    }
+
+    static void PlayThroughReload() {
+        const Engine::Ref<GameSession> old = GameSession::Current();
+        ASSERT_TRUE(PlayUntil([&] { return !old && GameSession::Current(); }, 0.5f));
+        Play(1);
+    }
+};
+
+TEST_F(GameSessionTest, FirstStartShowsEachLogoForASecond) {
+    const auto isShown = [](const char* logo) { return Engine::Scenes::Find("Loading")->Find(logo)->IsActiveSelf(); };
+    StartGame();
+    Play(0.95f);
+    EXPECT_TRUE(isShown("CompanyLogo") && !isShown("GameLogo"));
+    Play(1);
+    EXPECT_TRUE(!isShown("CompanyLogo") && isShown("GameLogo"));
+    EXPECT_FALSE(GameSession::Current());
+    Play(0.25f);
+    EXPECT_FALSE(Engine::Scenes::Find("Loading"));
+    EXPECT_EQ(SpaceCenterSession::Current()->Id(), Earth);
+    EXPECT_TRUE(SavedGame());
+
+    ExpectError("Multiple GameSession initialization denied.");
+    ApplicationSession::InitializeGame();
+}
+
+TEST_F(GameSessionTest, QuitKeepsTheGameAndTheSettings) {
+    Boot(SampleSave("AfterTutorial"));
+    Stars().SetCurrent(77);
+    ApplicationSession::Settings().ToggleMusic(false);
+    Restart();
+    EXPECT_EQ(Stars().Current(), 77);
+    EXPECT_FALSE(ApplicationSession::Settings().IsMusicActive());
+}
+
+TEST_F(GameSessionTest, ReloadKeepsReplacesOrDeletesTheSave) {
+    Boot(SampleSave("AfterTutorial"));
+    Stars().SetCurrent(77);
+    ApplicationSession::Reload();
+    ApplicationSession::Reload();
+    PlayThroughReload();
+    EXPECT_EQ(Stars().Current(), 77);
+
+    ApplicationSession::ReloadWithNewSave(SampleSave("LateGame"));
+    PlayThroughReload();
+    EXPECT_EQ(Session().TotalRocketsLaunched(), 300);
+    EXPECT_EQ(Session().NextHangarToUnlock(), HangarId::Invalid);
+    EXPECT_EQ(SavedGame()->Model().gameSessionModel.totalRocketsLaunched, 300);
+
+    ApplicationSession::ReloadWithNewSave(nullptr);
+    PlayThroughReload();
+    EXPECT_EQ(SavedGame()->Model().gameSessionModel.totalRocketsLaunched, 0);
+}
+
+TEST_F(GameSessionTest, SaveWithoutAUsableCurrentHangarStillStarts) {
+    const std::vector<HangarId> lists[]{{}, {Earth}, {HangarId(99, 0), Earth}};
+    Boot();
+    for (const std::vector<HangarId>& available : lists) {
+        const auto save = SampleSave("AfterTutorial");
+        save->Model().gameSessionModel.availableHangars = available;
+        save->Model().gameSessionModel.currentHangar = Station;
+        ApplicationSession::ReloadWithNewSave(save);
+        PlayThroughReload();
+        EXPECT_EQ(SpaceCenterSession::Current()->Id(), Earth);
+    }
+}
+
+TEST_F(GameSessionTest, OnlyAnotherAvailableHangarIsBuiltAnew) {
+    Boot(SampleSave("AfterTutorial"));
+    EnterHangar();
+    int initialisations = 0;
+    Session().OnSpaceCenterInitialized.Add(this, [&] { ++initialisations; });
+    const Engine::Ref<MissionManager> earthMission = SpaceCenterSession::Current()->Mission();
+
+    Session().ChangeGameContext(Station);
+    Session().ChangeGameContext(Earth);
+    Step();
+    EXPECT_EQ(initialisations, 1);
+    EXPECT_TRUE(earthMission);
+
+    Session().ChangeGameContext(Moon);
+    Step();
+    EXPECT_EQ(initialisations, 2);
+    EXPECT_FALSE(earthMission);
+    EXPECT_EQ(Session().CurrentHangar(), Moon);
+    Session().OnSpaceCenterInitialized.RemoveAll(this);
+}
+
+TEST_F(GameSessionTest, HangarIsBoughtOnceWithEnoughLaunchesAndCoins) {
+    Boot(SampleSave("AfterTutorial"));
+    const HangarBalance& station = *BalanceDatabase::Instance().GetHangarBalance(Station);
+    auto& coins = Session().Player().SoftCurrencyWallet();
+    const auto tryUnlock = [&](int missingRockets, double timesThePrice) {
+        Session().Model().totalRocketsLaunched = station.RocketsToUnlock() - missingRockets;
+        coins.SetCurrent(station.UnlockCost() * timesThePrice);
+        const bool unlocked = Session().UnlockHangar(Station);
+        EXPECT_EQ(coins.Current(), station.UnlockCost() * (timesThePrice - (unlocked ? 1 : 0)));
+        return unlocked;
+    };
+    EXPECT_FALSE(tryUnlock(1, 2));
+    EXPECT_FALSE(tryUnlock(0, 0.5));
+    EXPECT_TRUE(tryUnlock(0, 2));
+    EXPECT_FALSE(tryUnlock(0, 2));
+    EXPECT_EQ(Session().HighestHangar(), Station);
+    EXPECT_EQ(Session().NextHangarToUnlock(), HangarId(1, 0));
+}
+
+TEST_F(GameSessionTest, ClockSavesEveryFiveMinutes) {
+    const auto save = SampleSave("AfterTutorial");
+    save->Model().analyticsModel.sessionTimePlayed = 590;
+    Boot(save);
+    Stars().SetCurrent(77);
+    Play(8);
+    EXPECT_NE(SavedGame()->Model().playerModel.hardCurrency.current, 77);
+    Play(3);
+    EXPECT_EQ(SavedGame()->Model().playerModel.hardCurrency.current, 77);
+}
+
+TEST_F(GameSessionTest, SavesWhileAwayDoNotEraseTheTimeAway) {
+    Boot(SampleSave("AfterTutorial"));
+    EnterHangar();
+    SpaceCenterSession::Current()->GameInfo().SetIdleRewardClaimed(true);
+    Play(2);
+    Engine::Application::SetPaused(true);
+    const Engine::DateTime left = Engine::DateTime::UtcNow();
+    EXPECT_EQ(SavedLastGameTime(), left);
+
+    Engine::WallClock::Advance(Engine::TimeSpan::FromHours(3));
+    Session().Save(false);
+    EXPECT_EQ(SavedLastGameTime(), left);
+    Engine::Application::SetPaused(false);
+}
+
+TEST_F(GameSessionTest, SaveBeforeTheIdleRewardIsOfferedKeepsTheTimeAway) {
+    const Engine::DateTime left = Engine::DateTime::UtcNow();
+    Engine::WallClock::Advance(Engine::TimeSpan::FromHours(3));
+    GameSession::OnGameSessionInitialized.Add(this, [&] {
+        Session().Save(false);
+        EXPECT_EQ(SavedLastGameTime(), left);
+    });
+    Boot(SampleSave("AfterTutorial"));
+}
+
+TEST_F(GameSessionTest, FullDiskShowsOneDialogOnceThereIsAHud) {
+    ExpectError("flaky disk");
+    FlakyDisk disk;
+    disk.FailAfter(0, std::errc::no_space_on_device);
+    Boot(SampleSave("AfterTutorial"));
+    Session().Save(false);
+    Step(3);
+    EXPECT_EQ(Engine::Scenes::FindAll<SimplePopup>().size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+#include "app/ApplicationSession.h"
+#include "app/GameSettingsModel.h"
+#include "engine/core/Worker.h"
+#include "engine/system/Device.h"
+#include "engine/system/Gzip.h"
+#include "engine/system/Preferences.h"
+#include "persistence/GameSaveFile.h"
+#include "persistence/Persistence.h"
+#include "persistence/PersistenceFileManager.h"
+#include "support/FlakyDisk.h"
+#include "support/GameTest.h"
+
+namespace {
+
+const std::string MainFile = "ActiveSave.json";
+const std::string TempFile = "ActiveSave.json.tmp";
+
+class SaveFile : public GameTest {
+protected:
+    static std::string SaveWith(int rockets) {
+        GameSaveFile save;
+        save.Model().gameSessionModel.totalRocketsLaunched = rockets;
+        return save.ToJson();
+    }
+
+    static void Put(const std::string& file, const std::string& bytes) {
+        Engine::Worker::Drain();
+        Engine::Files().CreateFolders(PersistenceFileManager::DefaultDirectory());
+        Engine::Files().Write(PersistenceFileManager::GetFullPath(file), bytes);
+    }
+
+    static std::optional<std::string> Contents(const std::string& file) {
+        Engine::Worker::Drain();
+        return Engine::Files().Read(PersistenceFileManager::GetFullPath(file));
+    }
+
+    static void Flush(int rockets) {
+        Persistence::GetGameSession().totalRocketsLaunched = rockets;
+        Persistence::Flush(false);
+    }
+
+    static int RocketsAtNextStart() {
+        Persistence::Unload();
+        return Persistence::GetGameSession().totalRocketsLaunched;
+    }
+};
+
+TEST_F(SaveFile, NewGameIsWrittenOnlyByItsFirstFlush) {
+    Persistence::Load();
+    EXPECT_EQ(Persistence::LoadedVersion(), SemanticVersion("1.31.0"));
+    EXPECT_EQ(Persistence::LocalMeta()->DeviceId(), Engine::Device::UniqueId());
+    EXPECT_FALSE(Contents(MainFile));
+
+    Flush(1);
+    Flush(2);
+    EXPECT_EQ(RocketsAtNextStart(), 2);
+    EXPECT_FALSE(Contents(TempFile));
+}
+
+TEST_F(SaveFile, WriteThatStopsAtAnyStepLeavesTheOldSaveOrTheNew) {
+    enum class Aftermath { ProcessEnds, PowerCut, PowerCutKeepingNames };
+    ExpectError("flaky disk");
+    for (const Aftermath aftermath : {Aftermath::ProcessEnds, Aftermath::PowerCut, Aftermath::PowerCutKeepingNames}) {
+        for (int step = 0;; ++step) {
+            SCOPED_TRACE(fmt::format("aftermath {}, step {}", static_cast<int>(aftermath), step));
+            FlakyDisk disk;
+            Persistence::Unload();
+            Flush(1);
+
+            disk.FailAfter(step, std::errc::io_error);
+            Flush(2);
+            disk.Recover();
+            if (aftermath != Aftermath::ProcessEnds) {
+                disk.CutPower(aftermath == Aftermath::PowerCutKeepingNames);
+            }
+
+            const int rockets = RocketsAtNextStart();
+            if (!disk.HasFailed()) {
+                EXPECT_EQ(rockets, 2) << "a finished write must survive";
+                EXPECT_GE(step, 4);
+                break;
+            }
+            EXPECT_TRUE(rockets == 1 || rockets == 2);
+        }
+    }
+    Step();
+}
+
+TEST_F(SaveFile, RecoveryThatStopsAtAnyStepCanBeRepeated) {
+    ExpectError("flaky disk");
+    for (int step = 0; step < 3; ++step) {
+        FlakyDisk disk;
+        Put(TempFile, SaveWith(7));
+        Engine::Files().Sync(PersistenceFileManager::GetFullPath(TempFile));
+        Engine::Files().Sync(PersistenceFileManager::DefaultDirectory());
+
+        disk.FailAfter(step, std::errc::io_error);
+        EXPECT_EQ(RocketsAtNextStart(), 7);
+        disk.CutPower(false);
+        EXPECT_EQ(RocketsAtNextStart(), 7);
+    }
+}
+
+TEST_F(SaveFile, TemporaryFileCountsOnlyWithoutAReadableSave) {
+    Put(MainFile, SaveWith(3));
+    Put(TempFile, SaveWith(4));
+    EXPECT_EQ(RocketsAtNextStart(), 3);
+
+    ExpectError("Failed to read ActiveSave.json");
+    Put(MainFile, "damaged");
+    EXPECT_EQ(RocketsAtNextStart(), 4);
+    EXPECT_FALSE(Contents(TempFile));
+    EXPECT_EQ(RocketsAtNextStart(), 4);
+    EXPECT_EQ(Contents("ActiveSave.json.unreadable-1"), "damaged");
+}
+
+TEST_F(SaveFile, UnreadableFileIsKeptAside) {
+    ExpectError("Failed to read ActiveSave.json");
+    const std::string good = SaveWith(9);
+    const std::vector<std::string> unreadable{
+        "",
+        "{}",
+        "null",
+        "[]",
+        good.substr(0, good.size() / 2),
+        R"({"metadata":{},"model":null})",
+        R"({"model":{"GameSessionModel":{"TotalRocketsLaunched":9}}})",
+        R"({"model":{"Version":{}}})",
+        R"({"model":{"Version":{"versionText":"one"}}})",
+        R"({"model":{"Version":{"versionText":"1.31.0"},"gameInfoModelsList":7}})",
+    };
+    int backups = 0;
+    for (const std::string& bytes : unreadable) {
+        SCOPED_TRACE(bytes);
+        Put(MainFile, bytes);
+        EXPECT_EQ(RocketsAtNextStart(), 0);
+        Flush(1);
+        EXPECT_EQ(Contents(fmt::format("ActiveSave.json.unreadable-{}", ++backups)), bytes);
+        EXPECT_EQ(RocketsAtNextStart(), 1);
+    }
+}
+
+TEST_F(SaveFile, UnreadableFileIsNotWrittenOverUntilItCanBeMoved) {
+    ExpectError("Failed to read ActiveSave.json");
+    ExpectError("could not be moved");
+    FlakyDisk disk;
+    Put(MainFile, "damaged");
+    disk.FailRenames();
+    Flush(1);
+    EXPECT_EQ(Contents(MainFile), "damaged");
+
+    disk.Recover();
+    Flush(2);
+    EXPECT_EQ(Contents("ActiveSave.json.unreadable-1"), "damaged");
+    EXPECT_EQ(RocketsAtNextStart(), 2);
+}
+
+TEST_F(SaveFile, SaveWhoseMigrationFailsIsKeptAsItWas) {
+    ExpectError("");
+    // The step that pays resources for past missions cannot look this hangar up.
+    const std::string old =
+        R"({"model":{"Version":{"versionText":"1.18.0"},"GameSessionModel":{"TotalRocketsLaunched":5},
+        "gameInfoModelsList":[{"HangarId":{"planet":99,"hangar":0},"Level":5}]}})";
+    Put(MainFile, old);
+    EXPECT_EQ(RocketsAtNextStart(), 0);
+    Flush(0);
+    EXPECT_EQ(Contents("ActiveSave.json.unreadable-1"), old);
+}
+
+TEST_F(SaveFile, DeletedSaveDoesNotComeBackFromItsTemporaryFile) {
+    Flush(3);
+    Put(TempFile, SaveWith(4));
+    Persistence::Delete();
+    EXPECT_EQ(Persistence::GetGameSession().totalRocketsLaunched, 0);
+}
+
+TEST_F(SaveFile, CopiesFollowQueuedWritesAndCompressedFilesAreRead) {
+    const auto rocketsIn = [](const std::string& file) {
+        return PersistenceFileManager::Load(file, true).document->Model().gameSessionModel.totalRocketsLaunched;
+    };
+    Flush(5);
+    PersistenceFileManager::Copy(MainFile, "SaveState01.json", true);
+    Flush(6);
+    ExpectError("SaveState01.json");
+    PersistenceFileManager::Copy(MainFile, "SaveState01.json", false);
+    EXPECT_EQ(rocketsIn("SaveState01.json"), 5);
+
+    Put("Packed.gzip", Engine::Gzip::Compress(SaveWith(8)));
+    EXPECT_EQ(rocketsIn("Packed.gzip"), 8);
+    Step();
+}
+
+TEST_F(SaveFile, PreferencesOfTheOldestLayoutAreWipedAndBrokenSettingsIgnored) {
+    Engine::Preferences::SetString("Settings", R"({"IsSoundActive":false,"IsMusicActive":[)");
+    EXPECT_TRUE(Persistence::LoadSettings().isSoundActive);
+
+    Persistence::UpdateLastUsedUserId("ada");
+    Engine::Preferences::SetString("GameKey", "{}");
+    Persistence::Load();
+    EXPECT_FALSE(Engine::Preferences::Has("Settings"));
+    EXPECT_EQ(Persistence::GetLastKnownUserId(), "");
+}
+
+} // namespace

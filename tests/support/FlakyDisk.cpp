@@ -1,0 +1,106 @@
+#include "support/FlakyDisk.h"
+
+#include "engine/core/Worker.h"
+#include "persistence/PersistenceFileManager.h"
+
+FlakyDisk::FlakyDisk() : root(PersistenceFileManager::DefaultDirectory().lexically_normal()) {
+    Engine::Worker::Drain();
+    Engine::ReplaceFiles(this);
+}
+
+FlakyDisk::~FlakyDisk() {
+    Engine::Worker::Drain();
+    Engine::ReplaceFiles(nullptr);
+}
+
+void FlakyDisk::FailAfter(int changes, std::errc error) {
+    Engine::Worker::Drain();
+    changesLeft = changes;
+    failure = error;
+}
+
+void FlakyDisk::Recover() {
+    Engine::Worker::Drain();
+    changesLeft.reset();
+    areRenamesFailing = false;
+}
+
+void FlakyDisk::CutPower(bool keepsUnsyncedNames) {
+    Recover();
+    if (!keepsUnsyncedNames) {
+        names = syncedNames;
+    }
+    syncedNames = names;
+    for (const auto& [path, file] : names) {
+        file->contents = file->syncedContents;
+    }
+}
+
+bool FlakyDisk::Covers(const Path& path) const {
+    return path.string().starts_with(root.string());
+}
+
+void FlakyDisk::CountChange() {
+    if (changesLeft && (*changesLeft)-- <= 0) {
+        hasFailed = true;
+        throw std::system_error(std::make_error_code(failure), "flaky disk");
+    }
+}
+
+bool FlakyDisk::Exists(const Path& path) {
+    return Covers(path) ? names.contains(path) : FileSystem::Exists(path);
+}
+
+std::optional<std::string> FlakyDisk::Read(const Path& path) {
+    if (!Covers(path)) {
+        return FileSystem::Read(path);
+    }
+    return names.contains(path) ? std::optional(names[path]->contents) : std::nullopt;
+}
+
+void FlakyDisk::CreateFolders(const Path& folder) {
+    Covers(folder) ? CountChange() : FileSystem::CreateFolders(folder);
+}
+
+void FlakyDisk::Write(const Path& path, std::string_view bytes) {
+    if (!Covers(path)) {
+        return FileSystem::Write(path, bytes);
+    }
+    File& file = *names.try_emplace(path, std::make_shared<File>()).first->second;
+    file.syncedContents.clear();
+    file.contents = bytes.substr(0, bytes.size() / 2);
+    CountChange();
+    file.contents = bytes;
+}
+
+void FlakyDisk::Sync(const Path& path) {
+    if (!Covers(path)) {
+        return FileSystem::Sync(path);
+    }
+    CountChange();
+    if (names.contains(path)) {
+        names[path]->syncedContents = names[path]->contents;
+    } else {
+        syncedNames = names;
+    }
+}
+
+void FlakyDisk::Rename(const Path& from, const Path& to) {
+    if (!Covers(from)) {
+        return FileSystem::Rename(from, to);
+    }
+    CountChange();
+    if (areRenamesFailing) {
+        throw std::system_error(std::make_error_code(std::errc::permission_denied), "flaky disk");
+    }
+    names[to] = names.at(from);
+    names.erase(from);
+}
+
+void FlakyDisk::Remove(const Path& path) {
+    if (!Covers(path)) {
+        return FileSystem::Remove(path);
+    }
+    CountChange();
+    names.erase(path);
+}
