@@ -97,7 +97,9 @@ void SessionBuilder::CompleteInitialization() {
     InitializeGame();
     GameSession::OnGameSessionInitialized.Raise();
 
-    // WIRE(accounts): SceneOwned<CloudSaveCheck>::AddTo(session.SceneObject()), which follows the user's sign-in state.
+    // WIRE(accounts): SceneOwned<CloudSaveCheck>::AddTo(session.SceneObject()). OnUserAuthStateChange (now and at each
+    // change): if Connected, not by Facebook, and no old account is being moved, Run(*user.CloudPersistence()); its
+    // OnConflict makes "Popups/CloudSaveModal" in the HUD's ModalsContainer and calls Setup(local, cloud).
     // WIRE(challenges): managers.dailyMissionManager->Initialize();
     // WIRE(challenges): managers.achievementManager->Initialize();
     // WIRE(accounts): managers.leaderboardsManager->Initialize();
