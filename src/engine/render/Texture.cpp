@@ -49,6 +49,10 @@ void Texture::Bind(int unit) const {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    // A strip of swatches has no smaller level: shrinking it would mix its colours.
+    if (size.y >> masterLimit > 0) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, masterLimit);
+    }
 }
 
 } // namespace Engine

@@ -18,6 +18,9 @@ public:
     /// For Image::SetTexture(). Null unless the bytes are a sound PNG or JPEG.
     static std::shared_ptr<const Texture> FromPhoto(std::string_view bytes);
 
+    /// Pictures lose this many of their sharpest levels from now on: 1 halves their size, 2 quarters it.
+    static void SetMasterLimit(int droppedLevels) { masterLimit = droppedLevels; }
+
     void Describe(Fields& fields) override;
 
     /// The one that it was given, or else its file's.
@@ -27,6 +30,8 @@ public:
 
 private:
     void OnLoad() override;
+
+    inline static int masterLimit = 0;
 
     std::string name;
     std::vector<Color> swatches;

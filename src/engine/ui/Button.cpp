@@ -66,6 +66,7 @@ void Button::ShowAvailability() {
 
 void Button::Click() {
     if (AcceptsTouches()) {
+        OnAnyClicked.Raise(*this);
         HandleClick();
     }
 }
@@ -93,7 +94,6 @@ void Button::RunAction(std::string_view action) {
 void Button::OnPointerDown(PointerEvent&) {
     if (AcceptsTouches()) {
         SetPressed(true);
-        OnAnyPressed.Raise(*this);
     }
 }
 

@@ -13,8 +13,8 @@ class Sprite;
 class Button : public Widget, public PointerHandler {
 public:
     Event<> OnClick;
-    /// Raised when a finger lands on any button that can be pressed.
-    inline static Event<Button&> OnAnyPressed;
+    /// Raised for a click of any button, before the button acts on it.
+    inline static Event<Button&> OnAnyClicked;
 
     virtual bool Interactable() const { return isInteractable; }
     virtual void SetInteractable(bool interactable);

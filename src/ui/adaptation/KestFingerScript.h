@@ -2,6 +2,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace Engine {
+struct Swipe;
+}
+
 /// A wish to hear of swipes. Its owner hands it to KestFingerScript for as long as it wants them.
 struct SwipeGesture {
     /// Whether a swipe that turns on its way does not count.
@@ -22,8 +26,13 @@ public:
 
 private:
     void OnCreate() override;
+    void Tick() override;
+    void HandleSwipe(const Engine::Swipe& swipe);
 
     inline static Engine::Ref<KestFingerScript> instance;
     /// Carries the distance, and whether the finger changed direction.
     Engine::Event<Engine::Vec2, bool> OnSwipe;
+    /// The side towards which the finger is going, once it has set off.
+    std::optional<Engine::Vec2> heading;
+    bool hasTurned = false;
 };

@@ -7,7 +7,7 @@ class Image;
 class Label;
 class Slider;
 class Sprite;
-class TextStyle;
+struct TextStyle;
 } // namespace Engine
 
 /// A progress bar that takes on a look of its own once full. It shows what it is given at once; callers animate it.

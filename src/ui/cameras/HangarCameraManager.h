@@ -24,9 +24,6 @@ public:
 
 private:
     void OnStart() override;
-
-    /// The top marker that has been moved already.
-    Engine::Ref<Engine::SceneObject> adaptedTop;
 };
 
 /// The root of the hangar's camera, through which features reach it.

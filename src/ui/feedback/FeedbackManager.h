@@ -29,7 +29,11 @@ public:
     void SetParticlesActive(bool active);
 
 private:
+    void Describe(Engine::Fields& fields) override { fields("currencyParticles", currencyParticles); }
     void OnCreate() override;
+
+    /// The parent of the five streams that fly to the HUD.
+    Engine::Ref<Engine::SceneObject> currencyParticles;
 
     Engine::Ref<SoftCurrencyParticles> softParticles;
     Engine::Ref<HardCurrencyParticles> hardParticles;

@@ -41,8 +41,6 @@ private:
     Engine::Ref<Engine::SceneObject> CreateParticle(Engine::Vec2 origin);
     void Arrive(Engine::Ref<Engine::SceneObject> particle);
     Engine::Vec2 RandomOrigin() const;
-    float PixelScale() const;
-    void HideTemplates();
 
     Engine::Ref<Engine::SceneObject> sprite;
     Engine::Ref<Engine::SceneObject> rays;

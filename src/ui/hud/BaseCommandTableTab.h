@@ -8,6 +8,7 @@ class Button;
 class Image;
 class Sprite;
 } // namespace Engine
+class ReturnTab;
 
 /// The base of the five tabs. While its centre is open it shows a return button in place of its own; while locked, a
 /// padlock in place of its icon.
@@ -36,5 +37,6 @@ protected:
 
 private:
     const Engine::Sprite* padlock = nullptr;
+    Engine::Ref<ReturnTab> returnTab;
     bool locked = false;
 };

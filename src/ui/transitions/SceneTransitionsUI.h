@@ -26,7 +26,9 @@ public:
     void StopAll();
 
 private:
+    void Describe(Engine::Fields& fields) override;
     void OnCreate() override;
+    void Trigger(std::string_view trigger, std::string_view opposite);
 
     Engine::Ref<Engine::Image> fadeImage;
     Engine::Ref<Engine::Animator> animator;

@@ -6,7 +6,7 @@
 /// A panel that slides across the screen, so that the caller can swap what lies behind it unseen.
 class UITransition final : public Engine::Component {
 public:
-    bool TransitionInProgress() const { return IsActiveInHierarchy() && transitionRoutine.IsRunning(); }
+    bool TransitionInProgress() const { return transitionRoutine.IsRunning(); }
     /// Replaces a slide in progress. Under an inactive parent nothing happens, and the callback is not called.
     void Transition(bool movingRight, std::function<void()> onMidTransitionCallback);
 
@@ -16,6 +16,7 @@ public:
 private:
     void Describe(Engine::Fields& fields) override;
     void OnCreate() override;
+    void OnDeactivate() override;
     Engine::Routine Slide(bool movingRight, std::function<void()> onMidTransitionCallback);
     Engine::Routine MoveTo(Engine::Vec3 target);
 

@@ -6,6 +6,7 @@ namespace Engine {
 class Camera;
 class RectTransform;
 } // namespace Engine
+class WorldAnchorManager;
 
 /// Keeps an element of an overlay canvas over a point of the world, and parks it while that point is off screen.
 /// Unless it is given a camera, it uses the hangar's.
@@ -46,6 +47,7 @@ private:
     bool horizontalCull = false;
     bool isDynamicPivot = false;
 
+    Engine::Ref<WorldAnchorManager> manager;
     Engine::Ref<Engine::Camera> camera;
     Engine::Ref<Engine::RectTransform> rect;
     Engine::Vec3 staticPivotPosition{0};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+
+/// What the interface knows of a touch, for code that polls the finger instead of handling events.
+namespace KestruneInputModule {
+
+/// The engine's record of the touch, or for one that has just ended a record of what lies under it.
+inline Engine::PointerEvent GetTouchEventData(const Engine::Touch& touch) {
+    if (const Engine::PointerEvent* pointer = Engine::EventSystem::CurrentPointer()) {
+        return *pointer;
+    }
+    return {.position = touch.position, .pressedObject = Engine::EventSystem::ObjectAt(touch.position)};
+}
+
+} // namespace KestruneInputModule

@@ -1,0 +1,20 @@
+#include "ui/effects/AnimatorExtensions.h"
+
+#include "engine/animation/Animator.h"
+
+Engine::Routine AnimatorExtensions::PlayAndDisable(Engine::Ref<Engine::Animator> animator, std::string animation) {
+    animator->SetEnabled(true);
+    animator->Play(animation);
+    co_await Engine::NextFrame();
+    co_await Engine::Seconds(GetClipDuration(*animator));
+    co_await Engine::NextFrame();
+    animator->SetEnabled(false);
+}
+
+float AnimatorExtensions::GetClipDuration(const Engine::Animator& animator) {
+    const std::optional<float> length = animator.ClipLength();
+    if (!length) {
+        Engine::Log::Error("Animator is not playing!");
+    }
+    return length.value_or(0);
+}

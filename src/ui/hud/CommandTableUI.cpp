@@ -1,0 +1,87 @@
+#include "ui/hud/CommandTableUI.h"
+
+#include "app/GameSession.h"
+#include "app/SpaceCenterSession.h"
+#include "missions/screens/RocketUI.h"
+#include "ui/cameras/HangarCameraManager.h"
+#include "ui/hud/PersistentUI.h"
+
+ENGINE_REGISTER(CommandTableUI);
+
+namespace {
+
+void RestoreSpaceCenterView() {
+    // WIRE(missions): if (const auto session = GameSession::Current())
+    // session->PersistentUI()->ObjectiveManagerUI()->SetActive(true);
+    if (const auto hangar = SpaceCenterSession::Current()) {
+        hangar->RocketUI()->SetActive(true);
+        hangar->CameraManager()->SetRocketUICameraEnabled(true);
+    }
+}
+
+} // namespace
+
+void CommandTableUI::OnCreate() {
+    // WIRE(challenges): challengeCenterButton = GetInChildren<ChallengeCenterTab>();
+
+    // WIRE(research): researchCenterButton = GetInChildren<ResearchCenterTab>();
+    // WIRE(leaders): collectionCenterButton = GetInChildren<CollectionCenterTab>();
+
+    // WIRE(store): shopButton = GetInChildren<IAPShopButton>();
+
+    // WIRE(universe): universeMapButton = GetInChildren<UniverseMapTab>();
+    allTabs = GetAllInChildren<ICommandTableTab>(Engine::Search::IncludeInactive);
+    for (const auto& tab : allTabs) {
+        RegisterTab(*tab);
+    }
+}
+
+void CommandTableUI::RegisterTab(ICommandTableTab& tab) {
+    UnregisterTab(tab);
+    tab.OnClick.Add(this, &CommandTableUI::OnTabClick);
+    tab.OnTabOpen.Add(this, &CommandTableUI::TabOpenHandler);
+    tab.OnTabClose.Add(this, &CommandTableUI::OnTabClose);
+}
+
+void CommandTableUI::UnregisterTab(ICommandTableTab& tab) {
+    tab.OnClick.RemoveAll(this);
+    tab.OnTabOpen.RemoveAll(this);
+    tab.OnTabClose.RemoveAll(this);
+}
+
+void CommandTableUI::OnTabClick(ICommandTableTab& tab) {
+    if (&tab != activeTab && !tabOpenRoutine.IsRunning()) {
+        tabOpenRoutine.Start(Select(tab));
+    }
+}
+
+Engine::Routine CommandTableUI::Select(Engine::Ref<ICommandTableTab> tab) {
+    co_await tab->PrepareToSelect();
+    OnTabOpen(*tab);
+    tab->OnSelect();
+}
+
+void CommandTableUI::TabOpenHandler(ICommandTableTab& tab) {
+    if (&tab != activeTab && !tabOpenRoutine.IsRunning()) {
+        OnTabOpen(tab);
+    }
+}
+
+void CommandTableUI::OnTabOpen(ICommandTableTab& tab) {
+    deselectingTab = true;
+    if (activeTab) {
+        Engine::Guard("CommandTableUI", [this] { activeTab->OnDeselect(); });
+    }
+    deselectingTab = false;
+    activeTab = tab;
+    OnTabSwitch.Raise(activeTab);
+}
+
+void CommandTableUI::OnTabClose(ICommandTableTab& tab) {
+    if (&tab != activeTab || deselectingTab) {
+        return;
+    }
+    RestoreSpaceCenterView();
+    activeTab = nullptr;
+    OnTabSwitch.Raise(nullptr);
+}

@@ -1,0 +1,280 @@
+#include "ui/hud/PersistentUI.h"
+
+#include "app/ApplicationSession.h"
+#include "app/GameSession.h"
+#include "engine/ui/Image.h"
+#include "services/analytics/Analytics.h"
+#include "ui/hud/CommandTableUI.h"
+#include "ui/hud/OpenSettingsButton.h"
+#include "ui/localization/LanguageCollectionUI.h"
+#include "ui/popups/QuitGameUI.h"
+#include "ui/popups/ReleaseNotesUI.h"
+#include "ui/settings/SettingsUI.h"
+#include "ui/stack/CloseableUIManager.h"
+#include "ui/transitions/UITransition.h"
+
+ENGINE_REGISTER(PersistentUI);
+
+namespace {
+
+template <class T>
+void Find(Engine::Ref<T>& screen, const Engine::SceneObject& container) {
+    screen = container.GetInChildren<T>(Engine::Search::IncludeInactive);
+}
+
+} // namespace
+
+struct PersistentUI::Screens {
+    Engine::Ref<::CloseableUIManager> closeableUIManager;
+    Engine::Ref<::UITransition> uiTransition;
+    Engine::Ref<::CommandTableUI> commandTableUI;
+    Engine::Ref<::SoftCurrencyUI> softCurrencyUI;
+    Engine::Ref<::HardCurrencyUI> hardCurrencyUI;
+    Engine::Ref<::AdCurrencyUI> adCurrencyUI;
+    Engine::Ref<::SkillCurrencyUI> skillCurrencyUI;
+    Engine::Ref<::TotalMultiplierUI> totalMultiplierUI;
+    Engine::Ref<::ObjectiveManagerUI> objectiveManagerUI;
+    Engine::Ref<::OpenSettingsButton> openSettingsButton;
+    Engine::Ref<::MissionNotificationBadgeManager> missionBadgeManager;
+    Engine::Ref<::RouletteNotificationBadge> rouletteNotificationBadge;
+    Engine::Ref<::OfferBadgeManager> offerBadgeManager;
+    Engine::Ref<::UpgradeUI> upgradeUI;
+    Engine::Ref<::IncomeBoostUIPopup> incomeBoostUIPopup;
+    Engine::Ref<::InstantBoostPopupUI> instantBoostPopupUI;
+    Engine::Ref<::ItemConfirmationUI> itemConfirmationUI;
+    Engine::Ref<::LanguageCollectionUI> languageCollectionUI;
+    Engine::Ref<::RandomRewardsPopupUI> randomRewardsPopupUI;
+    Engine::Ref<::SettingsUI> settingsUI;
+    Engine::Ref<::SocialPopupUI> socialPopupUI;
+    Engine::Ref<::QuitGameUI> quitGameUI;
+    Engine::Ref<::AskForReviewPopupUI> askForReviewUI;
+    Engine::Ref<::AskForFeedbackPopupUI> askForFeedbackUI;
+    Engine::Ref<::CurrencyConfirmationUI> currencyConfirmationUI;
+    Engine::Ref<::ReleaseNotesUI> releaseNotesUI;
+    std::vector<Engine::Ref<NoMoneyState>> noMoneyStates;
+};
+
+PersistentUI::PersistentUI() : screens(std::make_unique<Screens>()) {}
+
+PersistentUI::~PersistentUI() = default;
+
+void PersistentUI::Describe(Engine::Fields& fields) {
+    fields("modalsContainer", modalsContainer);
+    fields("rocketUIPopupsContainer", rocketUIPopupsContainer);
+    fields("popupsContainer", popupsContainer);
+    fields("overlaysContainer", overlaysContainer);
+    fields("bodyContainer", bodyContainer);
+    fields("dynamicIconsLeftContainer", dynamicIconsLeftContainer);
+    fields("dynamicIconsRightContainer", dynamicIconsRightContainer);
+    fields("header", header);
+    fields("footer", footer);
+    fields("blackOverlay", blackOverlay);
+}
+
+void PersistentUI::Initialize() {
+    ApplicationSession::OnPause.Add(this, &PersistentUI::HandleApplicationPause);
+    screens->closeableUIManager = Get<::CloseableUIManager>();
+    Find(screens->uiTransition, Object());
+    Find(screens->commandTableUI, footer->Object());
+    FindHeaderElements();
+    InitializeRemoteSceneObjects();
+    FindPopups();
+    InitializeBadges();
+    SetActive(false);
+}
+
+void PersistentUI::FindHeaderElements() {
+    // WIRE(production): Find(screens->softCurrencyUI, header->Object());
+    // WIRE(boosts): Find(screens->totalMultiplierUI, header->Object());
+    // WIRE(production): Find(screens->hardCurrencyUI, header->Object());
+    // WIRE(production): Find(screens->adCurrencyUI, header->Object());
+    // WIRE(production): Find(screens->skillCurrencyUI, header->Object());
+    // WIRE(missions): Find(screens->objectiveManagerUI, header->Object());
+    Find(screens->openSettingsButton, header->Object());
+}
+
+void PersistentUI::InitializeRemoteSceneObjects() {
+    // WIRE(boosts): keep a RemoteSceneObject<BaseBoostRouletteUI> under modalsContainer in Screens; Initialize() it;
+    // define BoostRouletteUI().
+
+    // WIRE(rewards): keep a RemoteSceneObject<::IdleRewardUI> under modalsContainer in Screens; Initialize() it; define
+    // IdleRewardUI().
+}
+
+void PersistentUI::FindPopups() {
+    // WIRE(production): Find(screens->upgradeUI, *rocketUIPopupsContainer);
+    // WIRE(boosts): Find(screens->incomeBoostUIPopup, *rocketUIPopupsContainer);
+    // WIRE(boosts): Find(screens->instantBoostPopupUI, *rocketUIPopupsContainer);
+
+    // WIRE(rewards): Find(screens->itemConfirmationUI, *popupsContainer);
+    Find(screens->languageCollectionUI, *popupsContainer);
+    // WIRE(rewards): Find(screens->randomRewardsPopupUI, *popupsContainer);
+    Find(screens->settingsUI, *popupsContainer);
+    // WIRE(accounts): Find(screens->socialPopupUI, *popupsContainer);
+    Find(screens->quitGameUI, *popupsContainer);
+
+    // WIRE(services): Find(screens->askForReviewUI, *modalsContainer);
+    // WIRE(services): Find(screens->askForFeedbackUI, *modalsContainer);
+
+    // WIRE(production): screens->noMoneyStates =
+    // overlaysContainer->GetAllInChildren<NoMoneyState>(Engine::Search::IncludeInactive);
+
+    // WIRE(production): Find(screens->currencyConfirmationUI, *overlaysContainer);
+    Find(screens->releaseNotesUI, *overlaysContainer);
+}
+
+void PersistentUI::InitializeBadges() {
+    // WIRE(challenges): Find(screens->missionBadgeManager, *dynamicIconsRightContainer);
+
+    // WIRE(boosts): Find(screens->rouletteNotificationBadge, *bodyContainer);
+
+    // WIRE(store): Find(screens->offerBadgeManager, *dynamicIconsLeftContainer); then its AddListeners() and
+    // HandleRocketLaunched().
+
+    // WIRE(missions): AddListeners() on each of
+    // header->GetAllInChildren<PhaseChangeFeedback>(Engine::Search::IncludeInactive).
+}
+
+void PersistentUI::EnableAll() {
+    SetElementsActive(true);
+    // WIRE(production): screens->adCurrencyUI->SetActive(screens->adCurrencyUI->ShouldBeSetActive());
+}
+
+void PersistentUI::DisableAll() {
+    SetElementsActive(false);
+    // WIRE(production): screens->adCurrencyUI->SetActive(false);
+}
+
+void PersistentUI::SetElementsActive(bool active) {
+    screens->commandTableUI->SetActive(active);
+    // WIRE(production): screens->hardCurrencyUI->SetActive(active);
+    // WIRE(production): screens->softCurrencyUI->SetActive(active);
+    // WIRE(boosts): screens->totalMultiplierUI->SetActive(active);
+    // WIRE(missions): screens->objectiveManagerUI->SetActive(active);
+    screens->openSettingsButton->SetActive(active);
+    // WIRE(store): screens->offerBadgeManager->SetActive(active);
+    SetBodyElementsActive(active);
+}
+
+void PersistentUI::SetBodyElementsActive(bool active) {
+    bodyContainer->SetActive(active);
+    dynamicIconsLeftContainer->SetActive(active);
+}
+
+Engine::Ref<NoMoneyState> PersistentUI::GetNoMoneyState(CurrencyType currencyType) const {
+    // WIRE(production): return the first of screens->noMoneyStates whose CurrencyType() is currencyType.
+    throw Engine::InvalidOperation("The HUD has no not-enough overlay for the currency " +
+                                   Engine::EnumName(currencyType));
+}
+
+void PersistentUI::HandleApplicationPause([[maybe_unused]] bool paused) {
+    // WIRE(services): AnalyticsManager::FocusChange(!paused);
+    if (const auto session = GameSession::Current()) {
+        session->Analytics().ResetSessionTime();
+        // WIRE(services): session->ReviewManager().Init();
+    }
+}
+
+Engine::Ref<CloseableUIManager> PersistentUI::CloseableUIManager() const {
+    return screens->closeableUIManager;
+}
+
+Engine::Ref<UITransition> PersistentUI::UITransition() const {
+    return screens->uiTransition;
+}
+
+Engine::Ref<CommandTableUI> PersistentUI::CommandTableUI() const {
+    return screens->commandTableUI;
+}
+
+Engine::Ref<SoftCurrencyUI> PersistentUI::SoftCurrencyUI() const {
+    return screens->softCurrencyUI;
+}
+
+Engine::Ref<HardCurrencyUI> PersistentUI::HardCurrencyUI() const {
+    return screens->hardCurrencyUI;
+}
+
+Engine::Ref<AdCurrencyUI> PersistentUI::AdCurrencyUI() const {
+    return screens->adCurrencyUI;
+}
+
+Engine::Ref<SkillCurrencyUI> PersistentUI::SkillCurrencyUI() const {
+    return screens->skillCurrencyUI;
+}
+
+Engine::Ref<TotalMultiplierUI> PersistentUI::TotalMultiplierUI() const {
+    return screens->totalMultiplierUI;
+}
+
+Engine::Ref<ObjectiveManagerUI> PersistentUI::ObjectiveManagerUI() const {
+    return screens->objectiveManagerUI;
+}
+
+Engine::Ref<OpenSettingsButton> PersistentUI::OpenSettingsButton() const {
+    return screens->openSettingsButton;
+}
+
+Engine::Ref<MissionNotificationBadgeManager> PersistentUI::MissionBadgeManager() const {
+    return screens->missionBadgeManager;
+}
+
+Engine::Ref<RouletteNotificationBadge> PersistentUI::RouletteNotificationBadge() const {
+    return screens->rouletteNotificationBadge;
+}
+
+Engine::Ref<OfferBadgeManager> PersistentUI::OfferBadgeManager() const {
+    return screens->offerBadgeManager;
+}
+
+Engine::Ref<UpgradeUI> PersistentUI::UpgradeUI() const {
+    return screens->upgradeUI;
+}
+
+Engine::Ref<IncomeBoostUIPopup> PersistentUI::IncomeBoostUIPopup() const {
+    return screens->incomeBoostUIPopup;
+}
+
+Engine::Ref<InstantBoostPopupUI> PersistentUI::InstantBoostPopupUI() const {
+    return screens->instantBoostPopupUI;
+}
+
+Engine::Ref<ItemConfirmationUI> PersistentUI::ItemConfirmationUI() const {
+    return screens->itemConfirmationUI;
+}
+
+Engine::Ref<LanguageCollectionUI> PersistentUI::LanguageCollectionUI() const {
+    return screens->languageCollectionUI;
+}
+
+Engine::Ref<RandomRewardsPopupUI> PersistentUI::RandomRewardsPopupUI() const {
+    return screens->randomRewardsPopupUI;
+}
+
+Engine::Ref<SettingsUI> PersistentUI::SettingsUI() const {
+    return screens->settingsUI;
+}
+
+Engine::Ref<SocialPopupUI> PersistentUI::SocialPopupUI() const {
+    return screens->socialPopupUI;
+}
+
+Engine::Ref<QuitGameUI> PersistentUI::QuitGameUI() const {
+    return screens->quitGameUI;
+}
+
+Engine::Ref<AskForReviewPopupUI> PersistentUI::AskForReviewUI() const {
+    return screens->askForReviewUI;
+}
+
+Engine::Ref<AskForFeedbackPopupUI> PersistentUI::AskForFeedbackUI() const {
+    return screens->askForFeedbackUI;
+}
+
+Engine::Ref<CurrencyConfirmationUI> PersistentUI::CurrencyConfirmationUI() const {
+    return screens->currencyConfirmationUI;
+}
+
+Engine::Ref<ReleaseNotesUI> PersistentUI::ReleaseNotesUI() const {
+    return screens->releaseNotesUI;
+}

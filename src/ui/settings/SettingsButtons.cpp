@@ -1,0 +1,105 @@
+#include "ui/settings/SettingsButtons.h"
+
+#include "app/ApplicationSession.h"
+#include "app/GameSession.h"
+#include "app/GameSettings.h"
+#include "engine/core/Format.h"
+#include "engine/system/Application.h"
+#include "engine/system/Device.h"
+#include "engine/text/Label.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
+#include "ui/audio/SoundEffectsManager.h"
+#include "ui/hud/PersistentUI.h"
+#include "ui/localization/LanguageCollectionUI.h"
+#include "ui/settings/Email.h"
+#include "ui/settings/SettingsUI.h"
+#include "ui/settings/SupportSettings.h"
+
+void SettingsButton::OnCreate() {
+    GetInChildren<Engine::Button>()->OnClick.Add(this, &SettingsButton::HandleClick);
+}
+
+void SettingsButton::CloseSettings() const {
+    GetInParents<SettingsUI>()->Close();
+}
+
+void SettingsFeedbackButton::SendFeedback() {
+    PlaySound(&SoundEffectsManager::BasicClick);
+    const std::string gameId; // WIRE(accounts): = ApplicationSession::User().FirebaseId(), empty when signed out.
+    // The leading line breaks leave room for the player's own words.
+    const std::string body = Engine::Format(
+        "\n\nVersion: {0}\nDevice: {1}\nScreen Width: {2}\nScreen Height: {3}\nScreen DPI: {4}\nOS: {5}\nLanguage: "
+        "{6}\n"
+        "Rockets Launched: {7}\nGameId: {8}\n",
+        ApplicationSession::VersionText, Engine::Device::Model(), Engine::Screen::Width(), Engine::Screen::Height(),
+        Engine::Screen::Dpi(), Engine::Device::OperatingSystem(), ApplicationSession::Settings().ActiveLanguage(),
+        GameSession::Current()->TotalRocketsLaunched(), gameId);
+    Engine::Application::OpenUrl(
+        Email::GetEmailString(SupportSettings::Instance().supportAddress, "[Novaquill] Feedback", body));
+}
+
+namespace {
+
+/// Bears the name of the active language, and opens the language list.
+class SettingsLanguageButton final : public SettingsButton {
+    void OnCreate() override {
+        SettingsButton::OnCreate();
+        GetInChildren<Engine::Button>()->GetInChildren<Engine::Label>()->SetText(
+            Engine::Localization::LanguageName(ApplicationSession::Settings().ActiveLanguage()));
+    }
+
+    void HandleClick() override { GameSession::Current()->PersistentUI()->LanguageCollectionUI()->SetActive(true); }
+};
+
+class SettingsAchievementButton final : public SettingsButton {
+    void HandleClick() override {
+        // WIRE(challenges): show the games service's achievements view.
+    }
+};
+
+class SettingsLeaderboardsButton final : public SettingsButton {
+    void HandleClick() override {
+        // WIRE(accounts): GameSession::Current()->LeaderboardsManager().UpdateWorkstationLeaderboard(); then show the
+        // games service's leaderboard view.
+    }
+};
+
+class SettingsReviewButton final : public SettingsButton {
+    void HandleClick() override {
+        CloseSettings();
+        // WIRE(services): GameSession::Current()->ReviewManager().ForceShowReviewPopup(AskForReviewSource::Settings);
+    }
+};
+
+class SettingsPrivacyPolicyButton final : public SettingsButton {
+    void HandleClick() override {
+        CloseSettings();
+        Engine::Application::OpenUrl(SupportSettings::Instance().privacyPolicyPage);
+    }
+};
+
+class SettingsTermsAndConditionsButton final : public SettingsButton {
+    void HandleClick() override {
+        CloseSettings();
+        Engine::Application::OpenUrl(SupportSettings::Instance().termsPage);
+    }
+};
+
+class SettingsReleaseNotesButton final : public SettingsButton {
+    void HandleClick() override {
+        CloseSettings();
+        GameSession::Current()->PersistentUI()->ShowReleaseNotes();
+    }
+};
+
+} // namespace
+
+ENGINE_REGISTER(SettingsFeedbackButton);
+ENGINE_REGISTER(SettingsLanguageButton);
+ENGINE_REGISTER(SettingsAchievementButton);
+ENGINE_REGISTER(SettingsLeaderboardsButton);
+ENGINE_REGISTER(SettingsReviewButton);
+ENGINE_REGISTER(SettingsPrivacyPolicyButton);
+ENGINE_REGISTER(SettingsTermsAndConditionsButton);
+ENGINE_REGISTER(SettingsReleaseNotesButton);
