@@ -94,7 +94,6 @@ public:
 
 protected:
     void Describe(Engine::Fields& fields) override;
-    void OnCreate() override;
     void OnRemove() override;
 
     virtual float UpgradeCostResearchMultiplier() const = 0;

@@ -13,11 +13,14 @@ public:
 
     Engine::Ref<Engine::SceneObject> ResourcesIndicator() const { return resourcesIndicator; }
     void ShowFloorNumberAndResourcesIndicator(bool show);
+    /// For the first floor: shows or hides it together with the tower's base and top.
+    void ShowTower(bool show);
 
 private:
     void Describe(Engine::Fields& fields) override;
     float UpgradeCostResearchMultiplier() const override;
     void PlaceWorker(Worker& worker) override;
+    Engine::SceneObject& TowerSection() const;
 
     Engine::Ref<Engine::SceneObject> resourcesIndicator;
 };

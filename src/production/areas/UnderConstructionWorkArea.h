@@ -29,8 +29,6 @@ public:
     bool UpgradeFloorHardCurrency(SourcePosition position);
 
 private:
-    void OnCreate() override {}
-    void OnDeactivate() override;
     float UpgradeCostResearchMultiplier() const override { return 1; }
 
     void UpdateCost(ResearchId researchId);

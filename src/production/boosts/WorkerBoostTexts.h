@@ -8,11 +8,6 @@
 /// multiplied output, mixed speeds and super drops have any; the other effects give empty texts and 0.
 namespace WorkerBoostEffectUnitExtensions {
 
-/// Whether two sets of effects have one in common.
-constexpr bool Contains(WorkerBoostEffect effects, WorkerBoostEffect wanted) {
-    return (static_cast<int>(effects) & static_cast<int>(wanted)) != 0;
-}
-
 std::string ToLocalizedTitle(WorkerBoostEffect effect);
 std::string ToLocalizedDescription(WorkerBoostEffect effect, float value);
 std::string GetSuffix(WorkerBoostEffect effect);

@@ -34,6 +34,8 @@ public:
     int FloorCount() const { return static_cast<int>(model.floors.size()); }
     void AddFloor() { model.floors.emplace_back(FloorCount()); }
     ::RocketSave& RocketSave() const { return model.rocketSave; }
+    /// The coins a second that the slowest link of the chain allows, without boosts of any kind.
+    Number ProductionPerSecond() const;
 
     const std::shared_ptr<MainObjective>& CurrentObjective() const { return model.currentObjective; }
     const std::shared_ptr<RocketBuildObjective>& CurrentRocketBuildObjective() const {

@@ -10,7 +10,7 @@ public:
     using BaseCurrencyManager::BaseCurrencyManager;
 };
 
-/// Star credits. Every earning is reported to analytics, except the minigame's, which reports its own total.
+/// Star credits. Every earning is reported to analytics, except the minigame's.
 class HardCurrencyManager final : public IntCurrencyManager {
 public:
     using BaseCurrencyManager::BaseCurrencyManager;

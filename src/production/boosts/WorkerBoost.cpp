@@ -1,0 +1,66 @@
+#include "production/boosts/WorkerBoost.h"
+
+#include "app/GameSession.h"
+#include "production/Player.h"
+#include "production/areas/BaseWorkArea.h"
+#include "production/hangar/ActiveHangar.h"
+#include "production/hangar/HangarModifiersManager.h"
+#include "production/workers/FloatingProductionText.h"
+#include "production/workers/Worker.h"
+
+namespace {
+
+constexpr std::string_view BOOST_TEXT_NAME = "CoinGenerationBoostText";
+constexpr float ProductionInterval = 5;
+
+/// The text stays with the worker after the boost, for the next one.
+Engine::Ref<FloatingProductionText> BoostTextOf(Worker& worker) {
+    if (const auto existing = worker.Object().Find(BOOST_TEXT_NAME)) {
+        return existing->Get<FloatingProductionText>();
+    }
+    const auto text = Engine::Instantiate<FloatingProductionText>("Prefabs/ProductionFloatingText", &worker.Object());
+    text->Object().SetName(std::string(BOOST_TEXT_NAME));
+    return text;
+}
+
+Engine::Routine GenerateCoins(Engine::Ref<Worker> worker, float share) {
+    const auto text = BoostTextOf(*worker);
+    while (true) {
+        const BaseWorkArea& area = worker->WorkArea();
+        const Number amount =
+            area.WorkAreaBalance().GetTechPerSecond(1, area.HangarResearchInfo(), area.GlobalResearchInfo()) * share;
+        GameSession::Current()->Player().SoftCurrencyWallet().EarnSilent(amount,
+                                                                         CurrencyEarnSource::CoinGenerationBoost);
+        text->SetText(amount, ActiveHangar::IncomeMultiplier());
+        text->MoveText(worker->Object().Position());
+        worker->OnPassiveMoneyGenerated();
+        co_await Engine::Seconds(ProductionInterval);
+    }
+}
+
+} // namespace
+
+std::unique_ptr<IWorkerBoost> IWorkerBoost::ApplyBoost(WorkerBoostEffect effect, Worker& worker, float boostValue) {
+    if (worker.WorkArea().Workstation() != Workstation::Platform) {
+        return nullptr;
+    }
+    switch (effect) {
+    case WorkerBoostEffect::SoftCurrencyGeneration:
+        return std::make_unique<SoftCurrencyGenerationBoost>(worker, boostValue);
+    case WorkerBoostEffect::SuperDrops: return std::make_unique<SuperDropsBoost>(worker, boostValue);
+    default: return nullptr;
+    }
+}
+
+SoftCurrencyGenerationBoost::SoftCurrencyGenerationBoost(Worker& worker, float share)
+    : boostRoutine(worker.StartRoutine(GenerateCoins(worker, share))) {}
+
+SuperDropsBoost::SuperDropsBoost(Worker& worker, [[maybe_unused]] float prizeFactor) : activeWorker(worker) {
+    // WIRE(rewards):
+    // worker.Get<DropItemCreator>()->SetDropItemConfiguration({Settings::DropItemSettings::PRIZE_MULTIPLIER *
+    // prizeFactor, 0.02f, 0.8f, 0.75f, 6, 1.5f});
+}
+
+SuperDropsBoost::~SuperDropsBoost() {
+    // WIRE(rewards): if (activeWorker) activeWorker->Get<DropItemCreator>()->ResetDropItemConfiguration();
+}

@@ -1,0 +1,34 @@
+#include "production/hangar/ActiveHangar.h"
+
+#include "app/SpaceCenterSession.h"
+#include "engine/render/Camera.h"
+#include "missions/MissionBuilder.h"
+#include "missions/MissionManager.h"
+#include "ui/cameras/HangarCameraManager.h"
+
+namespace ActiveHangar {
+
+Engine::Ref<MissionManager> Mission() {
+    const auto hangar = SpaceCenterSession::Current();
+    return hangar ? hangar->Mission() : nullptr;
+}
+
+MissionBuilder& Builder() {
+    return *Mission()->MissionBuilder();
+}
+
+bool IsFuelPhase() {
+    const auto mission = Mission();
+    return mission && mission->IsFuelPhase();
+}
+
+float IncomeMultiplier() {
+    // WIRE(boosts): return GameSession::Current()->IncomeBoostManager().TotalMultiplier();
+    return 1;
+}
+
+SourcePosition ScreenPointOf(Engine::Vec3 worldPoint) {
+    return Engine::Vec2(SpaceCenterSession::Current()->CameraManager()->Camera()->WorldToScreenPoint(worldPoint));
+}
+
+} // namespace ActiveHangar

@@ -1,0 +1,63 @@
+#include "production/screens/currency/NoMoneyState.h"
+
+#include "app/GameSession.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "tutorial/TutorialManager.h"
+
+ENGINE_REGISTER(NoHardCurrencyState);
+ENGINE_REGISTER(NoAdCurrencyState);
+ENGINE_REGISTER(NoSkillCurrencyState);
+
+namespace {
+
+bool IsStoreOpen() {
+    return GameSession::Current()->Tutorial()->IsStepComplete(TutorialSequenceId::Main, TutorialStepId::UseBattery);
+}
+
+} // namespace
+
+void NoMoneyState::Describe(Engine::Fields& fields) {
+    CloseableUI::Describe(fields);
+    fields("confirmationButton", confirmationButton);
+}
+
+void NoMoneyState::OnCreate() {
+    confirmationButton->OnClick.Add(this, &NoMoneyState::Confirm);
+}
+
+void NoMoneyState::OnActivate() {
+    CloseableUI::OnActivate();
+    confirmationButton->GetInChildren<Engine::Label>()->SetTerm(ConfirmationTerm());
+}
+
+void NoMoneyState::Setup(std::function<void()> onConfirm, std::function<void()> onCancel) {
+    onConfirmCallback = std::move(onConfirm);
+    onCancelCallback = std::move(onCancel);
+}
+
+void NoMoneyState::Confirm() {
+    onCancelCallback = nullptr;
+    if (const auto confirm = std::exchange(onConfirmCallback, nullptr)) {
+        confirm();
+    }
+    Close();
+}
+
+void NoMoneyState::OnClosed() {
+    onConfirmCallback = nullptr;
+    const auto cancel = std::exchange(onCancelCallback, nullptr);
+    CloseableUI::OnClosed();
+    if (cancel) {
+        cancel();
+    }
+}
+
+std::string_view NoHardCurrencyState::ConfirmationTerm() const {
+    return IsStoreOpen() ? "Main/no_credits_popup_shop_button" : NoMoneyState::ConfirmationTerm();
+}
+
+void NoHardCurrencyState::Confirm() {
+    NoMoneyState::Confirm();
+    // WIRE(store): if (IsStoreOpen()) GameSession::Current()->IAPManager()->Open(IAPCategories::HardCurrency);
+}

@@ -1,0 +1,70 @@
+#include "production/wallets/CurrencyManager.h"
+
+#include "foundation/Mathn.h"
+
+namespace {
+
+int Sum(int left, int right) {
+    return Engine::ToInt(static_cast<double>(left) + right);
+}
+
+Number Sum(const Number& left, const Number& right) {
+    return left + right;
+}
+
+int Remainder(int held, int price) {
+    return Engine::ToInt(static_cast<double>(held) - price);
+}
+
+/// A price may exceed the holding by less than the precision at which the two are compared.
+Number Remainder(const Number& held, const Number& price) {
+    return Mathn::Max(Number::Zero, held - price);
+}
+
+} // namespace
+
+template <class T>
+bool BaseCurrencyManager<T>::CanSpend(T value) const {
+    if constexpr (std::same_as<T, Number>) {
+        return Mathn::Truncate(model.current) >= Mathn::Truncate(value);
+    } else {
+        return model.current >= value;
+    }
+}
+
+template <class T>
+void BaseCurrencyManager<T>::Deposit(T value, CurrencyEarnSource source, SourcePosition position, bool silent) {
+    if constexpr (std::same_as<T, int>) {
+        if (value == 0) {
+            return;
+        }
+    }
+    model.current = Sum(model.current, value);
+    model.totalEarned = Sum(model.totalEarned, value);
+    OnChange.Raise(model.current);
+    (silent ? OnEarnSilent : OnEarn).Raise(value, source, position);
+}
+
+template <class T>
+bool BaseCurrencyManager<T>::Withdraw(T value, SourcePosition position, bool silent) {
+    if constexpr (std::same_as<T, Number>) {
+        if (Mathn::IsApproximatelyZero(value)) {
+            return true;
+        }
+        if (Mathn::IsNegative(value)) {
+            return false;
+        }
+    } else if (value == 0) {
+        return true;
+    }
+    if (!CanSpend(value)) {
+        return false;
+    }
+    model.current = Remainder(model.current, value);
+    OnChange.Raise(model.current);
+    (silent ? OnSpendSilent : OnSpend).Raise(value, position);
+    return true;
+}
+
+template class BaseCurrencyManager<int>;
+template class BaseCurrencyManager<Number>;
