@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "gamedata/databases/WorkerDatabases.h"
 #include "leaders/SuperWorkerManager.h"
+#include "missions/results/EndGameUI.h"
 #include "persistence/GameSessionModel.h"
 #include "persistence/Persistence.h"
 #include "production/Player.h"
@@ -85,7 +86,7 @@ void SessionBuilder::InstantiateSceneObjects() {
     // WIRE(rewards): managers.randomRewardManager = Make<RandomRewardManager>("Managers/RandomRewardManager"); then
     // Setup(model.randomRewards);
     managers.universeMap = Make<UniverseMap>("Managers/UniverseMapManager");
-    // WIRE(missions): managers.endGameUI = Make<EndGameUI>("UI/EndGameUI", Engine::Start::Inactive);
+    managers.endGameUI = Make<EndGameUI>("UI/EndGameUI", Engine::Start::Inactive);
     managers.tutorial = Make<TutorialManager>("Managers/TutorialManager");
     managers.tutorial->Setup(model.tutorial);
 }

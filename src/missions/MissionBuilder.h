@@ -3,6 +3,11 @@
 #include "engine/scene/Template.h"
 #include "gamedata/ids/Workstation.h"
 
+namespace Engine {
+class Material;
+class Texture;
+} // namespace Engine
+
 class BaseWorkArea;
 class CameraBoundsManager;
 class DelivererWorkArea;
@@ -64,6 +69,7 @@ private:
     void ForwardEvents(BaseWorkArea& area);
     void SetupTower();
     void SetupFloor(std::size_t index);
+    void CombineMeshes();
 
     void EvaluatePayload();
     Engine::Ref<BaseWorkArea> FindPayloadFloor();
@@ -91,6 +97,10 @@ private:
     Engine::Ref<Engine::SceneObject> transportUnderConstructionPosition;
     Engine::Ref<Engine::SceneObject> laikaPivots;
     Engine::Ref<Engine::SceneObject> hangarParticlesPivot;
+    Engine::Material* materialHangar = nullptr;
+    const Engine::Texture* textureHangar = nullptr;
+    Engine::Material* materialRocket = nullptr;
+    const Engine::Texture* textureRocket = nullptr;
     float floorHeight = 0;
     bool fog = true;
     Engine::Color fogColor;

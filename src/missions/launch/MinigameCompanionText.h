@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Fields.h"
+#include "foundation/data/GenericJSONDatabase.h"
 
 #include <string>
 #include <vector>
@@ -18,4 +19,20 @@ struct MinigameCompanionText {
     std::string message;
     std::vector<std::string> positive;
     std::vector<std::string> negative;
+};
+
+struct MinigameCompanionTextJson {
+    void Describe(Engine::Fields& fields) { fields("MinigameCompanionTexts", texts); }
+
+    std::vector<MinigameCompanionText> texts;
+};
+
+/// Everything that the companion can say in a launch.
+class MinigameCompanionTextDatabase final
+    : public GenericJSONDatabase<MinigameCompanionTextDatabase, MinigameCompanionTextJson> {
+public:
+    static constexpr std::string_view Path = "MinigameCompanionTexts";
+
+    /// In the file's order.
+    std::vector<MinigameCompanionText> GetTexts(MinigameCompanionPhase phase) const;
 };

@@ -24,6 +24,9 @@ public:
     Engine::Event<> OnMinigameEnd;
     Engine::Event<bool> OnSkipChanged;
 
+    /// Whether this is the first launch of the game, with the tutorial to explain it.
+    static bool IsTutorialLaunch();
+
     void StartGame(RocketManager& rocket, Engine::SceneObject& platform);
     /// Speeds up the way to the first target; from then on, ends the game.
     void Skip();
@@ -32,8 +35,6 @@ public:
     bool CanSkip() const { return canSkip; }
 
 private:
-    enum class Ending { Played, Skipped };
-
     void Describe(Engine::Fields& fields) override;
     void OnCreate() override;
     void Tick() override;
@@ -44,7 +45,8 @@ private:
     void SpawnCollectible();
     void HandleCollectibleExpired(bool completed);
     float DrawSpawnInterval() const;
-    Engine::Routine End(Ending ending);
+    Engine::Routine EndAfterLastTarget();
+    Engine::Routine End();
     void DestroyCompanion();
     void DestroyCollectibles();
 
@@ -70,5 +72,6 @@ private:
     double nextCompanionDialogTime = 0;
     bool minigameReadyToStart = false;
     bool isOver = false;
+    bool isEnding = false;
     bool canSkip = true;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "inventory/lootboxes/LootBox.h"
 #include "missions/objectives/ObjectiveState.h"
-
-class LootBox;
 
 /// The rocket is ready and waits for the launch button, which completes this state.
 class RocketLaunchObjectiveState final : public MainObjectiveState {
@@ -22,11 +21,11 @@ public:
 
     /// Hands out the launch's chest and artifact resources, once, and saves.
     void GenerateReward();
-    const std::shared_ptr<LootBox>& Reward() const { return reward; }
+    const std::optional<LootBox>& Reward() const { return reward; }
 
     void UpdateProgress(Number /*value*/) override {}
     std::shared_ptr<MainObjectiveState> NextState() override;
 
 private:
-    std::shared_ptr<LootBox> reward;
+    std::optional<LootBox> reward;
 };

@@ -2,17 +2,20 @@
 
 #include "app/GameSession.h"
 #include "app/SpaceCenterSession.h"
+#include "missions/screens/ObjectiveManagerUI.h"
 #include "missions/screens/RocketUI.h"
 #include "ui/cameras/HangarCameraManager.h"
 #include "ui/hud/PersistentUI.h"
+#include "universe/screens/UniverseMapTab.h"
 
 ENGINE_REGISTER(CommandTableUI);
 
 namespace {
 
 void RestoreSpaceCenterView() {
-    // WIRE(missions): if (const auto session = GameSession::Current())
-    // session->PersistentUI()->ObjectiveManagerUI()->SetActive(true);
+    if (const auto session = GameSession::Current()) {
+        session->PersistentUI()->ObjectiveManagerUI()->SetActive(true);
+    }
     if (const auto hangar = SpaceCenterSession::Current()) {
         hangar->RocketUI()->SetActive(true);
         hangar->CameraManager()->SetRocketUICameraEnabled(true);
@@ -29,7 +32,7 @@ void CommandTableUI::OnCreate() {
 
     // WIRE(store): shopButton = GetInChildren<IAPShopButton>();
 
-    // WIRE(universe): universeMapButton = GetInChildren<UniverseMapTab>();
+    universeMapButton = GetInChildren<UniverseMapTab>();
     allTabs = GetAllInChildren<ICommandTableTab>(Engine::Search::IncludeInactive);
     for (const auto& tab : allTabs) {
         RegisterTab(*tab);

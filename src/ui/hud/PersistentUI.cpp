@@ -3,6 +3,8 @@
 #include "app/ApplicationSession.h"
 #include "app/GameSession.h"
 #include "engine/ui/Image.h"
+#include "missions/screens/ObjectiveManagerUI.h"
+#include "missions/screens/PhaseChangeFeedback.h"
 #include "services/analytics/Analytics.h"
 #include "ui/hud/CommandTableUI.h"
 #include "ui/hud/OpenSettingsButton.h"
@@ -89,7 +91,7 @@ void PersistentUI::FindHeaderElements() {
     // WIRE(production): Find(screens->hardCurrencyUI, header->Object());
     // WIRE(production): Find(screens->adCurrencyUI, header->Object());
     // WIRE(production): Find(screens->skillCurrencyUI, header->Object());
-    // WIRE(missions): Find(screens->objectiveManagerUI, header->Object());
+    Find(screens->objectiveManagerUI, header->Object());
     Find(screens->openSettingsButton, header->Object());
 }
 
@@ -131,8 +133,9 @@ void PersistentUI::InitializeBadges() {
     // WIRE(store): Find(screens->offerBadgeManager, *dynamicIconsLeftContainer); then its AddListeners() and
     // HandleRocketLaunched().
 
-    // WIRE(missions): AddListeners() on each of
-    // header->GetAllInChildren<PhaseChangeFeedback>(Engine::Search::IncludeInactive).
+    for (const auto& banner : header->GetAllInChildren<PhaseChangeFeedback>(Engine::Search::IncludeInactive)) {
+        banner->Setup();
+    }
 }
 
 void PersistentUI::EnableAll() {
@@ -150,7 +153,7 @@ void PersistentUI::SetElementsActive(bool active) {
     // WIRE(production): screens->hardCurrencyUI->SetActive(active);
     // WIRE(production): screens->softCurrencyUI->SetActive(active);
     // WIRE(boosts): screens->totalMultiplierUI->SetActive(active);
-    // WIRE(missions): screens->objectiveManagerUI->SetActive(active);
+    screens->objectiveManagerUI->SetActive(active);
     screens->openSettingsButton->SetActive(active);
     // WIRE(store): screens->offerBadgeManager->SetActive(active);
     SetBodyElementsActive(active);

@@ -1,0 +1,51 @@
+#include "missions/GameManager.h"
+
+#include "app/GameSession.h"
+#include "app/SpaceCenterSession.h"
+#include "missions/EndGameModel.h"
+#include "missions/MissionManager.h"
+#include "missions/results/EndGameUI.h"
+#include "production/hangar/GameInfo.h"
+
+ENGINE_REGISTER(GameManager);
+
+void GameManager::OnCreate() {
+    GameSession& session = *GameSession::Current();
+    SpaceCenterSession& spaceCenter = *SpaceCenterSession::Current();
+    // WIRE(services): session.ReviewManager().Init();
+    // WIRE(services): session.LocalNotificationManager().CancelAll();
+    spaceCenter.Mission()->GoalAchieved.Add(this, &GameManager::NextMission);
+
+    if (spaceCenter.GameInfo().CurrentObjective()->state == ObjectiveStateEnum::MissionEndObjectiveState) {
+        NextMission();
+    } else {
+        StartMission();
+    }
+    if (const EndGameModel& results = session.EndGameModel(); !results.CollectedRewards()) {
+        session.EndGameUI()->Setup(results.HardCurrencyEarned(), false);
+    }
+}
+
+void GameManager::NextMission() {
+    GameSession& session = *GameSession::Current();
+    GameInfo& hangar = SpaceCenterSession::Current()->GameInfo();
+    session.LaunchRockets(1);
+    hangar.LevelUp();
+    StartMission();
+    // Not sooner: a save that still read "mission end" would count this launch again after a crash.
+    session.Save(&hangar, false);
+}
+
+void GameManager::StartMission() {
+    SpaceCenterSession& spaceCenter = *SpaceCenterSession::Current();
+    if (!spaceCenter.GameInfo().HasVisitedHangar()) {
+        FirstMission();
+    }
+    spaceCenter.Mission()->CreateMission();
+}
+
+void GameManager::FirstMission() {
+    SpaceCenterSession::Current()->GameInfo().SetMinimumLevel();
+    // WIRE(services): AnalyticsManager::LevelState(ObjectiveStateEnum::RocketBuildObjectiveState,
+    // RocketBuildObjectiveStateEnum::PayloadBuildObjectiveState, 0);
+}

@@ -1,0 +1,258 @@
+#include "missions/MissionManager.h"
+
+#include "app/ApplicationSession.h"
+#include "app/GameSession.h"
+#include "app/SpaceCenterSession.h"
+#include "foundation/routines/ComponentExtensions.h"
+#include "leaders/SuperWorker.h"
+#include "missions/EndGameModel.h"
+#include "missions/MissionBuilder.h"
+#include "missions/launch/RocketLaunchMinigame.h"
+#include "missions/objectives/LaunchObjectiveStates.h"
+#include "missions/objectives/ObjectiveManager.h"
+#include "missions/rockets/RocketManager.h"
+#include "missions/rockets/RocketTransport.h"
+#include "missions/screens/RocketUI.h"
+#include "production/Player.h"
+#include "production/areas/DelivererWorkArea.h"
+#include "production/areas/ElevatorWorkArea.h"
+#include "production/hangar/GameInfo.h"
+#include "services/analytics/Analytics.h"
+#include "tutorial/ITutorialSequence.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/cameras/HangarCameraManager.h"
+#include "ui/hud/PersistentUI.h"
+#include "universe/UniverseMap.h"
+
+ENGINE_REGISTER(MissionManager);
+
+namespace {
+
+/// Raises one event whenever another is raised.
+template <class... Args>
+void Relay(Engine::Event<Args...>& from, MissionManager* owner, Engine::Event<Args...>& to) {
+    from.Add(owner, [&to](Args... args) { to.Raise(args...); });
+}
+
+bool IsWaitingForPayload(const MainObjectiveState& state) {
+    return IsPayloadState(state.CurrentSubObjectiveStateEnum()) &&
+           state.CurrentSubObjectiveState()->CurrentObjective()->CompletionRatio() >= 1;
+}
+
+} // namespace
+
+MissionManager::MissionManager() = default;
+MissionManager::~MissionManager() = default;
+
+void MissionManager::Describe(Engine::Fields& fields) {
+    fields("minigameTemplate", minigameTemplate);
+    fields("rocketUiTemplate", rocketUiTemplate);
+}
+
+void MissionManager::OnStart() {
+    Engine::Time::SetScale(1);
+    ApplyIdleReward();
+    ApplicationSession::OnPause.Add(this, &MissionManager::HandleApplicationPause);
+}
+
+void MissionManager::OnRemove() {
+    Dispose();
+    if (const auto state = CurrentState()) {
+        state->OnDestroy();
+    }
+}
+
+void MissionManager::Dispose() {
+    RemoveWalletListeners();
+    ApplicationSession::OnPause.RemoveAll(this);
+}
+
+void MissionManager::CreateMission() {
+    InstantiateLevel();
+    RemoveWalletListeners();
+    CreateObjectiveManager();
+    missionBuilder->BuildMission(*objectiveManager);
+    rocketUI = rocketUiTemplate.Instantiate(&Object());
+    AddWalletListeners();
+    rocketUI->Setup(*missionBuilder);
+    SetupCamera();
+
+    objectiveManager->StartProgress();
+    SpaceCenterSession::Current()->SuperWorker().OnStartInSpaceCenter();
+    GameSession::Current()->PersistentUI()->EnableAll();
+    OnMissionStart.Raise();
+}
+
+void MissionManager::InstantiateLevel() {
+    const std::string path = "SpaceCenters/" + SpaceCenterSession::Current()->Id().ToString();
+    missionBuilder = Engine::Instantiate<::MissionBuilder>(path, &Object());
+    missionBuilder->OnFloorUpgraded.Add(this, &MissionManager::HandleWorkAreaUpgrade);
+    Relay(missionBuilder->OnWorkAreaUnlocked, this, OnWorkAreaUnlocked);
+    Relay(missionBuilder->OnWorkBenchDepleted, this, OnWorkBenchDepleted);
+}
+
+void MissionManager::CreateObjectiveManager() {
+    objectiveManager = std::make_unique<::ObjectiveManager>(SpaceCenterSession::Current()->GameInfo());
+    Relay(objectiveManager->OnObjectiveStart, this, OnObjectiveStart);
+    Relay(objectiveManager->OnObjectiveCompleted, this, OnObjectiveCompleted);
+    Relay(objectiveManager->OnSubObjectiveStart, this, OnSubObjectiveStart);
+    Relay(objectiveManager->OnSubObjectiveCompleted, this, OnSubObjectiveCompleted);
+    objectiveManager->Initialize();
+}
+
+void MissionManager::AddWalletListeners() {
+    const auto advance = [this](Number value, CurrencyEarnSource source, SourcePosition) {
+        objectiveManager->UpdateProgress(value, source);
+    };
+    auto& wallet = GameSession::Current()->Player().SoftCurrencyWallet();
+    wallet.OnEarn.Add(this, advance);
+    wallet.OnEarnSilent.Add(this, advance);
+}
+
+void MissionManager::RemoveWalletListeners() {
+    if (const auto session = GameSession::Current()) {
+        session->Player().SoftCurrencyWallet().OnEarn.RemoveAll(this);
+        session->Player().SoftCurrencyWallet().OnEarnSilent.RemoveAll(this);
+    }
+}
+
+void MissionManager::SetupCamera() {
+    const auto cameras = SpaceCenterSession::Current()->CameraManager();
+    cameras->CameraDrag()->SetBounds(missionBuilder->CameraBoundsManager());
+    cameras->ResetInitialPosition();
+    ComponentExtensions::DelayCall(*this, Engine::NextFrame(), [this] { PlaceCamera(); });
+}
+
+void MissionManager::PlaceCamera() const {
+    const auto drag = SpaceCenterSession::Current()->CameraManager()->CameraDrag();
+    const ITutorialSequence& tutorial = GameSession::Current()->Tutorial()->GetSequence(TutorialSequenceId::Main);
+    const auto& floors = EngineerWorkAreas();
+    const auto forSale =
+        std::ranges::find_if(floors, [](const auto& floor) { return floor->IsLocked() && !floor->IsPayload(); });
+
+    if (!tutorial.IsStepComplete(TutorialStepId::UpgradePlatform)) {
+        drag->MoveToMiddle();
+    } else if (tutorial.CurrentStepId() == TutorialStepId::NewLeaderUnlocked) {
+        drag->MoveToBot();
+    } else if (tutorial.CurrentStepId() == TutorialStepId::UseBattery) {
+        return;
+    } else if (forSale != floors.end()) {
+        drag->SetPosition((*forSale)->UiPivotAreaUpgrade()->Position());
+    } else if (IsWaitingForPayload(*CurrentState())) {
+        drag->MoveToTop();
+    } else {
+        drag->MoveToBot();
+    }
+}
+
+void MissionManager::LaunchRocket() {
+    ElevatorWorkArea()->StopWork();
+    DelivererWorkArea()->StopWork();
+    for (const auto& floor : EngineerWorkAreas()) {
+        floor->StopWork();
+    }
+    StartRocketLaunchMinigame();
+
+    // The reward's save must hold this, or a crash in the minigame would lose the results.
+    GameSession::Current()->EndGameModel().SetCollectedRewards(false);
+    dynamic_cast<MissionEndObjectiveState&>(*CurrentState()).GenerateReward();
+    OnStartRocketLaunch.Raise();
+}
+
+void MissionManager::StartRocketLaunchMinigame() {
+    minigame = minigameTemplate.Instantiate(&Object());
+    minigame->StartGame(*missionBuilder->Rocket(), missionBuilder->Transport()->Object());
+}
+
+void MissionManager::EndMission() {
+    if (const auto state = CurrentState()) {
+        state->CompleteProgress();
+    }
+    ClearMission();
+    GoalAchieved.Raise();
+}
+
+void MissionManager::ClearMission() {
+    RemoveWalletListeners();
+    // The camera rides on the rocket, and would go with it.
+    if (const auto spaceCenter = SpaceCenterSession::Current()) {
+        spaceCenter->CameraManager()->ResetInitialPosition();
+    }
+    rocketUI->Object().Destroy();
+    missionBuilder->Object().Destroy();
+}
+
+void MissionManager::HandleWorkAreaUpgrade(BaseWorkArea& area, int upgradeCount) {
+    GameSession::Current()->Analytics().UpgradeWorkArea(area.Workstation(), area.Level(), upgradeCount);
+    OnWorkAreaUpgraded.Raise(area, upgradeCount);
+}
+
+void MissionManager::HandleApplicationPause(bool paused) {
+    // WIRE(services): GameSession::Current()->LocalNotificationManager().CancelAll();
+    if (paused) {
+        OnPauseGame();
+    } else {
+        ApplyIdleReward();
+    }
+}
+
+void MissionManager::OnPauseGame() {
+    GameSession::Current()->Save(&SpaceCenterSession::Current()->GameInfo(), false);
+    // WIRE(services): GameSession::Current()->LocalNotificationManager().ScheduleAll();
+}
+
+void MissionManager::ApplyIdleReward() {
+    GameSession& session = *GameSession::Current();
+    if (!session.UniverseMap()->IsOpen() && !session.UniverseMap()->IsOpening()) {
+        // WIRE(rewards): session.IdleRewardManager().ShowIdleReward(); in place of the next line
+        session.MarkIdleRewardOffered();
+    }
+}
+
+void MissionManager::ResetCurrentObjective() {
+    objectiveManager->ResetProgress();
+}
+
+void MissionManager::ResetFog() const {
+    missionBuilder->SetFogSettings();
+}
+
+std::shared_ptr<MainObjectiveState> MissionManager::CurrentState() const {
+    return objectiveManager ? objectiveManager->ActiveState() : nullptr;
+}
+
+bool MissionManager::IsFuelPhase() const {
+    const auto state = CurrentState();
+    if (!state || state->State() != ObjectiveStateEnum::RocketBuildObjectiveState) {
+        return true;
+    }
+    return state->CurrentSubObjectiveState()->CurrentObjective()->CompletionRatio() >= FuelPhaseRatio;
+}
+
+bool MissionManager::TrackProgress() const {
+    return ObjectiveManager()->TrackProgress();
+}
+
+void MissionManager::SetTrackProgress(bool track) {
+    ObjectiveManager()->SetTrackProgress(track);
+}
+
+Engine::Ref<ObjectiveManager> MissionManager::ObjectiveManager() const {
+    return objectiveManager.get();
+}
+
+Engine::Ref<DelivererWorkArea> MissionManager::DelivererWorkArea() const {
+    return missionBuilder->DelivererWorkArea();
+}
+
+Engine::Ref<ElevatorWorkArea> MissionManager::ElevatorWorkArea() const {
+    return missionBuilder->ElevatorWorkArea();
+}
+
+const std::vector<Engine::Ref<BaseWorkArea>>& MissionManager::EngineerWorkAreas() const {
+    return missionBuilder->EngineerWorkAreas();
+}
+
+const std::vector<Engine::Ref<BaseWorkArea>>& MissionManager::AllWorkAreas() const {
+    return missionBuilder->AllWorkAreas();
+}

@@ -1,0 +1,208 @@
+#include "missions/results/EndGameUI.h"
+
+#include "app/GameSession.h"
+#include "app/SpaceCenterSession.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/routines/ComponentExtensions.h"
+#include "gamedata/databases/CurrencyDatabases.h"
+#include "inventory/catalog/CatalogDatabase.h"
+#include "missions/EndGameModel.h"
+#include "missions/MissionManager.h"
+#include "missions/results/EndGameItemRewardUI.h"
+#include "missions/results/EndGamePlanetUI.h"
+#include "missions/results/EndGameResourceRewardUI.h"
+#include "missions/results/EndGameRewardSequenceUI.h"
+#include "missions/results/EndGameUICamera.h"
+#include "missions/screens/RocketUI.h"
+#include "production/Player.h"
+#include "production/hangar/GameInfo.h"
+#include "rewards/Rewards.h"
+#include "services/remote/RemoteSettings.h"
+#include "ui/audio/SoundEffectsManager.h"
+#include "ui/effects/AnimatorExtensions.h"
+#include "ui/hud/PersistentUI.h"
+#include "ui/localization/LocalizedText.h"
+#include "ui/stack/CloseableUIManager.h"
+#include "universe/UniverseMap.h"
+#include "universe/screens/UniverseUI.h"
+
+ENGINE_REGISTER(EndGameUI);
+
+void EndGameUI::Describe(Engine::Fields& fields) {
+    fields("endGameCameraTemplate", endGameCameraTemplate);
+    fields("fullScreenButton", fullScreenButton);
+    fields("collectHint", collectHint);
+    fields("itemRewardUI", itemRewardUI);
+    fields("hardCurrencyRewardUI", hardCurrencyRewardUI);
+    fields("planetUI", planetUI);
+    fields("resourceRewardUI", resourceRewardUI);
+    fields("rewardSequenceUI", rewardSequenceUI);
+}
+
+void EndGameUI::Setup(int starCreditsEarned, bool endsMission) {
+    GameSession& session = *GameSession::Current();
+    realStarCreditsEarned = starCreditsEarned;
+    normalizedStarCreditsEarned =
+        std::max(starCreditsEarned, RemoteSettings::Minigame::MinimumStarCreditsReward.Value());
+    endMission = endsMission;
+    isCollected = false;
+
+    session.PersistentUI()->SetActive(false);
+    SpaceCenterSession::Current()->RocketUI()->SetActive(false);
+    disabledElements = true;
+    SetupCamera();
+    SetupPanels();
+
+    session.UniverseMap()->OnUniverseMapOpen.RemoveAll(this);
+    session.UniverseMap()->OnUniverseMapOpen.Add(this, &EndGameUI::HandleUniverseMapOpen);
+    SetActive(true);
+    canClose = false;
+    session.PersistentUI()->CloseableUIManager()->Open(this);
+    OnOpen.Raise();
+    StopAllRoutines();
+    StartRoutine(Display());
+}
+
+void EndGameUI::SetupCamera() {
+    if (!endGameCamera) {
+        endGameCamera = endGameCameraTemplate.Instantiate(&GameSession::Current()->SceneObject());
+    }
+    endGameCamera->Setup();
+    endGameCamera->SetEndGameCameraEnabled(true);
+    Get<Engine::Canvas>()->SetCamera(endGameCamera->Camera());
+}
+
+void EndGameUI::SetupPanels() {
+    // Straight from the minigame the launch is not counted yet; after a restart it is, and the level has risen.
+    const int launchNumber = GameSession::Current()->TotalRocketsLaunched() + (endMission ? 1 : 0);
+    const int level = std::max(0, SpaceCenterSession::Current()->GameInfo().RealLevel() - (endMission ? 0 : 1));
+
+    planetUI->Setup(launchNumber);
+    lootBoxId = Rewards::GetLaunchReward(launchNumber, false);
+    itemRewardUI->SetActive(lootBoxId.has_value());
+    if (lootBoxId) {
+        const CatalogItem& chest = CatalogDatabase::Instance().GetCatalogItem(*lootBoxId);
+        itemRewardUI->Setup(chest.Sprite(), chest.LocalizedName());
+    }
+    hardCurrencyRewardUI->Setup(
+        CurrencyDatabase::Instance().GetByType(CurrencyType::Hard).icon,
+        LocalizedText("Main/generic_space_cash_amount").Format(fmt::format("+{}", normalizedStarCreditsEarned)));
+    resourceRewardUI->Setup(level);
+    rewardSequenceUI->Setup(std::max(0, launchNumber - 1), true);
+}
+
+Engine::Routine EndGameUI::Display() {
+    const auto animator = Get<Engine::Animator>();
+    fullScreenButton->OnClick.RemoveAll(this);
+    collectHint->SetActive(false);
+
+    co_await AnimatorExtensions::PlayAndDisable(animator, "EndGameAnimationStart");
+    co_await planetUI->AnimateShow();
+    co_await AnimatorExtensions::PlayAndDisable(animator, "EndGameUIShow");
+    co_await planetUI->AnimateProgress();
+    if (lootBoxId) {
+        co_await itemRewardUI->Animate();
+    }
+    co_await hardCurrencyRewardUI->Animate();
+    if (resourceRewardUI->IsActiveSelf()) {
+        co_await resourceRewardUI->Animate();
+    }
+    co_await rewardSequenceUI->Animate();
+
+    OnPrizeDisplayComplete.Raise();
+    collectHint->SetActive(true);
+    fullScreenButton->OnClick.Add(this, &EndGameUI::OnNextMissionClick);
+}
+
+void EndGameUI::HandleUniverseMapOpen() {
+    SetupCamera();
+    ComponentExtensions::DelayCall(*this, Engine::NextFrame(),
+                                   [] { GameSession::Current()->UniverseMap()->UniverseUI()->SetActive(false); });
+}
+
+void EndGameUI::Close() {
+    if (IsActiveInHierarchy()) {
+        OnNextMissionClick();
+    }
+}
+
+void EndGameUI::OnNextMissionClick() {
+    if (std::exchange(isCollected, true)) {
+        return;
+    }
+    // First, because opening the chest and ending the mission both save, and a restart must not offer the results
+    // again.
+    SettleStarCredits();
+    if (lootBoxId) {
+        OpenLootBox();
+    } else {
+        GoToNextMission();
+    }
+}
+
+void EndGameUI::SettleStarCredits() {
+    GameSession& session = *GameSession::Current();
+    session.Player().HardCurrencyWallet().Earn(normalizedStarCreditsEarned - realStarCreditsEarned,
+                                               CurrencyEarnSource::Minigame);
+    // WIRE(services): AnalyticsManager::HardCurrencyEarned(CurrencyEarnSource::Minigame, normalizedStarCreditsEarned);
+    session.EndGameModel().SetCollectedRewards(true);
+    session.EndGameModel().SetHardCurrencyEarned(0);
+}
+
+void EndGameUI::OpenLootBox() {
+    endGameCamera->SetEndGameCameraEnabled(false);
+    try {
+        // WIRE(rewards): in place of the next line (the launch's chest is the last one; .at() throws when there is
+        // none): const auto boxes = GameSession::Current()->Player().Inventory().LootBoxes();
+        // LootBoxManager::OpenLootBox(boxes.at(boxes.size() - 1)); LootBoxManager::OnSceneExit.Add(this,
+        // &EndGameUI::HandleLootBoxSceneExit);
+        HandleLootBoxSceneExit();
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Failed to open Lootbox. LootBoxId: {}", *lootBoxId);
+        Engine::Log::Exception("EndGameUI", error);
+        HandleLootBoxSceneExit();
+    }
+}
+
+void EndGameUI::HandleLootBoxSceneExit() {
+    endGameCamera->SetEndGameCameraEnabled(true);
+    // WIRE(rewards): LootBoxManager::OnSceneExit.RemoveAll(this);
+    GoToNextMission();
+}
+
+void EndGameUI::GoToNextMission() {
+    PlaySound(&SoundEffectsManager::ClosePopup);
+    if (endMission) {
+        SpaceCenterSession::Current()->Mission()->EndMission();
+    }
+    SetActive(false);
+}
+
+void EndGameUI::OnDeactivate() {
+    canClose = true;
+    if (endGameCamera) {
+        endGameCamera->SetEndGameCameraEnabled(false);
+    }
+    // The whole session may be going down around this screen.
+    if (const auto session = GameSession::Current(); session && !IsActiveSelf()) {
+        session->UniverseMap()->OnUniverseMapOpen.RemoveAll(this);
+        RestoreElements();
+        session->PersistentUI()->CloseableUIManager()->Close(this);
+    }
+    OnClose.Raise(*this);
+}
+
+void EndGameUI::RestoreElements() {
+    if (!std::exchange(disabledElements, false)) {
+        return;
+    }
+    GameSession& session = *GameSession::Current();
+    session.PersistentUI()->SetActive(true);
+    if (const auto map = session.UniverseMap(); map->IsOpen()) {
+        map->UniverseUI()->Open();
+    } else if (const auto rocketUI = SpaceCenterSession::Current()->RocketUI()) {
+        rocketUI->SetActive(true);
+    }
+}

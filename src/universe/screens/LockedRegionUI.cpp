@@ -1,0 +1,21 @@
+#include "universe/screens/LockedRegionUI.h"
+
+#include "engine/text/Label.h"
+#include "engine/ui/Image.h"
+
+ENGINE_REGISTER(LockedRegionUI);
+
+void LockedRegionUI::Describe(Engine::Fields& fields) {
+    fields("cardContainer", cardContainer);
+    fields("regionNameText", regionNameText);
+    fields("background", background);
+    fields("backgroundColors", backgroundColors);
+}
+
+void LockedRegionUI::Setup(std::string_view regionName) {
+    regionNameText->SetText(regionName);
+    if (!backgroundColors.empty()) {
+        const auto index = static_cast<std::size_t>(Object().SiblingIndex());
+        background->SetColor(backgroundColors[index % backgroundColors.size()]);
+    }
+}

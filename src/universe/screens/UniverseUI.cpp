@@ -1,0 +1,86 @@
+#include "universe/screens/UniverseUI.h"
+
+#include "app/GameSession.h"
+#include "ui/hud/PersistentUI.h"
+#include "ui/transitions/CinematicUI.h"
+#include "ui/transitions/SceneTransitionsUI.h"
+#include "universe/Galaxy.h"
+#include "universe/Planet.h"
+#include "universe/UniverseMap.h"
+#include "universe/screens/HangarUI.h"
+
+ENGINE_REGISTER(UniverseUI);
+
+void UniverseUI::Describe(Engine::Fields& fields) {
+    CloseableUI::Describe(fields);
+    fields("hangarTemplate", hangarTemplate);
+    fields("cinematic", cinematic);
+    fields("content", content);
+    fields("hangarUIContainer", hangarUIContainer);
+}
+
+void UniverseUI::Bind(UniverseMap& newMap) {
+    map = newMap;
+    map->OnUniverseMapEarlyOpen.Add(this, &UniverseUI::Open);
+    map->OnUniverseMapEarlyClose.Add(this, &UniverseUI::Close);
+}
+
+void UniverseUI::Open() {
+    GameSession& session = *GameSession::Current();
+    SetActive(true);
+    UpdateHangars();
+    session.SceneTransition()->FadeOut();
+    session.OnHangarUnlocked.RemoveAll(this);
+    session.OnHangarUnlocked.Add(this, &UniverseUI::UpdateHangars);
+}
+
+bool UniverseUI::CanClose() const {
+    return !IsCinematicActive() || !map->IsOpen();
+}
+
+void UniverseUI::OnClosed() {
+    GameSession::Current()->OnHangarUnlocked.RemoveAll(this);
+    CloseableUI::OnClosed();
+}
+
+void UniverseUI::UpdateHangars() {
+    for (const auto& planet : map->Galaxy()->Planets()) {
+        auto marker = GetHangarUI(planet->HangarId());
+        if (!marker) {
+            marker = CreateHangar(*planet);
+        }
+        marker->Setup(*planet);
+        marker->SetActive(true);
+    }
+}
+
+Engine::Ref<HangarUI> UniverseUI::CreateHangar(const Planet& planet) {
+    const auto marker = hangarTemplate.Instantiate(hangarUIContainer, Engine::Start::Inactive);
+    marker->Object().SetName(planet.HangarId().ToString());
+    return hangars.emplace_back(marker);
+}
+
+Engine::Ref<HangarUI> UniverseUI::GetHangarUI(HangarId hangar) const {
+    const auto found = std::ranges::find(hangars, hangar, &HangarUI::Id);
+    return found == hangars.end() ? nullptr : *found;
+}
+
+bool UniverseUI::IsCinematicActive() const {
+    return cinematic->Active();
+}
+
+Engine::Routine UniverseUI::SetCinematicModeRoutine(bool active) {
+    const auto hud = GameSession::Current()->PersistentUI();
+    if (active) {
+        hud->SetActive(false);
+        HideContent(true);
+    }
+    co_await cinematic->EnableRoutine(active);
+    if (!active) {
+        hud->SetActive(true);
+        HideContent(false);
+        for (const auto& marker : hangars) {
+            marker->TweenIn();
+        }
+    }
+}

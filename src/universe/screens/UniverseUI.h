@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/Template.h"
+#include "foundation/HangarId.h"
+#include "ui/stack/CloseableUI.h"
+
+class CinematicUI;
+class HangarUI;
+class Planet;
+class UniverseMap;
+
+/// The screen over the universe map: a marker for every planet, and the letterbox that replaces them and the HUD
+/// during a cinematic. It opens and closes with the map, and closing it closes the map.
+class UniverseUI final : public CloseableUI {
+public:
+    void Bind(UniverseMap& newMap);
+    void Open();
+    void Close() override { SilentClose(); }
+    /// The back key must not close the map under a cinematic, which would leave the HUD hidden.
+    bool CanClose() const override;
+
+    Engine::Routine SetCinematicModeRoutine(bool active);
+    void HideContent(bool hide) { content->SetActive(!hide); }
+    bool IsCinematicActive() const;
+
+    /// In planet order.
+    const std::vector<Engine::Ref<HangarUI>>& Hangars() const { return hangars; }
+    /// Null for a hangar without a marker.
+    Engine::Ref<HangarUI> GetHangarUI(HangarId hangar) const;
+
+private:
+    void Describe(Engine::Fields& fields) override;
+    void OnClosed() override;
+
+    void UpdateHangars();
+    Engine::Ref<HangarUI> CreateHangar(const Planet& planet);
+
+    Engine::Prototype<HangarUI> hangarTemplate;
+    Engine::Ref<CinematicUI> cinematic;
+    Engine::Ref<Engine::SceneObject> content;
+    Engine::Ref<Engine::SceneObject> hangarUIContainer;
+
+    Engine::Ref<UniverseMap> map;
+    std::vector<Engine::Ref<HangarUI>> hangars;
+};
