@@ -5,6 +5,7 @@
 #include "app/SpaceCenterSession.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/routines/Yielder.h"
 #include "missions/MissionManager.h"
 #include "missions/screens/ObjectiveManagerUI.h"
 #include "missions/screens/RocketUI.h"
@@ -100,6 +101,16 @@ void UniverseMap::Close() {
     DisableMap();
     OnUniverseMapEarlyClose.Raise();
     OnUniverseMapClose.Raise();
+    StartRoutine(OfferMissedIdleReward());
+}
+
+Engine::Routine UniverseMap::OfferMissedIdleReward() {
+    // A hangar that has just been entered makes the offer itself, when it starts.
+    co_await WaitFrames(1);
+    if (GameSession& session = *GameSession::Current(); session.IsAwaitingIdleReward() && !IsOpen()) {
+        // WIRE(rewards): session.IdleRewardManager().ShowIdleReward(); in place of the next line
+        session.MarkIdleRewardOffered();
+    }
 }
 
 void UniverseMap::DisableMap() {

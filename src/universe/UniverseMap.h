@@ -49,6 +49,8 @@ private:
     Engine::Routine LoadGalaxy();
     void SetupCamera();
     void DisableMap();
+    /// Coming back to the game with the map open offers nothing; the time away is paid once the map is left.
+    Engine::Routine OfferMissedIdleReward();
 
     Engine::Prototype<::UniverseUI> universeUITemplate;
     Engine::Prototype<::Galaxy> galaxyLogicTemplate;
