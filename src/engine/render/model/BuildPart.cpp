@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 #include "engine/render/model/ModelPart.h"
+#include "engine/render/model/Shapes.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -42,36 +43,66 @@ Vec3 Centroid(const Triangles& triangles, std::size_t first) {
     return (triangles[first].position + triangles[first + 1].position + triangles[first + 2].position) / 3.0f;
 }
 
-void AddPatch(Triangles& triangles, const PartPatch& patch, Color color) {
-    const auto height = [&patch](Vec3 point) {
-        const Vec3 place = point / patch.size + 7.3f;
-        return SmoothNoise(place * 1.5f, patch.seed) + 0.4f * SmoothNoise(place * 3.7f, patch.seed + 1);
-    };
-    std::vector<float> heights;
-    for (std::size_t first = 0; first < triangles.size(); first += 3) {
-        heights.push_back(height(Centroid(triangles, first)));
-    }
-    if (heights.empty()) {
-        return;
-    }
-    std::vector<float> ranked = heights;
-    const auto shore = ranked.begin() + ToInt(Clamp01(1 - patch.cover) * static_cast<float>(ranked.size() - 1));
-    std::ranges::nth_element(ranked, shore);
+float HeightAt(Vec3 point, const PartPatch& patch) {
+    const Vec3 place = point / patch.size + 7.3f;
+    return SmoothNoise(place * 1.5f, patch.seed) + 0.4f * SmoothNoise(place * 3.7f, patch.seed + 1);
+}
 
-    for (std::size_t index = 0; index < triangles.size(); ++index) {
-        Vertex& vertex = triangles[index];
-        if (heights[index / 3] >= *shore) {
+/// The height above which the patch's share of the surface lies.
+float ShoreHeight(const Triangles& triangles, const PartPatch& patch) {
+    std::vector<std::pair<float, float>> heightsAndAreas;
+    float dryArea = 0;
+    for (std::size_t first = 0; first < triangles.size(); first += 3) {
+        const Vec3 corner = triangles[first].position;
+        const float area =
+            glm::length(glm::cross(triangles[first + 1].position - corner, triangles[first + 2].position - corner));
+        heightsAndAreas.emplace_back(HeightAt(Centroid(triangles, first), patch), area);
+        dryArea += area * patch.cover;
+    }
+    std::ranges::sort(heightsAndAreas, std::greater());
+    for (const auto& [height, area] : heightsAndAreas) {
+        if ((dryArea -= area) <= 0) {
+            return height;
+        }
+    }
+    return std::numeric_limits<float>::lowest();
+}
+
+/// Cuts the triangles along the patch's shore, and colours and raises what lies within it.
+Triangles WithPatch(const Triangles& triangles, const PartPatch& patch, Color color) {
+    const float shore = ShoreHeight(triangles, patch);
+    Triangles result;
+    for (std::size_t first = 0; first < triangles.size(); first += 3) {
+        std::vector<Vertex> outside;
+        std::vector<Vertex> inside;
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            Vertex from = triangles[first + corner];
+            const Vertex& to = triangles[first + (corner + 1) % 3];
+            const float fromHeight = HeightAt(from.position, patch) - shore;
+            const float toHeight = HeightAt(to.position, patch) - shore;
+            Vertex crossing = from;
+            if (fromHeight >= 0 && from.position != Vec3(0)) {
+                from.position += glm::normalize(from.position) * patch.raise;
+            }
+            (fromHeight >= 0 ? inside : outside).push_back(from);
+            if ((fromHeight >= 0) != (toHeight >= 0)) {
+                crossing.position = Lerp(crossing.position, to.position, fromHeight / (fromHeight - toHeight));
+                inside.push_back(crossing);
+                outside.push_back(crossing);
+            }
+        }
+        for (Vertex& vertex : inside) {
             vertex.color = color.ToVec4();
         }
-        if (patch.raise != 0 && vertex.position != Vec3(0) && height(vertex.position) >= *shore) {
-            vertex.position += glm::normalize(vertex.position) * patch.raise;
-        }
+        Shapes::AddFace(result, outside);
+        Shapes::AddFace(result, inside);
     }
+    return result;
 }
 
 void Decorate(Triangles& triangles, const ModelPart& part, const NamedColors& colors) {
     for (const PartPatch& patch : part.patches) {
-        AddPatch(triangles, patch, patch.color.In(colors));
+        triangles = WithPatch(triangles, patch, patch.color.In(colors));
     }
     float brightness = part.shade;
     for (std::size_t index = 0; index < triangles.size(); ++index) {
@@ -121,7 +152,12 @@ std::vector<Mat4> ScatteredPlaces(const PartScatter& scatter, Vec3 center) {
         }
         Mat4 place = Move(point);
         if (scatter.sphere) {
-            place *= Turn({glm::degrees(std::acos(spot.y)), spot.x * 180, 0}) * Move({0, *scatter.sphere, 0});
+            // A loosened spiral covers a globe evenly, where chance alone would leave a side bare.
+            constexpr float GoldenAngle = 137.5f;
+            const auto number = static_cast<float>(places.size());
+            const float height = 1 - (2 * number + 1) / static_cast<float>(scatter.count);
+            place *= Turn({glm::degrees(std::acos(height)), number * GoldenAngle + spot.x * 25, 0}) *
+                     Move({0, *scatter.sphere, 0});
         }
         const float size = Lerp(scatter.scale.x, scatter.scale.y, chance.x / 2 + 0.5f);
         places.push_back(place * Turn({0, chance.y * scatter.spin / 2, 0}) * Grow(Vec3(size)));

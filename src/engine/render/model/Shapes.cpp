@@ -20,13 +20,6 @@ void AddTriangle(Triangles& triangles, const Vertex& first, const Vertex& second
     }
 }
 
-/// The corners of a convex polygon, clockwise from outside.
-void AddFace(Triangles& triangles, const std::vector<Vertex>& corners) {
-    for (std::size_t index = 2; index < corners.size(); ++index) {
-        AddTriangle(triangles, corners[0], corners[index - 1], corners[index]);
-    }
-}
-
 /// A face of a box around the origin, with its corners in either order.
 void AddBoxFace(Triangles& triangles, std::vector<Vec3> points, Vec3 size) {
     Vec3 normal = glm::cross(points[1] - points[0], points[2] - points[0]);
@@ -90,6 +83,12 @@ Triangles Icosahedron() {
 }
 
 } // namespace
+
+void AddFace(Triangles& triangles, const std::vector<Vertex>& corners) {
+    for (std::size_t index = 2; index < corners.size(); ++index) {
+        AddTriangle(triangles, corners[0], corners[index - 1], corners[index]);
+    }
+}
 
 Triangles Box(Vec3 size, float bevel) {
     const Vec3 outer = size * 0.5f;

@@ -7,6 +7,9 @@
 /// White triangles in the basic shapes.
 namespace Engine::Shapes {
 
+/// Appends a convex polygon, whose corners go clockwise when seen from outside.
+void AddFace(Triangles& triangles, const std::vector<Vertex>& corners);
+
 Triangles Box(Vec3 size, float bevel = 0);
 /// Turns (radius, y) points around y, bottom first.
 Triangles Lathe(std::span<const Vec2> profile, int sides, float arcDegrees = 360);
