@@ -16,7 +16,7 @@
 #include "production/screens/upgrade/UpgradeUI.h"
 #include "production/screens/world/WorkAreaParticlesManager.h"
 #include "production/workers/Worker.h"
-#include "ui/audio/AudioManager.h"
+#include "ui/audio/SoundEffectsManager.h"
 #include "ui/feedback/FeedbackManager.h"
 #include "ui/hud/PersistentUI.h"
 
@@ -192,7 +192,7 @@ void BaseWorkArea::ApplyHardCurrencyBonus(int targetLevel) {
     const SourcePosition origin = BonusOrigin(*this);
     // WIRE(store): session->Player().PiggyBank().Earn(amount, origin);
     session->Player().HardCurrencyWallet().Earn(amount, CurrencyEarnSource::WorkerUpgrade, origin);
-    session->AudioManager()->SoundEffectsManager()->GainHardCurrency();
+    PlaySound(&SoundEffectsManager::GainHardCurrency);
 }
 
 void BaseWorkArea::HandleSourceChange(Number load) {

@@ -9,7 +9,7 @@
 #include "production/hangar/ActiveHangar.h"
 #include "production/hangar/GameInfo.h"
 #include "research/ResearchCenter.h"
-#include "ui/audio/AudioManager.h"
+#include "ui/audio/SoundEffectsManager.h"
 
 ENGINE_REGISTER(UnderConstructionWorkArea);
 
@@ -50,7 +50,7 @@ bool UnderConstructionWorkArea::UpgradeFloorHardCurrency(SourcePosition position
 }
 
 void UnderConstructionWorkArea::OnPurchase() {
-    GameSession::Current()->AudioManager()->SoundEffectsManager()->AssemblyPayload();
+    PlaySound(&SoundEffectsManager::AssemblyPayload);
     const auto state = ActiveHangar::Mission()->CurrentState();
     if (state && IsPayloadState(state->CurrentSubObjectiveStateEnum())) {
         state->CurrentSubObjectiveState()->CompleteProgress();

@@ -1,12 +1,16 @@
 #include "ui/feedback/FeedbackManager.h"
 
-#include "ui/feedback/UIFakeParticles.h"
+#include "production/screens/currency/CurrencyParticles.h"
+#include "production/screens/world/WorkAreaParticlesManager.h"
 
 ENGINE_REGISTER(FeedbackManager);
 
 void FeedbackManager::OnCreate() {
-    // WIRE(production): softParticles = GetInChildren<SoftCurrencyParticles>(Engine::Search::IncludeInactive); likewise
-    // hard, ad, skill and workAreaParticles.
+    softParticles = GetInChildren<SoftCurrencyParticles>(Engine::Search::IncludeInactive);
+    hardParticles = GetInChildren<HardCurrencyParticles>(Engine::Search::IncludeInactive);
+    adParticles = GetInChildren<AdCurrencyParticles>(Engine::Search::IncludeInactive);
+    skillParticles = GetInChildren<SkillCurrencyParticles>(Engine::Search::IncludeInactive);
+    workAreaParticles = GetInChildren<WorkAreaParticlesManager>(Engine::Search::IncludeInactive);
 
     // WIRE(store): piggyParticles = GetInChildren<PiggyCurrencyParticles>(Engine::Search::IncludeInactive);
 

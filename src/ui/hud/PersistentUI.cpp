@@ -5,6 +5,10 @@
 #include "engine/ui/Image.h"
 #include "missions/screens/ObjectiveManagerUI.h"
 #include "missions/screens/PhaseChangeFeedback.h"
+#include "production/screens/currency/CurrencyConfirmationUI.h"
+#include "production/screens/currency/CurrencyCounters.h"
+#include "production/screens/currency/NoMoneyState.h"
+#include "production/screens/upgrade/UpgradeUI.h"
 #include "services/analytics/Analytics.h"
 #include "ui/hud/CommandTableUI.h"
 #include "ui/hud/OpenSettingsButton.h"
@@ -86,12 +90,12 @@ void PersistentUI::Initialize() {
 }
 
 void PersistentUI::FindHeaderElements() {
-    // WIRE(production): Find(screens->softCurrencyUI, header->Object());
+    Find(screens->softCurrencyUI, header->Object());
     // WIRE(boosts): Find(screens->totalMultiplierUI, header->Object());
-    // WIRE(production): Find(screens->hardCurrencyUI, header->Object());
-    // WIRE(production): Find(screens->adCurrencyUI, header->Object());
-    // WIRE(production): Find(screens->skillCurrencyUI, header->Object());
     Find(screens->objectiveManagerUI, header->Object());
+    Find(screens->hardCurrencyUI, header->Object());
+    Find(screens->adCurrencyUI, header->Object());
+    Find(screens->skillCurrencyUI, header->Object());
     Find(screens->openSettingsButton, header->Object());
 }
 
@@ -104,7 +108,7 @@ void PersistentUI::InitializeRemoteSceneObjects() {
 }
 
 void PersistentUI::FindPopups() {
-    // WIRE(production): Find(screens->upgradeUI, *rocketUIPopupsContainer);
+    Find(screens->upgradeUI, *rocketUIPopupsContainer);
     // WIRE(boosts): Find(screens->incomeBoostUIPopup, *rocketUIPopupsContainer);
     // WIRE(boosts): Find(screens->instantBoostPopupUI, *rocketUIPopupsContainer);
 
@@ -118,10 +122,9 @@ void PersistentUI::FindPopups() {
     // WIRE(services): Find(screens->askForReviewUI, *modalsContainer);
     // WIRE(services): Find(screens->askForFeedbackUI, *modalsContainer);
 
-    // WIRE(production): screens->noMoneyStates =
-    // overlaysContainer->GetAllInChildren<NoMoneyState>(Engine::Search::IncludeInactive);
+    screens->noMoneyStates = overlaysContainer->GetAllInChildren<NoMoneyState>(Engine::Search::IncludeInactive);
 
-    // WIRE(production): Find(screens->currencyConfirmationUI, *overlaysContainer);
+    Find(screens->currencyConfirmationUI, *overlaysContainer);
     Find(screens->releaseNotesUI, *overlaysContainer);
 }
 
@@ -140,18 +143,18 @@ void PersistentUI::InitializeBadges() {
 
 void PersistentUI::EnableAll() {
     SetElementsActive(true);
-    // WIRE(production): screens->adCurrencyUI->SetActive(screens->adCurrencyUI->ShouldBeSetActive());
+    screens->adCurrencyUI->SetActive(::AdCurrencyUI::ShouldBeSetActive());
 }
 
 void PersistentUI::DisableAll() {
     SetElementsActive(false);
-    // WIRE(production): screens->adCurrencyUI->SetActive(false);
+    screens->adCurrencyUI->SetActive(false);
 }
 
 void PersistentUI::SetElementsActive(bool active) {
     screens->commandTableUI->SetActive(active);
-    // WIRE(production): screens->hardCurrencyUI->SetActive(active);
-    // WIRE(production): screens->softCurrencyUI->SetActive(active);
+    screens->hardCurrencyUI->SetActive(active);
+    screens->softCurrencyUI->SetActive(active);
     // WIRE(boosts): screens->totalMultiplierUI->SetActive(active);
     screens->objectiveManagerUI->SetActive(active);
     screens->openSettingsButton->SetActive(active);
@@ -165,7 +168,10 @@ void PersistentUI::SetBodyElementsActive(bool active) {
 }
 
 Engine::Ref<NoMoneyState> PersistentUI::GetNoMoneyState(CurrencyType currencyType) const {
-    // WIRE(production): return the first of screens->noMoneyStates whose CurrencyType() is currencyType.
+    const auto found = std::ranges::find(screens->noMoneyStates, currencyType, &NoMoneyState::CurrencyType);
+    if (found != screens->noMoneyStates.end()) {
+        return *found;
+    }
     throw Engine::InvalidOperation("The HUD has no not-enough overlay for the currency " +
                                    Engine::EnumName(currencyType));
 }

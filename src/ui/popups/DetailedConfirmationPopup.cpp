@@ -2,6 +2,8 @@
 
 #include "app/GameSession.h"
 #include "engine/text/Label.h"
+#include "production/screens/currency/CurrencyButton.h"
+#include "production/screens/currency/NoMoneyState.h"
 #include "ui/hud/PersistentUI.h"
 
 ENGINE_REGISTER(DetailedConfirmationPopupUI);
@@ -9,7 +11,7 @@ ENGINE_REGISTER(DetailedConfirmationPopupUI);
 void DetailedConfirmationPopup::Describe(Engine::Fields& fields) {
     ConfirmationPopup::Describe(fields);
     fields.Optional("elementNameText", elementNameText);
-    // WIRE(production): fields("currencyButton", currencyButton);
+    fields("currencyButton", currencyButton);
 }
 
 void DetailedConfirmationPopup::OnCreate() {
@@ -17,8 +19,8 @@ void DetailedConfirmationPopup::OnCreate() {
     SetDestroyOnClose(false);
 }
 
-void DetailedConfirmationPopup::SetupCurrency([[maybe_unused]] const Currency& cost) {
-    // WIRE(production): currencyButton->Setup(cost);
+void DetailedConfirmationPopup::SetupCurrency(const Currency& cost) {
+    currencyButton->Setup(cost);
 }
 
 void DetailedConfirmationPopupUI::Describe(Engine::Fields& fields) {
@@ -38,5 +40,5 @@ void DetailedConfirmationPopupUI::Setup(const std::string& elementName, std::fun
 
 void DetailedConfirmationPopupUI::ShowNoMoney() {
     confirmationPopup->Close();
-    // WIRE(production): GameSession::Current()->PersistentUI()->GetNoMoneyState(currentCost->Type())->SetActive(true);
+    GameSession::Current()->PersistentUI()->GetNoMoneyState(currentCost->Type())->SetActive(true);
 }
