@@ -1,0 +1,126 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "missions/MissionBuilder.h"
+#include "missions/screens/RocketUI.h"
+#include "production/HangarTest.h"
+#include "production/screens/upgrade/UpgradeUI.h"
+#include "production/screens/upgrade/WorkAreaSwitcher.h"
+#include "production/screens/world/WorkAreaUI.h"
+#include "production/screens/world/WorkAreaUIBottleneckIndicator.h"
+#include "production/screens/world/WorkAreaUIUpgradeButton.h"
+#include "ui/widgets/ButtonBehaviourUI.h"
+
+namespace {
+
+class UpgradeTest : public HangarTest {
+protected:
+    static Engine::SceneObject& OpenPanel(BaseWorkArea& area) {
+        Mission().RocketUI()->ShowUpgradeUI(area);
+        return Mission().RocketUI()->UpgradeUI()->Object();
+    }
+
+    static WorkAreaUIUpgradeButton& ButtonOver(const BaseWorkArea& area) {
+        return *Mission().RocketUI()->ElementOf(area)->UpgradeButton();
+    }
+};
+
+TEST_F(UpgradeTest, PaysEveryMilestoneOnTheWayAndHiresTheNewWorkers) {
+    OpenHangar(10, 10, {9});
+    const Number price = PriceOf(Platform(0), 41);
+    HoldStillWith(price * 0.9);
+    const int stars = Stars().Current();
+    EXPECT_FALSE(Platform(0).UpgradeFloor(41));
+
+    HoldStillWith(price * 3);
+    ASSERT_TRUE(Platform(0).UpgradeFloor(41));
+    EXPECT_EQ(Platform(0).Level(), 50);
+    EXPECT_NEAR((Coins().Current() / price).ToDouble(), 2, 1e-9);
+    EXPECT_EQ(Stars().Current() - stars,
+              Platform(0).GetBalance(25)->HardCurrencyPerBoost() + Platform(0).GetBalance(50)->HardCurrencyPerBoost());
+    EXPECT_EQ(Platform(0).WorkerCount(), 3);
+
+    ASSERT_TRUE(Platform(0).UpgradeFloor(-45));
+    EXPECT_EQ(Platform(0).WorkerCount(), 3);
+}
+
+TEST_F(UpgradeTest, StopsAtTheLastLevel) {
+    OpenHangar(10, 10, {995});
+    const Number price = PriceOf(Platform(0), 5);
+    HoldStillWith(price * 4);
+    ASSERT_TRUE(Platform(0).UpgradeFloor(10));
+    EXPECT_EQ(Platform(0).Level(), 1000);
+    EXPECT_NEAR((Coins().Current() / price).ToDouble(), 3, 1e-9);
+    EXPECT_FALSE(Platform(0).UpgradeFloor(1));
+    EXPECT_EQ(Platform(0).MaxUpgradeAmount(), 0);
+    EXPECT_EQ(Platform(0).GetHardCurrencyRewardAmount(1010), 0);
+}
+
+TEST_F(UpgradeTest, TheMaximumFollowsMoneyAndLevelsUpAndDown) {
+    OpenHangar(10, 10, {10});
+    BaseWorkArea& area = Elevator();
+    for (const auto& [affordable, bought] : {std::pair{30, 0}, {4, 0}, {0, 0}, {60, 10}, {7, 7}, {12, -3}, {25, 0}}) {
+        const Number price = PriceOf(area, affordable);
+        HoldStillWith(price + PriceOf(area, 1) * 0.1);
+        ASSERT_EQ(area.MaxUpgradeAmount(), affordable);
+        EXPECT_NEAR(area.GetUpgradeCost(affordable).ToDouble(), price.ToDouble(), price.ToDouble() * 1e-9);
+        ASSERT_TRUE(area.UpgradeFloor(bought));
+    }
+}
+
+TEST_F(UpgradeTest, BuyingAFloorRaisesTheTowerAndOffersTheNext) {
+    OpenHangar(10, 10, {10, Locked, Locked});
+    HoldStillWith(Platform(1).UnlockCost() * 0.5);
+    const auto button = ButtonOver(Platform(1)).Get<Engine::Button>();
+    const auto top = Mission().MissionBuilder()->TowerTop();
+    EXPECT_FALSE(button->Interactable());
+    EXPECT_FALSE(ButtonOver(Platform(2)).IsActiveSelf());
+    EXPECT_EQ(top->Position().y, 3);
+
+    HoldStillWith(Platform(1).UnlockCost());
+    button->Click();
+    EXPECT_EQ(Platform(1).WorkerCount(), 1);
+    EXPECT_EQ(Coins().Current(), Number::Zero);
+    EXPECT_TRUE(ButtonOver(Platform(2)).IsActiveSelf());
+    EXPECT_EQ(top->Position().y, 6);
+}
+
+TEST_F(UpgradeTest, ThePanelNeitherSellsNoLevelsNorPromisesAWorkerWhoIsThere) {
+    OpenHangar(10, 10, {10});
+    // Just short of the price, yet the same at three digits.
+    HoldStillWith(PriceOf(Platform(0), 1) * 0.99999);
+    Engine::SceneObject& panel = OpenPanel(Platform(0));
+    const auto buy = panel.Find("//Buy/Upgrade")->Get<Engine::Button>();
+    ASSERT_TRUE(buy->Interactable());
+    panel.Find("//Amounts/Max")->Get<Engine::Button>()->Click();
+    EXPECT_FALSE(buy->Interactable());
+
+    const UpgradeUI& upgradeUI = *panel.Get<UpgradeUI>();
+    EXPECT_EQ(upgradeUI.CurrentUpgradeAmount(), 0);
+    EXPECT_EQ(panel.Find("//Bonus/Icon")->Get<Engine::Image>()->GetSprite(),
+              Engine::TryLoad<Engine::Sprite>("Icons/Star"));
+}
+
+TEST_F(UpgradeTest, TheSwitcherSkipsLockedFloorsAndOutlivesTheMission) {
+    OpenHangar(10, 10, {10, Locked});
+    const auto panel = OpenPanel(Platform(0)).Get<UpgradeUI>();
+    panel->WorkAreaSwitcher()->GoToNextElement();
+    EXPECT_EQ(panel->CurrentWorkArea(), &Deliverers());
+    panel->Close();
+
+    Mission().EndMission();
+    Play(1);
+    OpenPanel(Deliverers());
+    panel->WorkAreaSwitcher()->GoToNextElement();
+    EXPECT_EQ(panel->CurrentWorkArea(), &Elevator());
+}
+
+TEST_F(UpgradeTest, TheSlowLinkIsFlaggedUntilItIsUpgraded) {
+    OpenHangar(1, 90, {60});
+    Play(30);
+    EXPECT_TRUE(ButtonOver(Deliverers()).BottleneckIndicator()->IsActive());
+    EXPECT_FALSE(ButtonOver(Elevator()).BottleneckIndicator()->IsActive());
+    ASSERT_TRUE(Deliverers().UpgradeFloor(1));
+    EXPECT_FALSE(ButtonOver(Deliverers()).BottleneckIndicator()->IsActive());
+}
+
+} // namespace
