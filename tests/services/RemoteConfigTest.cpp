@@ -1,0 +1,100 @@
+#include "engine/core/Worker.h"
+#include "engine/system/Application.h"
+#include "engine/system/Files.h"
+#include "gamedata/balance/BalanceDatabase.h"
+#include "platform/LocalRemoteValues.h"
+#include "platform/Platform.h"
+#include "production/wallets/Currency.h"
+#include "services/remote/RemoteConfigManager.h"
+#include "services/remote/RemoteSettings.h"
+#include "support/EngineTest.h"
+
+using namespace RemoteSettings;
+
+namespace {
+
+class RemoteConfig : public EngineTest, public IFirebaseManager {
+protected:
+    RemoteConfig() { Restart(); }
+    ~RemoteConfig() override { Platform::Reset(); }
+
+    bool Available() const override { return isAvailable; }
+
+    void Restart() {
+        Engine::Worker::Drain();
+        Platform::Provide<IRemoteValues, LocalRemoteValues>();
+        manager.emplace(*this);
+        manager->OnFetchApplied.Add(this, [this] { appliedRatios.push_back(IdleReward::IdleRewardRatio.Value()); });
+    }
+
+    void Fetch(std::string_view published) {
+        Engine::Files().WriteAtomically(Engine::Application::CloudFolder() / "RemoteValues.json", published);
+        manager->FetchRemoteConfig();
+        Step(5);
+    }
+
+    bool isAvailable = true;
+    std::optional<RemoteConfigManager> manager;
+    /// What a listener read each time that it was told of new values.
+    std::vector<float> appliedRatios;
+};
+
+TEST_F(RemoteConfig, ListenersReadTheNewValuesAndARemovedKeyGoesBack) {
+    Fetch(R"({"idleRewardRatio": "0.25", "waitForAd": " TRUE ", "idleRewardCap": "1,000.5", "rouletteMaxSpins": 9})");
+    EXPECT_TRUE(manager->FetchSuccessfulDuringThisSession());
+    EXPECT_TRUE(Ads::WaitForAd.Value());
+    EXPECT_EQ(IdleReward::IdleRewardCap.Value(), 1000.5f);
+    EXPECT_EQ(BoostRoulette::MaxSpins.Value(), 9);
+
+    Fetch("{}");
+    EXPECT_EQ(appliedRatios, (std::vector{0.25f, 0.2f}));
+}
+
+TEST_F(RemoteConfig, ABadValueKeepsTheCurrentOne) {
+    Fetch(R"({"idleRewardRatio": 0.5, "randomRewardsCustomPrice": {"currencyType": 1, "value": 7}})");
+    for (const char* key : {"idleRewardRatio", "waitForAd", "rouletteMaxSpins", "randomRewardsCustomPrice"}) {
+        ExpectError(std::string("Failed to parse remote value. Key=") + key);
+    }
+    Fetch(R"({"idleRewardRatio": "abc", "waitForAd": "1", "rouletteMaxSpins": "2.5", "randomRewardsCustomPrice": "{"})");
+    EXPECT_EQ(IdleReward::IdleRewardRatio.Value(), 0.5f);
+    EXPECT_FALSE(Ads::WaitForAd.Value());
+    EXPECT_EQ(BoostRoulette::MaxSpins.Value(), 4);
+    EXPECT_EQ(RandomRewards::CustomPrice.Value()->value, 7);
+    EXPECT_EQ(InstantBoost::CustomPrice.Value(), nullptr);
+}
+
+TEST_F(RemoteConfig, ValuesOutliveARestartWithoutNetworkAndFrozenOnesWaitForIt) {
+    Fetch(R"({"playerMissionsMaxMissions": 5, "idleRewardRatio": 0.5})");
+    EXPECT_EQ(PlayerMissions::MaxMissions.Value(), 3);
+
+    Restart();
+    Platform::SetCondition("network", "off");
+    Fetch("{}");
+    EXPECT_EQ(PlayerMissions::MaxMissions.Value(), 5);
+    EXPECT_EQ(IdleReward::IdleRewardRatio.Value(), 0.5f);
+    EXPECT_FALSE(manager->FetchSuccessfulDuringThisSession());
+}
+
+TEST_F(RemoteConfig, AFailedCycleChangesNothing) {
+    Fetch("not JSON");
+
+    ExpectError("ErrorCode: Throttled");
+    Platform::SetCondition("remote", "throttled");
+    Fetch(R"({"idleRewardRatio": 0.5})");
+
+    ExpectError("Remote config disabled.");
+    Platform::SetCondition("remote", "on");
+    isAvailable = false;
+    Fetch(R"({"idleRewardRatio": 0.5})");
+
+    EXPECT_TRUE(appliedRatios.empty());
+    EXPECT_EQ(IdleReward::IdleRewardRatio.Value(), 0.2f);
+}
+
+TEST_F(RemoteConfig, OverridesReachTheBalance) {
+    Fetch(R"({"balanceOverrideV2": {"entries": [{"hangar": "P0H0", "mission": 0, "goal": 77, "payload": 7}]}})");
+    BalanceDatabase balance(BalanceTableSet::Load(true));
+    EXPECT_EQ(balance.GetGameBalance(HangarId::FirstHangar, 0)->GetScienceGoal({}, {}), Number(77));
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#include "foundation/Number.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+/// Amounts from 1 to a trillion, so that sums have to align their operands and results to be normalised.
+template <class T>
+std::vector<T> MakeAmounts(unsigned seed) {
+    std::mt19937 generator(seed);
+    std::uniform_real_distribution<double> exponent(0, 12);
+    std::vector<T> amounts(256);
+    std::ranges::generate(amounts, [&] { return T(std::pow(10.0, exponent(generator))); });
+    return amounts;
+}
+
+/// A Number should add within 10 times, and multiply within 4 times, the cost of a double.
+template <class T, class Operation>
+void Arithmetic(benchmark::State& state) {
+    const std::vector<T> left = MakeAmounts<T>(1);
+    const std::vector<T> right = MakeAmounts<T>(2);
+    while (state.KeepRunningBatch(std::ssize(left))) {
+        for (std::size_t index = 0; index < left.size(); ++index) {
+            T result = Operation()(left[index], right[index]);
+            benchmark::DoNotOptimize(result);
+        }
+    }
+}
+BENCHMARK(Arithmetic<double, std::plus<>>)->Name("Add/double");
+BENCHMARK(Arithmetic<Number, std::plus<>>)->Name("Add/Number");
+BENCHMARK(Arithmetic<double, std::multiplies<>>)->Name("Multiply/double");
+BENCHMARK(Arithmetic<Number, std::multiplies<>>)->Name("Multiply/Number");
+
+void NiceString(benchmark::State& state) {
+    const std::vector<Number> amounts = MakeAmounts<Number>(1);
+    while (state.KeepRunningBatch(std::ssize(amounts))) {
+        for (const Number& amount : amounts) {
+            benchmark::DoNotOptimize(amount.ToNiceString());
+        }
+    }
+}
+BENCHMARK(NiceString);
+
+} // namespace
