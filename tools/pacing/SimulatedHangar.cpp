@@ -27,14 +27,6 @@ SimulatedHangar::SimulatedHangar(HangarId newId)
     : id(newId),
       research(ResearchType::Local, BalanceDatabase::GenerateDefault().GetGameBalance(id, 0)->ResearchCostFactor()) {}
 
-int SimulatedHangar::HighestLevel(Workstation workstation) const {
-    switch (workstation) {
-    case Workstation::Elevator: return elevator.level;
-    case Workstation::Deliverer: return deliverers.level;
-    default: return EnumerableExtensions::MaxBy(floors, &Area::level).level;
-    }
-}
-
 Number SimulatedHangar::StartingCost() const {
     return RowOf(deliverers).UnlockCost() + RowOf(elevator).UnlockCost() + RowOf(floors.front()).UnlockCost();
 }

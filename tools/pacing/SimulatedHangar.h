@@ -10,8 +10,6 @@ public:
 
     HangarId Id() const { return id; }
     int Mission() const { return mission; }
-    /// The level of the elevator, of the deliverers or of the best floor.
-    int HighestLevel(Workstation workstation) const;
 
     /// The price of unlocking the deliverers, the elevator and the first floor.
     Number StartingCost() const;
