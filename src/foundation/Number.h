@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace Engine {
 class Fields;
@@ -85,7 +86,7 @@ private:
     static constexpr double Magnitude(double value) { return __builtin_fabs(value); }
     static constexpr std::int64_t AddPowers(std::int64_t left, std::int64_t right);
     static constexpr std::int64_t SubtractPowers(std::int64_t left, std::int64_t right);
-    static constexpr Number Add(const Number& left, const Number& right);
+    static constexpr Number Add(Number high, Number low);
     constexpr void Normalize();
 
     double decimalValue = 0;
@@ -101,24 +102,25 @@ struct std::hash<Number> {
 };
 
 constexpr void Number::Normalize() {
+    // Nearly every result is too large or just right, so that is tested first, and without a look at the sign.
     const double magnitude = Magnitude(decimalValue);
-    if (magnitude >= 1 && magnitude < PowerScale) [[likely]] {
-        return;
-    }
-    if (magnitude == 0) {
-        *this = Number();
-        return;
-    }
-    if (magnitude == InfiniteMantissa) {
-        return;
-    }
-    while (Magnitude(decimalValue) < 1 && powerValue != SmallestPower) {
-        decimalValue *= PowerScale;
-        --powerValue;
-    }
-    while (Magnitude(decimalValue) >= PowerScale && powerValue != LargestPower) {
-        decimalValue /= PowerScale;
-        ++powerValue;
+    if (magnitude >= PowerScale) {
+        if (magnitude == InfiniteMantissa) [[unlikely]] {
+            return;
+        }
+        while (Magnitude(decimalValue) >= PowerScale && powerValue != LargestPower) {
+            decimalValue /= PowerScale;
+            ++powerValue;
+        }
+    } else if (magnitude < 1) [[unlikely]] {
+        if (magnitude == 0) {
+            *this = Number();
+            return;
+        }
+        while (Magnitude(decimalValue) < 1 && powerValue != SmallestPower) {
+            decimalValue *= PowerScale;
+            --powerValue;
+        }
     }
 }
 
@@ -138,22 +140,20 @@ constexpr std::int64_t Number::SubtractPowers(std::int64_t left, std::int64_t ri
     return difference;
 }
 
-constexpr Number Number::Add(const Number& left, const Number& right) {
-    if (left.powerValue == right.powerValue) {
-        return Number(left.decimalValue + right.decimalValue, left.powerValue);
+constexpr Number Number::Add(Number high, Number low) {
+    if (high.powerValue < low.powerValue) {
+        std::swap(high, low);
     }
     // Zero has power 0 whatever it is added to, so its power says nothing about which operand is larger.
-    if (left.decimalValue == 0 || right.decimalValue == 0) {
-        return left.decimalValue == 0 ? right : left;
+    if (high.decimalValue == 0) [[unlikely]] {
+        return low;
     }
-    const Number& high = left.powerValue > right.powerValue ? left : right;
-    const Number& low = left.powerValue > right.powerValue ? right : left;
-    const std::int64_t gap = SubtractPowers(high.powerValue, low.powerValue);
-    if (gap > MaxDigitsPrecision) {
+    const auto gap = static_cast<std::uint64_t>(high.powerValue) - static_cast<std::uint64_t>(low.powerValue);
+    if (gap > MaxDigitsPrecision || low.decimalValue == 0) [[unlikely]] {
         return high;
     }
     double aligned = high.decimalValue;
-    for (std::int64_t step = 0; step < gap; ++step) {
+    for (std::uint64_t step = 0; step < gap; ++step) {
         aligned *= PowerScale;
     }
     return Number(aligned + low.decimalValue, low.powerValue);

@@ -7,9 +7,9 @@
 
 namespace {
 
-class Routines : public EngineTest {
+class RoutineSlots : public EngineTest {
 protected:
-    Routines() {
+    RoutineSlots() {
         slot->OnCoroutineFullyExecuted.Add(this, [this] { trace += '.'; });
     }
 
@@ -29,7 +29,7 @@ protected:
     std::string trace;
 };
 
-TEST_F(Routines, OnlyARoutineThatRunsOutAnnouncesItsEnd) {
+TEST_F(RoutineSlots, OnlyARoutineThatRunsOutAnnouncesItsEnd) {
     slot->Start(Mark('a', 9));
     Step();
     slot->Start(Mark('b', 2));
@@ -42,7 +42,7 @@ TEST_F(Routines, OnlyARoutineThatRunsOutAnnouncesItsEnd) {
     EXPECT_FALSE(slot->IsRunning());
 }
 
-TEST_F(Routines, ARoutineRestartedFromItsOwnFirstStepIsNeverSteppedAgain) {
+TEST_F(RoutineSlots, ARoutineRestartedFromItsOwnFirstStepIsNeverSteppedAgain) {
     slot->Start(Mark('a', 9, [this] { slot->Start(Mark('b', 9)); }));
     Step();
     slot->Stop();
@@ -50,7 +50,7 @@ TEST_F(Routines, ARoutineRestartedFromItsOwnFirstStepIsNeverSteppedAgain) {
     EXPECT_EQ(trace, "abb");
 }
 
-TEST_F(Routines, TwoRestartsInOneStepDoNotHandTheSlotBack) {
+TEST_F(RoutineSlots, TwoRestartsInOneStepDoNotHandTheSlotBack) {
     slot->Start(Mark('a', 1, [this] {
         slot->Start(Mark('b', 9));
         slot->Start(Mark('c', 2));
@@ -60,13 +60,13 @@ TEST_F(Routines, TwoRestartsInOneStepDoNotHandTheSlotBack) {
     EXPECT_EQ(trace, "abcc.");
 }
 
-TEST_F(Routines, ASlotMayBeDestroyedByItsOwnRoutine) {
+TEST_F(RoutineSlots, ASlotMayBeDestroyedByItsOwnRoutine) {
     slot->Start(Mark('a', 9, [this] { slot.reset(); }));
     Step(3);
     EXPECT_EQ(trace, "a");
 }
 
-TEST_F(Routines, ASlotDoesNotNoticeItsHostBeingDeactivated) {
+TEST_F(RoutineSlots, ASlotDoesNotNoticeItsHostBeingDeactivated) {
     slot->Start(Mark('a', 9));
     host->SetActive(false);
     Step(3);
@@ -78,13 +78,13 @@ TEST_F(Routines, ASlotDoesNotNoticeItsHostBeingDeactivated) {
     EXPECT_THROW(UniqueCoroutine().Start(Mark('c', 1)), Engine::InvalidOperation);
 }
 
-TEST_F(Routines, AFailedFirstStepLeavesTheSlotIdle) {
+TEST_F(RoutineSlots, AFailedFirstStepLeavesTheSlotIdle) {
     ExpectError("jammed");
     slot->Start(Mark('a', 9, [] { throw std::runtime_error("jammed"); }));
     EXPECT_FALSE(slot->IsRunning());
 }
 
-TEST_F(Routines, DelayedCallsCountFrames) {
+TEST_F(RoutineSlots, DelayedCallsCountFrames) {
     for (const int frames : {2, 1, 0}) {
         host->DelayCallByFrames(frames, [this, frames] { trace += std::to_string(frames); });
     }
@@ -94,7 +94,7 @@ TEST_F(Routines, DelayedCallsCountFrames) {
     }
 }
 
-TEST_F(Routines, WorkFromOtherThreadsRunsInOrderAndAFailureOnlyDelaysTheRest) {
+TEST_F(RoutineSlots, WorkFromOtherThreadsRunsInOrderAndAFailureOnlyDelaysTheRest) {
     MainThread::Initialize();
     std::future<int> answer;
     std::jthread([&] {

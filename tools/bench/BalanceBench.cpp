@@ -4,13 +4,21 @@
 
 namespace {
 
-/// Start-up waits for this, so it should stay within 50 ms.
-void BuildAllBalanceRows(benchmark::State& state) {
+void ReadBalanceTables(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
-        BalanceDatabase database(BalanceTableSet::Load(false));
-        benchmark::DoNotOptimize(database);
+        benchmark::DoNotOptimize(BalanceTableSet::Load(false).gameBaseValues.size());
     }
 }
-BENCHMARK(BuildAllBalanceRows)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReadBalanceTables)->Unit(benchmark::kMillisecond);
+
+/// Start-up waits for this, so it should stay within 50 ms.
+void BuildAllBalanceRows(benchmark::State& state) {
+    const BalanceTableSet tables = BalanceTableSet::Load(false);
+    for ([[maybe_unused]] auto round : state) {
+        BalanceDatabase database(tables);
+        benchmark::DoNotOptimize(database.GetElevatorBalance(HangarId::FirstHangar, 1));
+    }
+}
+BENCHMARK(BuildAllBalanceRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace

@@ -3,8 +3,6 @@
 #include "engine/core/Format.h"
 #include "foundation/Collections.h"
 
-#include <future>
-
 namespace {
 
 constexpr int TutorialRocketCount = 2;
@@ -42,29 +40,18 @@ std::vector<T> BuildLevels(const std::vector<Band>& bands, const BaseValues& bas
     return levels;
 }
 
-/// Builds the hangars side by side. One whose rows fail is logged and left out.
+/// A hangar whose rows fail is logged and left out.
 template <class T, class Band, class BaseValues>
 void BuildWorkAreas(HangarBalanceCache<T>& cache, std::span<const HangarId> hangars, int floorCount,
                     const std::vector<Band>& bands, const std::vector<BaseValues>& baseTable) {
-    using Floors = HangarBalanceCache<T>::Floors;
-    const auto buildHangar = [&](HangarId hangar) {
-        const BaseValues* baseValues = FindRow(baseTable, hangar);
-        Floors floors;
-        for (int floor = 0; floor < floorCount; ++floor) {
-            floors.push_back(baseValues ? BuildLevels<T>(bands, *baseValues, floor) : std::vector<T>());
-        }
-        return floors;
-    };
-
-    // A single floor is built sooner than a thread starts.
-    const std::launch policy = floorCount > 1 ? std::launch::async : std::launch::deferred;
-    std::vector<std::pair<HangarId, std::future<Floors>>> builds;
     for (const HangarId hangar : hangars) {
-        builds.emplace_back(hangar, std::async(policy, buildHangar, hangar));
-    }
-    for (auto& [hangar, build] : builds) {
+        const BaseValues* baseValues = FindRow(baseTable, hangar);
         try {
-            cache.Add(hangar, build.get());
+            typename HangarBalanceCache<T>::Floors floors;
+            for (int floor = 0; floor < floorCount; ++floor) {
+                floors.push_back(baseValues ? BuildLevels<T>(bands, *baseValues, floor) : std::vector<T>());
+            }
+            cache.Add(hangar, std::move(floors));
         } catch (const std::exception& error) {
             Engine::Log::Error("Failed to create {}. {}", Engine::TypeName(typeid(T)), error.what());
         }

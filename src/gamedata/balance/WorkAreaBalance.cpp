@@ -16,8 +16,7 @@ constexpr double GroundUnlockShare = 0.01;
 
 BaseWorkAreaBalance::BaseWorkAreaBalance(int level, const WorkAreaCommonCSV& common,
                                          const BaseWorkAreaBalance* previous)
-    : workerLevel(level), workerCount(common.workerCount), hardCurrencyPerBoost(common.hardCurrencyPerBoost),
-      loadTime(common.loadTime), unloadTime(common.unloadTime), roundTripTime(common.tripTime) {
+    : band(&common), workerLevel(level) {
     if (level == 0) {
         return;
     }
@@ -27,16 +26,6 @@ BaseWorkAreaBalance::BaseWorkAreaBalance(int level, const WorkAreaCommonCSV& com
     const double bonus = level == common.level ? common.bonusCapacityMultiplier : 1;
     upgradeCost = previous->upgradeCost * common.costMultiplier;
     loadCapacity = previous->loadCapacity * (bonus * common.capacityMultiplier);
-}
-
-BaseWorkAreaBalance::BaseWorkAreaBalance(int level, const WorkAreaCommonCSV& common,
-                                         const WorkAreaBaseValuesCSV& baseValues, const BaseWorkAreaBalance* previous)
-    : BaseWorkAreaBalance(level, common, previous) {
-    unlockCost = Number(baseValues.baseCapacity * GroundUnlockShare);
-    if (level == 0) {
-        upgradeCost = Number(baseValues.baseCost);
-        loadCapacity = Number(baseValues.baseCapacity);
-    }
 }
 
 int BaseWorkAreaBalance::NextBoostLevel() const {
@@ -59,7 +48,7 @@ Number BaseWorkAreaBalance::GetTechPerSecond(int workers, const BalanceModifiers
 Number BaseWorkAreaBalance::GetBoostedTechPerSecond(int workers, const BalanceBoost& boost,
                                                     const BalanceModifiers& hangar,
                                                     const BalanceModifiers& global) const {
-    const float cycle = loadTime * boost.loadTime + roundTripTime * boost.tripTime + unloadTime * boost.unloadTime;
+    const float cycle = LoadTime() * boost.loadTime + RoundTripTime() * boost.tripTime + UnloadTime() * boost.unloadTime;
     return GetTotalCapacity(workers) / Number(cycle) * boost.production * hangar.overallProduction *
            global.overallProduction * GetProductionResearchModifier(hangar, global);
 }
@@ -76,7 +65,10 @@ EngineerBalance::EngineerBalance(int floor, int level, const EngineerCommonCSV& 
         }
         loadCapacity = Number(baseValues.baseCapacityFirstFloor) * capacityFactor;
     }
-    unlockCost = loadCapacity * FloorUnlockShare;
+}
+
+Number EngineerBalance::UnlockCost() const {
+    return loadCapacity * FloorUnlockShare;
 }
 
 float EngineerBalance::GetProductionResearchModifier(const BalanceModifiers& hangar,
@@ -89,6 +81,19 @@ std::string EngineerBalance::ToString() const {
                        "WorkerCapacity={}, TotalCapacity={}",
                        floorLevel, WorkerLevel(), RoundTripTime(), UnloadTime(), WorkerCount(), upgradeCost.ToString(),
                        loadCapacity.ToString(), GetTotalCapacity(WorkerCount()).ToString());
+}
+
+SingleWorkAreaBalance::SingleWorkAreaBalance(int level, const WorkAreaCommonCSV& common,
+                                         const WorkAreaBaseValuesCSV& baseValues, const BaseWorkAreaBalance* previous)
+    : BaseWorkAreaBalance(level, common, previous), baseCapacity(baseValues.baseCapacity) {
+    if (level == 0) {
+        upgradeCost = Number(baseValues.baseCost);
+        loadCapacity = Number(baseValues.baseCapacity);
+    }
+}
+
+Number SingleWorkAreaBalance::UnlockCost() const {
+    return Number(baseCapacity * GroundUnlockShare);
 }
 
 std::span<const int> ElevatorBalance::WorkerCountIncreaseLevels() const {

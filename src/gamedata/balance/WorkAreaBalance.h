@@ -10,7 +10,8 @@
 #include <vector>
 
 /// What a work area costs, carries and produces at one level. Each row is built from the level below it and never
-/// changes; the balance database keeps it for the rest of the process.
+/// changes. There are a quarter of a million of them, so a row points into its tables, which must outlive it, for all
+/// that it shares with its neighbours.
 class BaseWorkAreaBalance {
 public:
     virtual ~BaseWorkAreaBalance() = default;
@@ -18,16 +19,16 @@ public:
     int WorkerLevel() const { return workerLevel; }
     virtual int MaxLevel() const = 0;
 
-    int WorkerCount() const { return workerCount; }
+    int WorkerCount() const { return band->workerCount; }
     virtual int MaxWorkers() const = 0;
     /// The first level of each crew size, starting with 0.
     virtual std::span<const int> WorkerCountIncreaseLevels() const = 0;
 
-    float LoadTime() const { return loadTime; }
-    float UnloadTime() const { return unloadTime; }
-    float RoundTripTime() const { return roundTripTime; }
+    float LoadTime() const { return band->loadTime; }
+    float UnloadTime() const { return band->unloadTime; }
+    float RoundTripTime() const { return band->tripTime; }
 
-    const Number& UnlockCost() const { return unlockCost; }
+    virtual Number UnlockCost() const = 0;
     /// The price of going from this level to the next.
     const Number& UpgradeCost() const { return upgradeCost; }
     /// What one worker carries in a cycle.
@@ -36,7 +37,7 @@ public:
     /// The milestone levels of this kind of work area.
     virtual std::span<const int> Boosts() const = 0;
     /// Paid for reaching this level, if it is a milestone.
-    int HardCurrencyPerBoost() const { return hardCurrencyPerBoost; }
+    int HardCurrencyPerBoost() const { return band->hardCurrencyPerBoost; }
     /// The first milestone above this level, or 0.
     int NextBoostLevel() const;
     /// The last milestone at or below this level, or 0.
@@ -55,21 +56,14 @@ public:
 protected:
     /// Grows cost and capacity from `previous`. Level 0 has none, and the derived class supplies them.
     BaseWorkAreaBalance(int level, const WorkAreaCommonCSV& common, const BaseWorkAreaBalance* previous);
-    BaseWorkAreaBalance(int level, const WorkAreaCommonCSV& common, const WorkAreaBaseValuesCSV& baseValues,
-                        const BaseWorkAreaBalance* previous);
     BaseWorkAreaBalance(const BaseWorkAreaBalance&) = default;
 
-    Number unlockCost;
     Number upgradeCost;
     Number loadCapacity;
 
 private:
+    const WorkAreaCommonCSV* band;
     int workerLevel;
-    int workerCount;
-    int hardCurrencyPerBoost;
-    float loadTime;
-    float unloadTime;
-    float roundTripTime;
 };
 
 /// A row of any kind, as work areas and their screens hold it.
@@ -88,6 +82,7 @@ public:
 
     int FloorLevel() const { return floorLevel; }
 
+    Number UnlockCost() const override;
     int MaxLevel() const override { return MAX_LEVEL; }
     int MaxWorkers() const override { return MaxEngineerWorkers; }
     std::span<const int> WorkerCountIncreaseLevels() const override { return EngineerWorkerCountIncreaseLevels; }
@@ -99,14 +94,27 @@ private:
     int floorLevel;
 };
 
+/// One level of a work area that a hangar has only one of.
+class SingleWorkAreaBalance : public BaseWorkAreaBalance {
+public:
+    Number UnlockCost() const override;
+
+protected:
+    SingleWorkAreaBalance(int level, const WorkAreaCommonCSV& common, const WorkAreaBaseValuesCSV& baseValues,
+                          const BaseWorkAreaBalance* previous);
+
+private:
+    double baseCapacity;
+};
+
 /// One level of the elevator, which always has a single operator.
-class ElevatorBalance final : public BaseWorkAreaBalance {
+class ElevatorBalance final : public SingleWorkAreaBalance {
 public:
     static constexpr int MAX_LEVEL = Settings::WorkerSettings::ELEVATOR_MAX_LEVEL;
 
     ElevatorBalance(int level, const ElevatorCommonCSV& common, const ElevatorBaseValuesCSV& baseValues,
                     const ElevatorBalance* previous)
-        : BaseWorkAreaBalance(level, common, baseValues, previous) {}
+        : SingleWorkAreaBalance(level, common, baseValues, previous) {}
 
     int MaxLevel() const override { return MAX_LEVEL; }
     int MaxWorkers() const override { return 1; }
@@ -117,7 +125,7 @@ public:
 };
 
 /// One level of the deliverers, who take no time to unload.
-class DelivererBalance final : public BaseWorkAreaBalance {
+class DelivererBalance final : public SingleWorkAreaBalance {
 public:
     static constexpr int MAX_LEVEL = Settings::WorkerSettings::DELIVERER_MAX_LEVEL;
     /// Both describe the first hangar of the table set that was built last.
@@ -126,7 +134,7 @@ public:
 
     DelivererBalance(int level, const DelivererCommonCSV& common, const DelivererBaseValuesCSV& baseValues,
                      const DelivererBalance* previous)
-        : BaseWorkAreaBalance(level, common, baseValues, previous) {}
+        : SingleWorkAreaBalance(level, common, baseValues, previous) {}
 
     int MaxLevel() const override { return MAX_LEVEL; }
     int MaxWorkers() const override { return MaxDelivererWorkers; }
