@@ -1,5 +1,6 @@
 #include "app/ApplicationServices.h"
 
+#include "app/ApplicationSession.h"
 #include "app/ApplicationSessionHelper.h"
 #include "app/GameSession.h"
 #include "app/GameSettings.h"
@@ -8,34 +9,52 @@
 #include "foundation/routines/MainThread.h"
 #include "inventory/catalog/CatalogDatabase.h"
 #include "persistence/Persistence.h"
+#include "services/analytics/AnalyticsCrashHandler.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/providers/FacebookManager.h"
+#include "services/analytics/providers/FlurryManager.h"
+#include "services/analytics/providers/TenjinManager.h"
+#include "services/cloud/CrashlyticsManager.h"
+#include "services/cloud/FirebaseManager.h"
 
 ApplicationServices::~ApplicationServices() {
     Persistence::Unload();
 }
 
 void ApplicationServices::InitializeComponents([[maybe_unused]] ApplicationSessionHelper& helper) {
-    // WIRE(services): crashlytics = std::make_shared<CrashlyticsManager>();
+    crashlytics = std::make_shared<CrashlyticsManager>();
     buildNumber = VersionInfo::LoadVersionInfo().BuildNumber();
     MainThread::Initialize();
     CatalogDatabase::Initialize();
 
     settings = std::make_shared<GameSettings>(Persistence::LoadSettings());
-    // WIRE(accounts): connectionVerifier = std::make_shared<ConnectionVerifier>(helper);
-    // connectionVerifier->Initialize(); WIRE(services): firebase = std::make_shared<FirebaseManager>(); WIRE(store):
-    // IAPFulfillment::Initialize(); WIRE(services): firebase->InitializeFirebase(); WIRE(services):
-    // SetCrashlyticsBaseMetadata(): SetUserId(Persistence::GetLastKnownUserId()) unless it is empty, then
-    // SetMetadata("game_version", ApplicationSession::VersionText). WIRE(services): tenjinManager =
-    // std::make_shared<TenjinManager>(); WIRE(store): AdManager::Initialize(); WIRE(services): facebookManager =
-    // std::make_shared<FacebookManager>(); WIRE(accounts): user = std::make_shared<User>(); add OnAuthStateChange to
-    // its OnFirebaseAuthStateChange: on Connected, AnalyticsManager::Login() and
-    // crashlytics->SetUserId(user->FirebaseId()). WIRE(services): flurryManager =
-    // std::make_shared<FlurryManager>(*user); WIRE(services): AnalyticsManager::KestSessionStart();
+    // WIRE(accounts): connectionVerifier = std::make_shared<ConnectionVerifier>(helper); connectionVerifier->Initialize();
+    firebase = std::make_shared<FirebaseManager>();
+    crashHandler = std::make_shared<AnalyticsCrashHandler>();
+    // WIRE(store): IAPFulfillment::Initialize();
+    firebase->InitializeFirebase();
+    SetCrashlyticsBaseMetadata();
+    tenjinManager = std::make_shared<TenjinManager>();
+    // WIRE(store): AdManager::Initialize();
+    facebookManager = std::make_shared<FacebookManager>();
+    // WIRE(accounts): user = std::make_shared<User>(); add OnAuthStateChange to its OnFirebaseAuthStateChange: on Connected, AnalyticsManager::Login() and crashlytics->SetUserId(user->FirebaseId()).
+    flurryManager = std::make_shared<FlurryManager>();
+    AnalyticsManager::KestSessionStart();
+}
+
+void ApplicationServices::SetCrashlyticsBaseMetadata() const {
+    if (const std::string userId = Persistence::GetLastKnownUserId(); !userId.empty()) {
+        crashlytics->SetUserId(userId);
+    }
+    crashlytics->SetMetadata("game_version", std::string(ApplicationSession::VersionText));
 }
 
 void ApplicationServices::OnApplicationQuitting() {
     Engine::Log::Info("Application Quitting");
     isQuitting = true;
-    // WIRE(services): if (firebase) Engine::Guard("FirebaseManager::Dispose", [this] { firebase->Dispose(); });
+    if (firebase) {
+        Engine::Guard("FirebaseManager::Dispose", [this] { firebase->Dispose(); });
+    }
     if (gameSession) {
         gameSession->Save(false);
         gameSession->StopSaving();

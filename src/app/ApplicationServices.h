@@ -3,6 +3,7 @@
 #include "app/ApplicationSession.h"
 #include "app/DiskFullWarning.h"
 
+class AnalyticsCrashHandler;
 class ApplicationSessionHelper;
 
 /// All that lasts from the start of the application to its end, and that ApplicationSession hands out. The services are
@@ -13,6 +14,7 @@ struct ApplicationServices : Engine::Tracked {
     /// Makes the services. Those that work in the background are not waited for.
     void InitializeComponents(ApplicationSessionHelper& helper);
     /// Saves the game and shuts the services down.
+    void SetCrashlyticsBaseMetadata() const;
     void OnApplicationQuitting();
 
     std::string buildNumber;
@@ -24,6 +26,7 @@ struct ApplicationServices : Engine::Tracked {
     std::shared_ptr<GameSettings> settings;
     std::shared_ptr<ConnectionVerifier> connectionVerifier;
     std::shared_ptr<FirebaseManager> firebase;
+    std::shared_ptr<AnalyticsCrashHandler> crashHandler;
     std::shared_ptr<TenjinManager> tenjinManager;
     std::shared_ptr<FacebookManager> facebookManager;
     std::shared_ptr<User> user;

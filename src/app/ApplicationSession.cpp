@@ -10,6 +10,7 @@
 #include "foundation/SemanticVersion.h"
 #include "foundation/routines/MainThread.h"
 #include "persistence/Persistence.h"
+#include "services/cloud/CrashlyticsManager.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void ApplicationSession::InitializeGame() {
     Engine::SceneObject& object = CreatePersistentObject("GameSession");
     services->gameSession = SceneOwned<::GameSession>::AddTo(object, object);
     services->gameSession->Initialize();
-    // WIRE(services): Crashlytics().SetMetadata("loaded_version", Persistence::LoadedVersion().ToString());
+    Crashlytics().SetMetadata("loaded_version", Persistence::LoadedVersion().ToString());
 }
 
 void ApplicationSession::Reload() {

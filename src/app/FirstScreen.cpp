@@ -2,6 +2,7 @@
 
 #include "app/GameSession.h"
 #include "engine/ui/Image.h"
+#include "services/notifications/LocalNotificationManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/PersistentUI.h"
 #include "ui/transitions/SceneTransitionsUI.h"
@@ -18,7 +19,7 @@ bool ShouldStartOnUniverseMap(const TutorialManager& tutorial) {
 void HandleUniverseOpen() {
     GameSession& session = *GameSession::Current();
     session.UniverseMap()->OnUniverseMapOpen.Remove(&session, HandleUniverseOpen);
-    // WIRE(services): session.LocalNotificationManager().AskForPermission();
+    session.LocalNotificationManager().AskForPermission();
     session.PersistentUI()->BlackOverlay()->SetActive(false);
 }
 

@@ -6,6 +6,7 @@
 #include "app/SessionManagers.h"
 #include "app/SpaceCenterSession.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "gamedata/Settings.h"
 #include "gamedata/balance/BalanceDatabase.h"
 #include "missions/MissionManager.h"
 #include "persistence/GameSaveFile.h"
@@ -14,6 +15,7 @@
 #include "production/hangar/GameInfo.h"
 #include "production/hangar/GameInfoCache.h"
 #include "services/analytics/Analytics.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "ui/hud/PersistentUI.h"
 
 namespace {
@@ -128,9 +130,10 @@ void GameSession::LaunchRockets(int rockets) {
     Model().totalRocketsLaunched += rockets;
     Analytics().LaunchRocket(activeSpaceCenter->GameInfo().FloorCount());
     OnRocketLaunched.Raise();
-    // WIRE(services): AnalyticsManager::PlayerProgression();
-    // WIRE(services): if Settings::AnalyticsSettings::ANALYTICS_ROCKETS has the total:
-    // AnalyticsManager::RocketsLaunched(TotalRocketsLaunched());
+    AnalyticsManager::PlayerProgression();
+    if (std::ranges::count(Settings::AnalyticsSettings::ANALYTICS_ROCKETS, TotalRocketsLaunched()) > 0) {
+        AnalyticsManager::RocketsLaunched(TotalRocketsLaunched());
+    }
 }
 
 void GameSession::Save(bool forceUpload) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "persistence/Persistence.h"
+#include "services/analytics/AnalyticsManager.h"
 
 /// The first thing on screen. It starts the application, shows the company's logo and then the game's while the main
 /// scene loads, and hands over to a new game session. After a reload it does not linger.
@@ -54,7 +55,9 @@ Engine::Routine LoadingScene::Load() {
     load->AllowActivation(true);
     co_await Engine::Until([&] { return load->IsDone(); });
 
-    // WIRE(services): if (isFirstLoad) AnalyticsManager::LoadTime(Engine::Time::Now() - start - MinimumTime);
+    if (isFirstLoad) {
+        AnalyticsManager::LoadTime(Engine::Time::Now() - start - MinimumTime);
+    }
     Engine::Scenes::Unload("Loading");
     ApplicationSession::InitializeGame();
 }

@@ -1,5 +1,6 @@
 #include "app/SessionBuilder.h"
 
+#include "app/ApplicationSession.h"
 #include "app/FirstScreen.h"
 #include "app/SessionClock.h"
 #include "app/SessionManagers.h"
@@ -15,6 +16,10 @@
 #include "production/hangar/HangarModifiersManager.h"
 #include "research/ResearchInfo.h"
 #include "services/analytics/Analytics.h"
+#include "services/analytics/FirebaseUserPropertyManager.h"
+#include "services/cloud/FirebaseManager.h"
+#include "services/notifications/LocalNotificationManager.h"
+#include "services/review/ReviewManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/adaptation/KestFingerScript.h"
 #include "ui/audio/AudioManager.h"
@@ -43,20 +48,19 @@ void SessionBuilder::LoadModels() {
     managers.player = std::make_shared<Player>(Persistence::GetPlayer(), managers.analytics->Model());
     // WIRE(boosts): managers.incomeBoostManager = std::make_shared<IncomeBoostManager>(model);
     // WIRE(rewards): managers.dailyRewardManager = std::make_shared<DailyRewardManager>();
-    // WIRE(challenges): managers.dailyMissionManager =
-    // std::make_shared<DailyMissionManager>(managers.player->Missions()); WIRE(challenges): managers.achievementManager
-    // = std::make_shared<AchievementManager>(); WIRE(accounts): managers.leaderboardsManager =
-    // std::make_shared<LeaderboardsManager>(); WIRE(services): managers.reviewManager =
-    // std::make_shared<ReviewManager>(); WIRE(rewards): managers.idleRewardManager =
-    // std::make_shared<IdleRewardManager>(); WIRE(boosts): managers.boostRoulette =
-    // std::make_shared<BoostRoulette>(model.boostRouletteModel); WIRE(challenges): managers.artifactObjectiveManager =
-    // std::make_shared<ArtifactObjectiveManager>(model.artifactResourceProgressModel);
+    // WIRE(challenges): managers.dailyMissionManager = std::make_shared<DailyMissionManager>(managers.player->Missions());
+    // WIRE(challenges): managers.achievementManager = std::make_shared<AchievementManager>();
+    // WIRE(accounts): managers.leaderboardsManager = std::make_shared<LeaderboardsManager>();
+    managers.reviewManager = std::make_shared<ReviewManager>();
+    // WIRE(rewards): managers.idleRewardManager = std::make_shared<IdleRewardManager>();
+    // WIRE(boosts): managers.boostRoulette = std::make_shared<BoostRoulette>(model.boostRouletteModel);
+    // WIRE(challenges): managers.artifactObjectiveManager = std::make_shared<ArtifactObjectiveManager>(model.artifactResourceProgressModel);
     managers.globalResearches = std::make_shared<GlobalResearchInfo>(model.globalResearchModel);
     managers.globalHangarModifiers =
         std::make_shared<HangarModifiersManager>(std::vector<IHangarModifiers*>{managers.globalResearches.get()});
     managers.superWorkerManager = std::make_shared<SuperWorkerManager>();
     // WIRE(store): managers.bundleManager = std::make_shared<BundleManager>();
-    // WIRE(services): managers.localNotificationManager = std::make_shared<LocalNotificationManager>();
+    managers.localNotificationManager = std::make_shared<LocalNotificationManager>();
     Persistence::Flush(false);
 }
 
@@ -98,16 +102,14 @@ void SessionBuilder::CompleteInitialization() {
     InitializeGame();
     GameSession::OnGameSessionInitialized.Raise();
 
-    // WIRE(accounts): SceneOwned<CloudSaveCheck>::AddTo(session.SceneObject()). OnUserAuthStateChange (now and at each
-    // change): if Connected, not by Facebook, and no old account is being moved, Run(*user.CloudPersistence()); its
-    // OnConflict makes "Popups/CloudSaveModal" in the HUD's ModalsContainer and calls Setup(local, cloud).
+    // WIRE(accounts): SceneOwned<CloudSaveCheck>::AddTo(session.SceneObject()). OnUserAuthStateChange (now and at each change): if Connected, not by Facebook, and no old account is being moved, Run(*user.CloudPersistence()); its OnConflict makes "Popups/CloudSaveModal" in the HUD's ModalsContainer and calls Setup(local, cloud).
     // WIRE(challenges): managers.dailyMissionManager->Initialize();
     // WIRE(challenges): managers.achievementManager->Initialize();
     // WIRE(accounts): managers.leaderboardsManager->Initialize();
     // WIRE(store): managers.bundleManager->Initialize();
     // WIRE(store): managers.offersManager->Initialize();
-    // WIRE(services): managers.localNotificationManager->Initialize();
-    // WIRE(services): ApplicationSession::Firebase().UserPropertyManager().Initialize();
+    managers.localNotificationManager->Initialize();
+    ApplicationSession::Firebase().UserPropertyManager().Initialize();
 }
 
 void SessionBuilder::InitializeGame() {

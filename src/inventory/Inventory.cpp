@@ -5,6 +5,7 @@
 #include "inventory/catalog/CatalogDatabase.h"
 #include "production/Player.h"
 #include "services/analytics/Analytics.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ RewardMap Inventory::OpenLootBox(const LootBox& lootBox) {
     for (ItemCount& reward : rewards) {
         reward.id = GetById(reward.id)->itemInstanceId;
     }
-    // WIRE(services): AnalyticsManager::ItemConsumed(box->itemId);
+    AnalyticsManager::ItemConsumed(box->itemId);
     OnLootBoxConsumed.Raise(box->itemId);
     return rewards;
 }

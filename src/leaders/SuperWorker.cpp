@@ -8,6 +8,7 @@
 #include "production/Player.h"
 #include "production/hangar/GameInfo.h"
 #include "production/hangar/GameInfoCache.h"
+#include "services/analytics/AnalyticsManager.h"
 
 SuperWorker& SuperWorker::DefaultWorker() {
     return GameSession::Current()->SuperWorkerManager().DefaultWorker();
@@ -55,7 +56,7 @@ bool SuperWorker::Upgrade() {
     if (!HasCardsForNextLevel() || !GameSession::Current()->Player().HardCurrencyWallet().SpendSilent(price)) {
         return false;
     }
-    // WIRE(services): AnalyticsManager::HardCurrencySpent(HardCurrencySpentSource::LeaderUpgrade, price);
+    AnalyticsManager::HardCurrencySpent(HardCurrencySpentSource::LeaderUpgrade, price);
     model.SetLevel(Level() + 1);
     SetCurrentCardAmount(CurrentCardAmount() - cards);
     OnUpgrade.Raise();
@@ -69,7 +70,7 @@ void SuperWorker::UpgradeSkill(WorkerBoostEffect id, int amount) {
     }
     activeSkills->Upgrade(id, amount);
     OnSkillUpgrade.Raise(id);
-    // WIRE(services): AnalyticsManager::LeaderSkillUpgrade(Id(), id, activeSkills->UpgradeCountOf(id), price);
+    AnalyticsManager::LeaderSkillUpgrade(Id(), id, activeSkills->UpgradeCountOf(id), price);
 }
 
 void SuperWorker::ChangeHangar(HangarId targetHangar) {

@@ -6,14 +6,17 @@
 #include "missions/MissionManager.h"
 #include "missions/results/EndGameUI.h"
 #include "production/hangar/GameInfo.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/notifications/LocalNotificationManager.h"
+#include "services/review/ReviewManager.h"
 
 ENGINE_REGISTER(GameManager);
 
 void GameManager::OnCreate() {
     GameSession& session = *GameSession::Current();
     SpaceCenterSession& spaceCenter = *SpaceCenterSession::Current();
-    // WIRE(services): session.ReviewManager().Init();
-    // WIRE(services): session.LocalNotificationManager().CancelAll();
+    session.ReviewManager().Init();
+    session.LocalNotificationManager().CancelAll();
     spaceCenter.Mission()->GoalAchieved.Add(this, &GameManager::NextMission);
 
     if (spaceCenter.GameInfo().CurrentObjective()->state == ObjectiveStateEnum::MissionEndObjectiveState) {
@@ -46,6 +49,6 @@ void GameManager::StartMission() {
 
 void GameManager::FirstMission() {
     SpaceCenterSession::Current()->GameInfo().SetMinimumLevel();
-    // WIRE(services): AnalyticsManager::LevelState(ObjectiveStateEnum::RocketBuildObjectiveState,
-    // RocketBuildObjectiveStateEnum::PayloadBuildObjectiveState, 0);
+    AnalyticsManager::LevelState(ObjectiveStateEnum::RocketBuildObjectiveState,
+                                 RocketBuildObjectiveStateEnum::PayloadBuildObjectiveState, 0);
 }

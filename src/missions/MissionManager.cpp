@@ -18,6 +18,7 @@
 #include "production/areas/ElevatorWorkArea.h"
 #include "production/hangar/GameInfo.h"
 #include "services/analytics/Analytics.h"
+#include "services/notifications/LocalNotificationManager.h"
 #include "tutorial/ITutorialSequence.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/cameras/HangarCameraManager.h"
@@ -188,7 +189,7 @@ void MissionManager::HandleWorkAreaUpgrade(BaseWorkArea& area, int upgradeCount)
 }
 
 void MissionManager::HandleApplicationPause(bool paused) {
-    // WIRE(services): GameSession::Current()->LocalNotificationManager().CancelAll();
+    GameSession::Current()->LocalNotificationManager().CancelAll();
     if (paused) {
         OnPauseGame();
     } else {
@@ -198,7 +199,7 @@ void MissionManager::HandleApplicationPause(bool paused) {
 
 void MissionManager::OnPauseGame() {
     GameSession::Current()->Save(&SpaceCenterSession::Current()->GameInfo(), false);
-    // WIRE(services): GameSession::Current()->LocalNotificationManager().ScheduleAll();
+    GameSession::Current()->LocalNotificationManager().ScheduleAll();
 }
 
 void MissionManager::ApplyIdleReward() {

@@ -1,6 +1,15 @@
+#include "platform/CloudApp.h"
 #include "platform/LocalRemoteValues.h"
 #include "platform/Platform.h"
+#include "platform/RatingPrompt.h"
+#include "platform/notifications/LocalNotifications.h"
+#include "platform/telemetry/Telemetry.h"
 
 void Platform::UseLocalServices() {
+    UseLocalTelemetry();
+    Provide<ICloudApp, LocalCloudApp>();
+    Provide<INotificationScheduler, LocalNotificationStore>();
+    Provide<IPushMessages, LocalPushMessages>();
+    Provide<IRatingPrompt, LocalRatingPrompt>();
     Provide<IRemoteValues, LocalRemoteValues>();
 }

@@ -4,6 +4,7 @@
 #include "production/Player.h"
 #include "production/wallets/Currency.h"
 #include "services/analytics/Analytics.h"
+#include "services/analytics/AnalyticsManager.h"
 
 ActiveResearch::ActiveResearch(ActiveResearchModel& savedLevel, const ResearchModel& definition, double costFactor)
     : model(savedLevel), research(definition), hangarCostFactor(costFactor) {}
@@ -38,9 +39,9 @@ void ActiveResearch::UpgradeResearch(int amountIncrease) {
 
     GameSession& session = *GameSession::Current();
     if (CurrencyType() == ::CurrencyType::Hard) {
-        // WIRE(services): AnalyticsManager::HardCurrencySpent(HardCurrencySpentSource::Research,
-        // static_cast<int>(price)); On top of what the piggy bank gets from every spend of hard currency. WIRE(store):
-        // session.Player().PiggyBank().Earn(static_cast<int>(price));
+        AnalyticsManager::HardCurrencySpent(HardCurrencySpentSource::Research, static_cast<int>(price));
+        // On top of what the piggy bank gets from every spend of hard currency.
+        // WIRE(store): session.Player().PiggyBank().Earn(static_cast<int>(price));
     }
     session.Analytics().BuyResearches(amountIncrease);
     OnResearchUpgraded.Raise(Id());

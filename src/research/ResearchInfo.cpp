@@ -4,6 +4,7 @@
 #include "gamedata/balance/BalanceDatabase.h"
 #include "gamedata/balance/GameBalance.h"
 #include "research/ResearchDatabase.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ void BaseResearchInfo::EvaluateResearches() {
 void BaseResearchInfo::HandleResearchUpgrade(ResearchId id) {
     const ActiveResearch& research = *Find(id);
     EvaluateResearches();
-    // WIRE(services): AnalyticsManager::ResearchBought(hangarId, research);
+    AnalyticsManager::ResearchBought(hangarId, research);
     OnChange.Raise();
     OnResearchUpgraded.Raise(hangarId, id, research.ResearchType());
 }

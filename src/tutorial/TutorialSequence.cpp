@@ -1,5 +1,8 @@
 #include "tutorial/TutorialSequence.h"
 
+#include "app/ApplicationSession.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/cloud/FirebaseManager.h"
 #include "tutorial/TutorialModel.h"
 #include "tutorial/TutorialStep.h"
 
@@ -17,8 +20,8 @@ void TutorialSequence::Setup(TutorialSequenceModel& newRecord) {
         stepIdentifiers.push_back(step.Original().StepId());
     }
     if (!record->completed) {
-        // WIRE(services): ApplicationSession::Firebase().RemoteConfig().OnFetchApplied.Add(this,
-        // &TutorialSequence::OnRemoteConfigApplied);
+        ApplicationSession::Firebase().RemoteConfig().OnFetchApplied.Add(this,
+                                                                         &TutorialSequence::OnRemoteConfigApplied);
         Advance();
     }
 }
@@ -44,7 +47,7 @@ void TutorialSequence::Advance() {
 void TutorialSequence::CompleteActiveStep() {
     const Engine::Ref<TutorialStep> step = std::exchange(activeStep, nullptr);
     step->OnEnd.RemoveAll(this);
-    // WIRE(services): AnalyticsManager::TutorialStep(step->StepId(), sequenceIdentifier);
+    AnalyticsManager::TutorialStep(step->StepId(), sequenceIdentifier);
     SetStepAsCompleted(*step);
     OnSequenceAdvance.Raise();
     step->Dismiss();
@@ -67,7 +70,9 @@ void TutorialSequence::StartCurrentStep() {
 void TutorialSequence::EndTutorial() {
     isInProgress = false;
     record->completed = true;
-    // WIRE(services): if (sequenceIdentifier == TutorialSequenceId::Main) AnalyticsManager::TutorialMainSequenceEnd();
+    if (sequenceIdentifier == TutorialSequenceId::Main) {
+        AnalyticsManager::TutorialMainSequenceEnd();
+    }
     OnTutorialSequenceEnd.Raise(sequenceIdentifier);
 }
 

@@ -1,5 +1,7 @@
 #include "tutorial/TutorialSequenceDynamic.h"
 
+#include "app/ApplicationSession.h"
+#include "services/cloud/FirebaseManager.h"
 #include "tutorial/TutorialModel.h"
 #include "tutorial/TutorialStep.h"
 
@@ -22,8 +24,8 @@ void TutorialSequenceDynamic::Setup(TutorialDynamicSequenceModel& newModel) {
             StartStep(stepTemplate, record);
         }
     }
-    // WIRE(services): ApplicationSession::Firebase().RemoteConfig().OnFetchApplied.Add(this,
-    // &TutorialSequenceDynamic::OnRemoteConfigApplied);
+    ApplicationSession::Firebase().RemoteConfig().OnFetchApplied.Add(this,
+                                                                     &TutorialSequenceDynamic::OnRemoteConfigApplied);
 }
 
 void TutorialSequenceDynamic::StartStep(const Engine::Prototype<TutorialStep>& stepTemplate,

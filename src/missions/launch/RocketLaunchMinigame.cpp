@@ -17,6 +17,7 @@
 #include "production/workers/AnimateChar.h"
 #include "production/workers/Worker.h"
 #include "services/analytics/Analytics.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "services/remote/RemoteSettings.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/audio/AudioManager.h"
@@ -181,7 +182,7 @@ void RocketLaunchMinigame::Skip() {
         Engine::Time::SetScale(skipTimeScale);
         return;
     }
-    // WIRE(services): AnalyticsManager::SkipMinigame();
+    AnalyticsManager::SkipMinigame();
     isOver = true;
     StartRoutine(End());
 }

@@ -7,6 +7,7 @@
 #include "missions/objectives/RocketBuildObjectiveState.h"
 #include "production/hangar/GameInfo.h"
 #include "rewards/Rewards.h"
+#include "services/analytics/AnalyticsManager.h"
 
 RocketLaunchObjectiveState::RocketLaunchObjectiveState(GameInfo& hangar)
     : MainObjectiveState(hangar, ObjectiveStateEnum::RocketLaunchObjectiveState) {}
@@ -22,9 +23,9 @@ void RocketLaunchObjectiveState::CompleteProgress() {
 
 std::shared_ptr<MainObjectiveState> RocketLaunchObjectiveState::NextState() {
     game.CurrentObjective()->Reset();
-    // WIRE(services): AnalyticsManager::LevelState(State(), RocketBuildObjectiveStateEnum::None, game.RealLevel());
-    // WIRE(services): AnalyticsManager::LevelState(ObjectiveStateEnum::MissionEndObjectiveState,
-    // RocketBuildObjectiveStateEnum::None, game.RealLevel());
+    AnalyticsManager::LevelState(State(), RocketBuildObjectiveStateEnum::None, game.RealLevel());
+    AnalyticsManager::LevelState(ObjectiveStateEnum::MissionEndObjectiveState, RocketBuildObjectiveStateEnum::None,
+                                 game.RealLevel());
     return std::make_shared<MissionEndObjectiveState>(game);
 }
 
@@ -43,10 +44,10 @@ void MissionEndObjectiveState::GenerateReward() {
     const int launchNumber = session.TotalRocketsLaunched() + 1;
     if (const auto chest = tutorialChests.find(launchNumber); chest != tutorialChests.end()) {
         reward = LootBoxCatalog::Instance().GenerateLootBoxAndAddToInventory(chest->second);
-        // WIRE(services): AnalyticsManager::ItemEarned(chest->second, ItemSource::Tutorial);
+        AnalyticsManager::ItemEarned(chest->second, ItemSource::Tutorial);
     } else if (const auto id = Rewards::GetNextLaunchReward()) {
         reward = LootBoxCatalog::Instance().GenerateLootBoxAndAddToInventory(*id);
-        // WIRE(services): AnalyticsManager::ItemEarned(*id, ItemSource::EndMission);
+        AnalyticsManager::ItemEarned(*id, ItemSource::EndMission);
     }
     // WIRE(challenges): session.ArtifactObjectiveManager().AwardLaunchResources(game.HangarId(), game.RealLevel());
     session.Save(false);
@@ -54,8 +55,8 @@ void MissionEndObjectiveState::GenerateReward() {
 
 std::shared_ptr<MainObjectiveState> MissionEndObjectiveState::NextState() {
     game.CurrentObjective()->Reset();
-    // WIRE(services): AnalyticsManager::LevelState(State(), RocketBuildObjectiveStateEnum::None, game.RealLevel());
-    // WIRE(services): AnalyticsManager::LevelState(ObjectiveStateEnum::RocketBuildObjectiveState,
-    // RocketBuildObjectiveStateEnum::PayloadBuildObjectiveState, game.RealLevel() + 1);
+    AnalyticsManager::LevelState(State(), RocketBuildObjectiveStateEnum::None, game.RealLevel());
+    AnalyticsManager::LevelState(ObjectiveStateEnum::RocketBuildObjectiveState,
+                                 RocketBuildObjectiveStateEnum::PayloadBuildObjectiveState, game.RealLevel() + 1);
     return std::make_shared<RocketBuildObjectiveState>(game);
 }

@@ -2,6 +2,7 @@
 
 #include "missions/objectives/LaunchObjectiveStates.h"
 #include "production/hangar/GameInfo.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "services/remote/RemoteSettings.h"
 
 namespace {
@@ -45,9 +46,9 @@ void RocketBuildObjectiveState::CompleteProgress() {
 
 std::shared_ptr<MainObjectiveState> RocketBuildObjectiveState::NextState() {
     game.CurrentObjective()->Reset();
-    // WIRE(services): AnalyticsManager::LevelState(State(), RocketBuildObjectiveStateEnum::BuildObjectiveState,
-    // game.RealLevel()); WIRE(services): AnalyticsManager::LevelState(ObjectiveStateEnum::RocketLaunchObjectiveState,
-    // RocketBuildObjectiveStateEnum::None, game.RealLevel());
+    AnalyticsManager::LevelState(State(), RocketBuildObjectiveStateEnum::BuildObjectiveState, game.RealLevel());
+    AnalyticsManager::LevelState(ObjectiveStateEnum::RocketLaunchObjectiveState, RocketBuildObjectiveStateEnum::None,
+                                 game.RealLevel());
     return std::make_shared<RocketLaunchObjectiveState>(game);
 }
 
@@ -96,9 +97,9 @@ void PayloadBuildObjectiveState::UpdateProgress(Number value) {
 }
 
 std::shared_ptr<SubObjectiveState> PayloadBuildObjectiveState::NextState() {
-    // WIRE(services): AnalyticsManager::LevelState(ObjectiveStateEnum::RocketBuildObjectiveState, State(),
-    // game.RealLevel()); WIRE(services): AnalyticsManager::LevelState(ObjectiveStateEnum::RocketBuildObjectiveState,
-    // RocketBuildObjectiveStateEnum::BuildObjectiveState, game.RealLevel());
+    AnalyticsManager::LevelState(ObjectiveStateEnum::RocketBuildObjectiveState, State(), game.RealLevel());
+    AnalyticsManager::LevelState(ObjectiveStateEnum::RocketBuildObjectiveState,
+                                 RocketBuildObjectiveStateEnum::BuildObjectiveState, game.RealLevel());
     return std::make_shared<BuildObjectiveState>(game);
 }
 
@@ -108,9 +109,9 @@ BuildObjectiveState::BuildObjectiveState(GameInfo& hangar)
 }
 
 std::shared_ptr<SubObjectiveState> BuildObjectiveState::NextState() {
-    // WIRE(services): AnalyticsManager::LevelState(ObjectiveStateEnum::RocketBuildObjectiveState, State(),
-    // game.RealLevel()); WIRE(services): AnalyticsManager::LevelState(ObjectiveStateEnum::RocketBuildObjectiveState,
-    // RocketBuildObjectiveStateEnum::PayloadBuildObjectiveState, game.RealLevel());
+    AnalyticsManager::LevelState(ObjectiveStateEnum::RocketBuildObjectiveState, State(), game.RealLevel());
+    AnalyticsManager::LevelState(ObjectiveStateEnum::RocketBuildObjectiveState,
+                                 RocketBuildObjectiveStateEnum::PayloadBuildObjectiveState, game.RealLevel());
     game.ResetObjectives();
     return std::make_shared<PayloadBuildObjectiveState>(game);
 }

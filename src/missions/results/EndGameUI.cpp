@@ -19,6 +19,7 @@
 #include "production/Player.h"
 #include "production/hangar/GameInfo.h"
 #include "rewards/Rewards.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "services/remote/RemoteSettings.h"
 #include "ui/audio/SoundEffectsManager.h"
 #include "ui/effects/AnimatorExtensions.h"
@@ -146,7 +147,7 @@ void EndGameUI::SettleStarCredits() {
     GameSession& session = *GameSession::Current();
     session.Player().HardCurrencyWallet().Earn(normalizedStarCreditsEarned - realStarCreditsEarned,
                                                CurrencyEarnSource::Minigame);
-    // WIRE(services): AnalyticsManager::HardCurrencyEarned(CurrencyEarnSource::Minigame, normalizedStarCreditsEarned);
+    AnalyticsManager::HardCurrencyEarned(CurrencyEarnSource::Minigame, normalizedStarCreditsEarned);
     session.EndGameModel().SetCollectedRewards(true);
     session.EndGameModel().SetHardCurrencyEarned(0);
 }

@@ -10,6 +10,8 @@
 #include "production/hangar/GameInfo.h"
 #include "research/ResearchCenter.h"
 #include "ui/audio/SoundEffectsManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "ui/audio/AudioManager.h"
 
 ENGINE_REGISTER(UnderConstructionWorkArea);
 
@@ -44,7 +46,7 @@ bool UnderConstructionWorkArea::UpgradeFloorHardCurrency(SourcePosition position
     if (!GameSession::Current()->Player().HardCurrencyWallet().Spend(hardCurrencyCost, position)) {
         return false;
     }
-    // WIRE(services): AnalyticsManager::HardCurrencySpent(HardCurrencySpentSource::Payload, hardCurrencyCost);
+    AnalyticsManager::HardCurrencySpent(HardCurrencySpentSource::Payload, hardCurrencyCost);
     OnPurchase();
     return true;
 }

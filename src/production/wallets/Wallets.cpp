@@ -2,13 +2,15 @@
 
 #include "app/GameSession.h"
 #include "production/screens/currency/CurrencyCounters.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "store/ads/AdSource.h"
 #include "ui/hud/PersistentUI.h"
 
 void HardCurrencyManager::Deposit(int value, CurrencyEarnSource source, SourcePosition position, bool silent) {
     IntCurrencyManager::Deposit(value, source, position, silent);
-    // WIRE(services): if (value != 0 && source != CurrencyEarnSource::Minigame)
-    // AnalyticsManager::HardCurrencyEarned(source, value);
+    if (value != 0 && source != CurrencyEarnSource::Minigame) {
+        AnalyticsManager::HardCurrencyEarned(source, value);
+    }
 }
 
 void AdCurrencyManager::Earn(int value, AdSource source, SourcePosition position) {

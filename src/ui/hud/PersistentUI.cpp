@@ -10,6 +10,9 @@
 #include "production/screens/currency/NoMoneyState.h"
 #include "production/screens/upgrade/UpgradeUI.h"
 #include "services/analytics/Analytics.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/review/ReviewManager.h"
+#include "services/review/ReviewPopups.h"
 #include "ui/hud/CommandTableUI.h"
 #include "ui/hud/OpenSettingsButton.h"
 #include "ui/localization/LanguageCollectionUI.h"
@@ -119,8 +122,8 @@ void PersistentUI::FindPopups() {
     // WIRE(accounts): Find(screens->socialPopupUI, *popupsContainer);
     Find(screens->quitGameUI, *popupsContainer);
 
-    // WIRE(services): Find(screens->askForReviewUI, *modalsContainer);
-    // WIRE(services): Find(screens->askForFeedbackUI, *modalsContainer);
+    Find(screens->askForReviewUI, *modalsContainer);
+    Find(screens->askForFeedbackUI, *modalsContainer);
 
     screens->noMoneyStates = overlaysContainer->GetAllInChildren<NoMoneyState>(Engine::Search::IncludeInactive);
 
@@ -177,10 +180,10 @@ Engine::Ref<NoMoneyState> PersistentUI::GetNoMoneyState(CurrencyType currencyTyp
 }
 
 void PersistentUI::HandleApplicationPause([[maybe_unused]] bool paused) {
-    // WIRE(services): AnalyticsManager::FocusChange(!paused);
+    AnalyticsManager::FocusChange(!paused);
     if (const auto session = GameSession::Current()) {
         session->Analytics().ResetSessionTime();
-        // WIRE(services): session->ReviewManager().Init();
+        session->ReviewManager().Init();
     }
 }
 

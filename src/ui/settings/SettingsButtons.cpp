@@ -9,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
+#include "services/review/ReviewManager.h"
 #include "ui/audio/SoundEffectsManager.h"
 #include "ui/hud/PersistentUI.h"
 #include "ui/localization/LanguageCollectionUI.h"
@@ -68,7 +69,7 @@ class SettingsLeaderboardsButton final : public SettingsButton {
 class SettingsReviewButton final : public SettingsButton {
     void HandleClick() override {
         CloseSettings();
-        // WIRE(services): GameSession::Current()->ReviewManager().ForceShowReviewPopup(AskForReviewSource::Settings);
+        GameSession::Current()->ReviewManager().ForceShowReviewPopup(AskForReviewSource::Settings);
     }
 };
 

@@ -1,0 +1,14 @@
+#include "services/ServiceSettings.h"
+
+#include "engine/scene/Registry.h"
+
+ENGINE_REGISTER(ServiceSettings);
+
+void ServiceSettings::Describe(Engine::Fields& fields) {
+    fields("flurryIosKey", flurryIosKey);
+    fields("flurryAndroidKey", flurryAndroidKey);
+    fields("tenjinApiKey", tenjinApiKey);
+    fields("storeLink", storeLink);
+    fields("storeAppId", storeAppId);
+    fields("packageId", packageId);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "foundation/data/ResourcesDatabase.h"
+
+/// The keys and ids by which the outside services know this game.
+struct ServiceSettings final : ResourcesDatabase<ServiceSettings> {
+    void Describe(Engine::Fields& fields) override;
+
+    std::string flurryIosKey;
+    std::string flurryAndroidKey;
+    std::string tenjinApiKey;
+    /// With {0} for the store's number of the application and {1} for its package.
+    std::string storeLink;
+    std::string storeAppId;
+    std::string packageId;
+};

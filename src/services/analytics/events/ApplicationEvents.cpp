@@ -1,0 +1,75 @@
+#include "engine/system/Device.h"
+#include "persistence/GameSaveFile.h"
+#include "platform/CloudApp.h"
+#include "services/analytics/events/EventContext.h"
+#include "services/notifications/NotificationData.h"
+
+using namespace EventContext;
+
+namespace AnalyticsManager {
+namespace {
+
+AnalyticsParameter LocalTimestamp() {
+    return {"local_timestamp", (Engine::DateTime::Now() - Engine::DateTime::UnixEpoch()).TotalSeconds()};
+}
+
+void DescribeSave(const std::string& side, const GameSaveFile& save, AnalyticsParameters& parameters) {
+    const Engine::DateTime date = save.Metadata().UpdatedTimeUtc();
+    parameters.emplace_back(side + "_date_utc", fmt::format("{:02}/{:02}/{:04} {:02}:{:02}", date.Month(), date.Day(),
+                                                            date.Year(), date.Hour(), date.TimeOfDay().Minutes()));
+    parameters.emplace_back(side + "_deviceId", save.Metadata().DeviceId());
+    parameters.emplace_back(side + "_total_rockets_launched", save.Model().gameSessionModel.totalRocketsLaunched);
+    parameters.emplace_back(side + "_total_soft_currency",
+                            save.Model().playerModel.softCurrency.totalEarned.ToNiceString());
+}
+
+} // namespace
+
+void KestSessionStart() {
+    Report("KestSessionStart");
+}
+
+void LoadTime(double seconds) {
+    SendEvent("LoadTime", {{"loading_time", seconds},
+                           {"device", Engine::Device::Model()},
+                           {"os_version", Engine::Device::OperatingSystem()}});
+}
+
+void Login() {
+    Report("Login");
+}
+
+void FocusChange(bool focus) {
+    Report("FocusChange", [&]() -> AnalyticsParameters { return {{"focus", focus}}; });
+}
+
+void FirebaseModuleFail(DependencyStatus status) {
+    Report("FirebaseModuleFail", [&]() -> AnalyticsParameters { return {{"dependency_status", status}}; });
+}
+
+void AskForReview(AskForReviewSource source, bool result) {
+    Report("AskForReview", [&]() -> AnalyticsParameters {
+        return {{"source", source}, {"result", result}, {"times_asked", Statistics().TimesRequestedReview()}};
+    });
+}
+
+void OpenLocalNotification(LocalNotificationType type) {
+    Report("OpenLocalNotification",
+           [&]() -> AnalyticsParameters { return {{"notification_id", type}, LocalTimestamp()}; });
+}
+
+void OpenPushNotification(const std::optional<std::string>& notificationId) {
+    Report("OpenPushNotification",
+           [&]() -> AnalyticsParameters { return {{"notification_id", notificationId}, LocalTimestamp()}; });
+}
+
+void CloudSaveConflict(const GameSaveFile& local, const GameSaveFile& cloud) {
+    Report("CloudSaveConflict", [&] {
+        AnalyticsParameters parameters;
+        DescribeSave("local", local, parameters);
+        DescribeSave("cloud", cloud, parameters);
+        return parameters;
+    });
+}
+
+} // namespace AnalyticsManager
