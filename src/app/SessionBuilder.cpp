@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "gamedata/databases/WorkerDatabases.h"
+#include "leaders/CollectionCenter.h"
 #include "leaders/SuperWorkerManager.h"
 #include "missions/results/EndGameUI.h"
 #include "persistence/GameSessionModel.h"
@@ -14,6 +15,7 @@
 #include "production/Player.h"
 #include "production/hangar/GameInfoCache.h"
 #include "production/hangar/HangarModifiersManager.h"
+#include "research/ResearchCenter.h"
 #include "research/ResearchInfo.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/FirebaseUserPropertyManager.h"
@@ -73,9 +75,9 @@ void SessionBuilder::InstantiateSceneObjects() {
     GameSessionModel& model = session.Model();
     session.SceneObject().Add<KestFingerScript>();
     // WIRE(store): managers.iapManager = Make<IAPManager>("Managers/IAPManager");
-    // WIRE(leaders): managers.collectionCenter = Make<CollectionCenter>("Managers/CollectionCenter");
+    managers.collectionCenter = Make<CollectionCenter>("Managers/CollectionCenter");
     // WIRE(challenges): managers.challengeCenter = Make<ChallengeCenter>("Managers/ChallengeCenter");
-    // WIRE(research): managers.researchCenter = Make<ResearchCenter>("Managers/ResearchCenter");
+    managers.researchCenter = Make<ResearchCenter>("Managers/ResearchCenter");
     managers.audioManager = Make<AudioManager>("Managers/AudioManager");
     // WIRE(boosts): managers.instantBoostManager = Make<InstantBoostManager>("Managers/InstantBoostManager"); then
     // Setup(model.instantBoost);

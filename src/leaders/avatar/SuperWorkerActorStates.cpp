@@ -15,8 +15,8 @@ constexpr float MinimumLongTextTime = 1;
 } // namespace
 
 void SuperWorkerActorIdleState::Update() {
-    const auto tutorial = GameSession::Current()->Tutorial();
-    if (TimeInState() > Trivia::IDLE_TIME && !(tutorial && tutorial->InProgress(TutorialSequenceId::Main))) {
+    if (TimeInState() > Trivia::IDLE_TIME &&
+        !GameSession::Current()->Tutorial()->InProgress(TutorialSequenceId::Main)) {
         TransitionTo(std::make_shared<SuperWorkerActorTriviaState>());
     }
 }

@@ -21,8 +21,8 @@ void CollectionCenterTab::OnCreate() {
     CollectionCenter& center = *GameSession::Current()->CollectionCenter();
     center.OnCollectionOpen.Add(this, &CollectionCenterTab::RaiseOnTabOpen);
     center.OnCollectionClose.Add(this, &CollectionCenterTab::RaiseOnTabClose);
-    // WIRE(tutorial): SetLocked(!GameSession::Current()->Tutorial()->IsStepComplete(TutorialSequenceId::Main,
-    // TutorialStepId::NewLeaderUnlocked));
+    SetLocked(!GameSession::Current()->Tutorial()->IsStepComplete(TutorialSequenceId::Main,
+                                                                  TutorialStepId::NewLeaderUnlocked));
 }
 
 Engine::Ref<Engine::SceneObject> SuperWorkerNotifications::Pivot() {

@@ -1,7 +1,10 @@
 #include "missions/screens/RocketUI.h"
 
 #include "app/GameSession.h"
+#include "app/SpaceCenterSession.h"
 #include "engine/ui/RectTransform.h"
+#include "leaders/avatar/SuperWorkerActor.h"
+#include "leaders/avatar/SuperWorkerUI.h"
 #include "missions/MissionBuilder.h"
 #include "missions/screens/PayloadResourcesIndicatorUI.h"
 #include "production/areas/DelivererWorkArea.h"
@@ -56,10 +59,9 @@ void RocketUI::RemoveWorkAreaUI(WorkAreaUI& element) {
 }
 
 void RocketUI::CreateSuperWorkerUI() {
-    // WIRE(leaders): if (const auto avatar = SpaceCenterSession::Current()->SuperWorkerActor()) { superWorkerUI = <the
-    // avatar's UI
-    // template>.Instantiate(&scrollContent->Object())->GetInChildren<::SuperWorkerUI>(Engine::Search::IncludeInactive);
-    // }
+    if (const auto avatar = SpaceCenterSession::Current()->SuperWorkerActor()) {
+        superWorkerUI = avatar->UITemplate().Instantiate(&scrollContent->Object());
+    }
 }
 
 Engine::Ref<WorkAreaUI> RocketUI::ElementOf(const BaseWorkArea& area) const {

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "gamedata/balance/BalanceDatabase.h"
 #include "gamedata/databases/HangarDatabases.h"
+#include "production/hangar/GameInfo.h"
 #include "research/ResearchCenter.h"
 #include "ui/widgets/HangarSelectionUI.h"
 
@@ -47,8 +48,6 @@ void HangarResearchInfoUI::HandleTargetChanged(HangarId hangar) {
 }
 
 void HangarResearchInfoUI::RefreshProductionPerSecond() {
-    // WIRE(rewards): const Number rate =
-    // HangarIdleRewardManager::GetProductionPerSecond(*GameSession::Current()->ResearchCenter()->SelectedGameInfo());
-    const Number rate = Number::Zero;
+    const Number rate = GameSession::Current()->ResearchCenter()->SelectedGameInfo()->ProductionPerSecond();
     productionPerSecond->SetText(rate.ToNiceString() + "/s");
 }

@@ -2,8 +2,10 @@
 
 #include "app/GameSession.h"
 #include "app/SpaceCenterSession.h"
+#include "leaders/collection/CollectionCenterTab.h"
 #include "missions/screens/ObjectiveManagerUI.h"
 #include "missions/screens/RocketUI.h"
+#include "research/screens/ResearchCenterTab.h"
 #include "ui/cameras/HangarCameraManager.h"
 #include "ui/hud/PersistentUI.h"
 #include "universe/screens/UniverseMapTab.h"
@@ -27,8 +29,8 @@ void RestoreSpaceCenterView() {
 void CommandTableUI::OnCreate() {
     // WIRE(challenges): challengeCenterButton = GetInChildren<ChallengeCenterTab>();
 
-    // WIRE(research): researchCenterButton = GetInChildren<ResearchCenterTab>();
-    // WIRE(leaders): collectionCenterButton = GetInChildren<CollectionCenterTab>();
+    researchCenterButton = GetInChildren<ResearchCenterTab>();
+    collectionCenterButton = GetInChildren<CollectionCenterTab>();
 
     // WIRE(store): shopButton = GetInChildren<IAPShopButton>();
 

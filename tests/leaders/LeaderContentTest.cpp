@@ -1,0 +1,105 @@
+#include "engine/text/Localization.h"
+#include "gamedata/balance/BalanceDatabase.h"
+#include "gamedata/databases/WorkerDatabases.h"
+#include "leaders/LeaderBalances.h"
+#include "leaders/SuperWorkerCatalog.h"
+#include "leaders/avatar/SuperWorkerActor.h"
+#include "leaders/avatar/SuperWorkerActorTextDatabase.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+constexpr std::array Passives{PassiveAbilityId::Production, PassiveAbilityId::UpgradeCost, PassiveAbilityId::WorkCycle};
+
+class ContentLeaders : public EngineTest {
+protected:
+    ContentLeaders() {
+        BalanceDatabase::Initialize(BalanceDatabase::GenerateDefault());
+        for (const auto& [id, leader] : SuperWorkerCatalog::Instance().AllWorkers()) {
+            if (!leader.IsDefaultWorker()) {
+                collectible.push_back(&LeaderBalances::At(id, 0));
+            }
+        }
+    }
+
+    std::vector<const SuperWorkerBalance*> collectible;
+};
+
+TEST_F(ContentLeaders, EveryLeaderHasLooksAndACrew) {
+    EXPECT_GE(collectible.size(), 16u);
+    const auto avatar = Engine::Instantiate("Hangar/Leader", nullptr, Engine::Start::Inactive)
+                            ->GetInChildren<SuperWorkerActor>(Engine::Search::IncludeInactive);
+    for (const auto& [id, leader] : SuperWorkerCatalog::Instance().AllWorkers()) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(id.size(), SuperWorkerItemReference::DefaultId.size());
+        EXPECT_TRUE(leader.isStackable);
+        EXPECT_TRUE(leader.Sprite() && SuperWorkerPortraitDatabase::Instance().GetBigPortrait(id));
+
+        const SuperWorkerBalance& balance = LeaderBalances::At(id, 0);
+        EXPECT_TRUE(BalanceDatabase::Instance().GetHangarBalance(balance.HangarId()));
+        const SuperWorkerTeam& team = BalanceDatabase::Instance().GetSuperWorkerTeam(balance.TeamId());
+        EXPECT_FALSE(team.Engineers().empty() || team.Elevators().empty() || team.Deliverers().empty());
+        for (const WorkerInfo& member : team.AllWorkers()) {
+            EXPECT_TRUE(WorkerTextureDatabase::Instance().GetByName(member.id));
+            EXPECT_TRUE(leader.IsDefaultWorker() || WorkerPortraitSpriteDatabase::Instance().GetByName(member.id));
+        }
+        if (!leader.IsDefaultWorker()) {
+            EXPECT_TRUE(SuperWorkerTextureDatabase::Instance().GetByName(id));
+            EXPECT_NO_THROW(avatar->DressAs(id));
+        }
+    }
+}
+
+TEST_F(ContentLeaders, EachLevelAfterTheUnlockAddsAPercentagePoint) {
+    for (const PassiveAbilityId passive : Passives) {
+        EXPECT_EQ(LeaderBalances::PassiveBonus(LeaderBalances::At("super_worker_00", 0), passive), 0);
+        for (const SuperWorkerBalance* leader : collectible) {
+            SCOPED_TRACE(leader->Id());
+            const auto bonusAt = [&](int level) {
+                return LeaderBalances::PassiveBonus(LeaderBalances::At(leader->Id(), level), passive);
+            };
+            EXPECT_GE(leader->MaxLevel(), 10);
+            EXPECT_EQ(bonusAt(0), bonusAt(1));
+            for (int level = 2; level <= leader->MaxLevel(); ++level) {
+                EXPECT_GT(bonusAt(level) - bonusAt(level - 1), 0.00999f);
+            }
+            EXPECT_TRUE(passive == PassiveAbilityId::Production || bonusAt(leader->MaxLevel()) < 1);
+        }
+    }
+}
+
+TEST_F(ContentLeaders, ActiveSkillsAreThoseThatTheScreensCanShow) {
+    for (const SuperWorkerBalance* leader : collectible) {
+        SCOPED_TRACE(leader->Id());
+        EXPECT_NO_THROW(LeaderBalances::Active(*leader, leader->MainActiveSkill()));
+        for (const ActiveAbilityInfo& skill : leader->Actives()) {
+            EXPECT_GE(skill.Id(), WorkerBoostEffect::SoftCurrencyGeneration);
+            EXPECT_TRUE(WorkerBoostIconDatabase::Instance().GetIcon(skill.Id()));
+            EXPECT_EQ(skill.AllUpgradeCosts().size(), skill.AllUpgradeBonuses().size());
+            if (skill.Id() == WorkerBoostEffect::MixedSpeeds) {
+                const auto [least, most] = std::ranges::minmax(skill.AllUpgradeBonuses());
+                EXPECT_TRUE(least > 0 && most < 1);
+            }
+        }
+    }
+}
+
+TEST_F(ContentLeaders, TheTutorialsLeaderComesFirstAndFree) {
+    const SuperWorkerBalance& first = *collectible.at(0);
+    EXPECT_EQ(first.Id(), "super_worker_01");
+    EXPECT_EQ(first.HangarId(), HangarId::FirstHangar);
+    EXPECT_EQ(first.CurrencyUpgradeCost(), 0);
+}
+
+TEST_F(ContentLeaders, TriviaRepeatsOnlyAfterEveryLine) {
+    const auto& trivia = SuperWorkerActorTextDatabase::Instance();
+    const std::size_t count = trivia.Collection().companionTexts.size();
+    std::set<std::string> heard;
+    for (std::size_t talk = 0; talk < count; ++talk) {
+        heard.insert(trivia.GetRandomCompanionText().LongText());
+    }
+    EXPECT_EQ(heard.size(), count);
+    EXPECT_GE(count, collectible.size());
+}
+
+} // namespace

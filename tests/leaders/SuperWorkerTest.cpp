@@ -1,0 +1,146 @@
+#include "leaders/LeaderBalances.h"
+#include "leaders/LeaderTest.h"
+#include "production/hangar/GameInfo.h"
+#include "production/hangar/GameInfoCache.h"
+
+namespace {
+
+class SuperWorkerTest : public LeaderTest {
+protected:
+    /// Notes the timer's events in `events`.
+    void Watch(SuperWorker& leader) {
+        SuperWorkerBoostManager& timer = leader.BoostManager();
+        timer.OnBoostTriggered.Add(this, [this] { events += "triggered "; });
+        timer.OnBoostStart.Add(this, [this] { events += "start "; });
+        timer.OnBoostEnd.Add(this, [this] { events += "end "; });
+        timer.OnCooldownEnd.Add(this, [this] { events += "ready "; });
+    }
+
+    std::string events;
+};
+
+TEST_F(SuperWorkerTest, LevelCostsCardsAndHardCurrencyAndReachesTheHangar) {
+    SuperWorker& leader = Recruit("super_worker_02");
+    leader.ChangeHangar(Moon);
+    const int cards = leader.GoalCardAmount();
+    const int price = leader.Balance().CurrencyUpgradeCost();
+
+    leader.SetCurrentCardAmount(cards - 1);
+    EXPECT_FALSE(leader.Upgrade());
+    leader.SetCurrentCardAmount(cards + 1);
+    HardCurrency().SetCurrent(price - 1);
+    EXPECT_FALSE(leader.Upgrade());
+    EXPECT_EQ(leader.Level(), 1);
+
+    HardCurrency().SetCurrent(price);
+    EXPECT_TRUE(leader.Upgrade());
+    EXPECT_EQ(leader.CurrentCardAmount(), 1);
+    EXPECT_EQ(HardCurrency().Current(), 0);
+
+    const auto bonus = [](PassiveAbilityId id) {
+        return LeaderBalances::PassiveBonus(LeaderBalances::At("super_worker_02", 2), id);
+    };
+    const IHangarModifiers& moon = Session().GameInfoCache().Get(Moon)->ModifiersManager();
+    EXPECT_EQ(moon.OverallProductionModifier(), 1 + bonus(PassiveAbilityId::Production));
+    EXPECT_EQ(moon.OverallUpgradeCostModifier(), 1 - bonus(PassiveAbilityId::UpgradeCost));
+    EXPECT_EQ(moon.OverallMoveSpeedModifier(), 1 - bonus(PassiveAbilityId::WorkCycle));
+}
+
+TEST_F(SuperWorkerTest, OnlyCardsBeyondTheHighestLevelArePaidOut) {
+    SuperWorker& leader = Recruit("super_worker_02");
+    const int need = leader.Balance().CardsRequiredToMaxLevel();
+    GiveCards(leader.Id(), need - 2);
+    EXPECT_EQ(HardCurrency().Current(), 1000);
+    GiveCards(leader.Id(), 5);
+    EXPECT_EQ(HardCurrency().Current(), 1015);
+    GiveCards(leader.Id(), 4);
+    EXPECT_EQ(HardCurrency().Current(), 1035);
+    EXPECT_EQ(leader.CurrentCardAmount(), need + 7);
+
+    GiveCards("super_worker_03", 5000);
+    EXPECT_EQ(HardCurrency().Current(), 1035);
+}
+
+TEST_F(SuperWorkerTest, DisplacedLeaderTakesTheNewcomersFormerPlace) {
+    SuperWorker& otto = Recruit("super_worker_02");
+    SuperWorker& mei = Recruit("super_worker_03");
+    otto.ChangeHangar(Earth);
+    mei.ChangeHangar(Earth);
+    EXPECT_EQ(otto.CurrentHangar(), HangarId::Invalid);
+    EXPECT_FALSE(otto.GetPersistence().ReferenceInUse());
+
+    otto.ChangeHangar(Moon);
+    mei.ChangeHangar(Moon);
+    EXPECT_EQ(&Leaders().GetSuperWorker(Earth), &otto);
+    EXPECT_EQ(otto.CurrentHangar(), Earth);
+    EXPECT_EQ(&Leaders().GetSuperWorker(Moon), &mei);
+
+    mei.RemoveFromCurrentHangar();
+    EXPECT_TRUE(Leaders().GetSuperWorker(Moon).IsDefault());
+    EXPECT_THROW(SuperWorker::DefaultWorker().SetIsNew(false), Engine::InvalidOperation);
+}
+
+TEST_F(SuperWorkerTest, LeaderWhoIsSwappedInGoesOnBoosting) {
+    SuperWorker& otto = Recruit("super_worker_02");
+    SuperWorker& mei = Recruit("super_worker_03");
+    otto.ChangeHangar(Earth);
+    mei.ChangeHangar(Moon);
+    mei.BoostManager().TriggerBoost();
+
+    Watch(mei);
+    otto.ChangeHangar(Moon);
+    EXPECT_EQ(events, "start ");
+}
+
+TEST_F(SuperWorkerTest, TrainedSkillsSurviveARestart) {
+    SuperWorker& leader = Recruit("super_worker_03");
+    const ActiveAbilityInfo& second = leader.Balance().Actives().at(1);
+    auto& wallet = Session().Player().SkillCurrencyWallet();
+    wallet.SetCurrent(second.GetUpgradeCost(1));
+    leader.UpgradeSkill(second.Id(), 1);
+    leader.UpgradeSkill(second.Id(), 1);
+    EXPECT_EQ(wallet.Current(), 0);
+
+    Restart();
+    const auto& skills = Leaders().GetSuperWorker("super_worker_03").ActiveSkills().AllSkills();
+    ASSERT_EQ(skills.size(), 2u);
+    EXPECT_EQ(skills[0].UpgradeCount(), 1);
+    EXPECT_EQ(skills[1].CurrentBonus(), second.GetUpgradeBonus(1));
+}
+
+TEST_F(SuperWorkerTest, BoostAndCooldownRunOnAcrossRestarts) {
+    const auto otto = []() -> SuperWorker& { return Leaders().GetSuperWorker("super_worker_02"); };
+    Recruit("super_worker_02").ChangeHangar(Earth);
+    const float duration = otto().Balance().AbilityDuration();
+    const float cooldown = otto().Balance().AbilityCooldown();
+    Step(2);
+    Watch(otto());
+    otto().BoostManager().TriggerBoost();
+    otto().BoostManager().TriggerBoost();
+    EXPECT_EQ(std::exchange(events, ""), "triggered start ");
+
+    Restart(duration - 10);
+    Watch(otto());
+    EXPECT_TRUE(otto().BoostManager().BoostActive());
+    Play(11);
+    EXPECT_EQ(std::exchange(events, ""), "end ");
+
+    Restart(cooldown - 15);
+    Watch(otto());
+    EXPECT_FALSE(otto().BoostManager().BoostAvailable());
+    Play(15);
+    EXPECT_EQ(events, "ready ");
+    EXPECT_TRUE(otto().BoostManager().BoostAvailable());
+}
+
+TEST_F(SuperWorkerTest, ResetCooldownIsAtOnceAndAnnouncedOnce) {
+    SuperWorker& leader = Recruit("super_worker_02");
+    leader.BoostManager().SetRemainingDuration(2 - leader.Balance().AbilityCooldown());
+    Watch(leader);
+    leader.BoostManager().ResetCooldown();
+    EXPECT_TRUE(leader.BoostManager().BoostAvailable());
+    Play(3);
+    EXPECT_EQ(events, "ready ");
+}
+
+} // namespace
