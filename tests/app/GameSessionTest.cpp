@@ -37,7 +37,9 @@ protected:
 };
 
 TEST_F(GameSessionTest, FirstStartShowsEachLogoForASecond) {
-    const auto isShown = [](const char* logo) { return Engine::Scenes::Find("Loading")->Find(logo)->IsActiveSelf(); };
+    const auto isShown = [](const char* logo) {
+        return Engine::Scenes::Find("Loading")->Find(std::string("//") + logo)->IsActiveSelf();
+    };
     StartGame();
     Play(0.95f);
     EXPECT_TRUE(isShown("CompanyLogo") && !isShown("GameLogo"));
