@@ -9,11 +9,6 @@ ENGINE_REGISTER(Animator);
 
 namespace {
 
-LiveList<Animator>& Animators() {
-    static LiveList<Animator> animators;
-    return animators;
-}
-
 /// From 0 to 1, and different for each place, without drawing on the game's own random numbers.
 float PhaseAt(Vec3 place) {
     return glm::fract(glm::dot(place, Vec3(0.618f, 0.377f, 0.233f)));
@@ -42,7 +37,7 @@ void Animator::Describe(Fields& fields) {
 }
 
 void Animator::OnActivate() {
-    Animators().Add(*this);
+    Live<Animator>().Add(*this);
     if (!state) {
         EnterStartState();
     } else if (!isFinished) {
@@ -51,7 +46,7 @@ void Animator::OnActivate() {
 }
 
 void Animator::OnDeactivate() {
-    Animators().Remove(*this);
+    Live<Animator>().Remove(*this);
     if (!IsActiveInHierarchy()) {
         state = nullptr;
         triggers.clear();
@@ -116,7 +111,7 @@ float Animator::NormalizedTime() const {
 }
 
 void Animator::UpdateAll() {
-    Animators().ForEach([](Animator& animator) {
+    Live<Animator>().ForEach([](Animator& animator) {
         Guard("an animator", [&animator] {
             animator.FollowTransitions();
             animator.Advance((animator.usesRealTime ? Time::UnscaledDelta() : Time::Delta()) * animator.speed);

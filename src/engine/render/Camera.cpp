@@ -9,18 +9,9 @@ namespace Engine {
 
 ENGINE_REGISTER(Camera);
 
-namespace {
-
-LiveList<Camera>& Cameras() {
-    static LiveList<Camera> cameras;
-    return cameras;
-}
-
-} // namespace
-
 Ref<Camera> Camera::Main() {
     Ref<Camera> found;
-    Cameras().ForEach([&found](Camera& camera) {
+    Live<Camera>().ForEach([&found](Camera& camera) {
         if (camera.isMain && !found) {
             found = camera;
         }
@@ -30,7 +21,7 @@ Ref<Camera> Camera::Main() {
 
 std::vector<Ref<Camera>> Camera::AllByDepth() {
     std::vector<Ref<Camera>> all;
-    Cameras().ForEach([&all](Camera& camera) {
+    Live<Camera>().ForEach([&all](Camera& camera) {
         all.insert(std::ranges::upper_bound(all, camera.depth, {}, [](Ref<Camera> other) { return other->depth; }),
                    camera);
     });
@@ -53,7 +44,7 @@ std::vector<Ref<Camera>> Camera::AllThatShow() {
 
 Ref<Camera> Camera::LastToSee(Layer layer) {
     Camera* last = nullptr;
-    Cameras().ForEach([&](Camera& camera) {
+    Live<Camera>().ForEach([&](Camera& camera) {
         if (camera.Sees(layer) && (!last || camera.depth >= last->depth)) {
             last = &camera;
         }
@@ -75,11 +66,11 @@ void Camera::Describe(Fields& fields) {
 }
 
 void Camera::OnActivate() {
-    Cameras().Add(*this);
+    Live<Camera>().Add(*this);
 }
 
 void Camera::OnDeactivate() {
-    Cameras().Remove(*this);
+    Live<Camera>().Remove(*this);
 }
 
 float Camera::Aspect() const {

@@ -7,18 +7,9 @@ namespace Engine {
 ENGINE_REGISTER(BoxCollider);
 ENGINE_REGISTER(SphereCollider);
 
-namespace {
-
-LiveList<Collider>& Colliders() {
-    static LiveList<Collider> colliders;
-    return colliders;
-}
-
-} // namespace
-
 std::optional<Collider::Hit> Collider::Raycast(const Ray& ray, LayerMask layers) {
     std::optional<Hit> nearest;
-    Colliders().ForEach([&](Collider& collider) {
+    Live<Collider>().ForEach([&](Collider& collider) {
         const Mat4& matrix = collider.Object().WorldMatrix();
         if (collider.isTrigger || !layers.Contains(collider.Object().GetLayer()) || glm::determinant(matrix) == 0) {
             return;
@@ -34,7 +25,7 @@ std::optional<Collider::Hit> Collider::Raycast(const Ray& ray, LayerMask layers)
 }
 
 void Collider::UpdateTriggers() {
-    Colliders().ForEach([](Collider& collider) {
+    Live<Collider>().ForEach([](Collider& collider) {
         if (collider.isTrigger) {
             Guard("a trigger collider", [&collider] { collider.UpdateOverlaps(); });
         }
@@ -53,7 +44,7 @@ void Collider::UpdateOverlaps() {
     for (auto leavers = std::erase_if(overlapping, std::not_fn(isInside)); leavers > 0; --leavers) {
         handler->OnTriggerExit();
     }
-    Colliders().ForEach([&](Collider& other) {
+    Live<Collider>().ForEach([&](Collider& other) {
         if (isInside(&other) && std::ranges::find(overlapping, &other, &Ref<Collider>::Get) == overlapping.end()) {
             overlapping.emplace_back(other);
             handler->OnTriggerEnter();
@@ -67,11 +58,11 @@ void Collider::Describe(Fields& fields) {
 }
 
 void Collider::OnActivate() {
-    Colliders().Add(*this);
+    Live<Collider>().Add(*this);
 }
 
 void Collider::OnDeactivate() {
-    Colliders().Remove(*this);
+    Live<Collider>().Remove(*this);
     overlapping.clear();
 }
 

@@ -11,13 +11,11 @@ class DrawList;
 /// Something that shows in the cameras that see its layer, while it is active and enabled.
 class Drawable : public Component {
 public:
-    static LiveList<Drawable>& All();
-
     virtual void Submit(DrawList& list) = 0;
 
 protected:
-    void OnActivate() override { All().Add(*this); }
-    void OnDeactivate() override { All().Remove(*this); }
+    void OnActivate() override { Live<Drawable>().Add(*this); }
+    void OnDeactivate() override { Live<Drawable>().Remove(*this); }
 };
 
 } // namespace Engine

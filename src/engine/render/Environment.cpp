@@ -7,15 +7,6 @@ namespace Engine {
 
 ENGINE_REGISTER(Environment);
 
-namespace {
-
-LiveList<Environment>& Environments() {
-    static LiveList<Environment> environments;
-    return environments;
-}
-
-} // namespace
-
 void Atmosphere::Describe(Fields& fields) {
     fields.Optional("sky", sky);
     fields.Optional("horizon", endsAtHorizon);
@@ -35,7 +26,7 @@ Color Atmosphere::SkyAt(float fraction, float cameraHeight) const {
 
 const Atmosphere* Environment::Find(LayerMask layers) {
     const Atmosphere* found = nullptr;
-    Environments().ForEach([&](const Environment& environment) {
+    Live<Environment>().ForEach([&](const Environment& environment) {
         if (layers.Contains(environment.Object().GetLayer())) {
             found = &environment.atmosphere;
         }
@@ -48,11 +39,11 @@ void Environment::Describe(Fields& fields) {
 }
 
 void Environment::OnActivate() {
-    Environments().Add(*this);
+    Live<Environment>().Add(*this);
 }
 
 void Environment::OnDeactivate() {
-    Environments().Remove(*this);
+    Live<Environment>().Remove(*this);
 }
 
 Fog& SceneFog() {

@@ -24,11 +24,6 @@ static EnumTable<ParticleSpace> NamesOf(ParticleSpace) {
 
 namespace {
 
-LiveList<ParticleSystem>& Systems() {
-    static LiveList<ParticleSystem> systems;
-    return systems;
-}
-
 /// Shapes one unit across. They fade through their corners, which is cheaper than sampling a texture.
 const Mesh& MeshOf(ParticleLook look) {
     static const std::array meshes{
@@ -91,7 +86,7 @@ void ParticleSystem::Describe(Fields& fields) {
 
 void ParticleSystem::OnActivate() {
     Drawable::OnActivate();
-    Systems().Add(*this);
+    Live<ParticleSystem>().Add(*this);
     // Where and when it starts tells it from its copies, and is the same in every run.
     const Vec3 place = Object().Position();
     chance.seed(std::hash<float>{}(place.x * 131 + place.y * 17 + place.z) + static_cast<unsigned>(Time::FrameCount()));
@@ -102,7 +97,7 @@ void ParticleSystem::OnActivate() {
 
 void ParticleSystem::OnDeactivate() {
     Drawable::OnDeactivate();
-    Systems().Remove(*this);
+    Live<ParticleSystem>().Remove(*this);
     isEmitting = false;
     particles.clear();
 }
@@ -142,7 +137,7 @@ void ParticleSystem::Begin() {
 }
 
 void ParticleSystem::UpdateAll() {
-    Systems().ForEach([](ParticleSystem& system) {
+    Live<ParticleSystem>().ForEach([](ParticleSystem& system) {
         if (std::exchange(system.isPrewarmDue, false)) {
             constexpr int PrewarmSteps = 30;
             for (int step = 0; step < PrewarmSteps; ++step) {

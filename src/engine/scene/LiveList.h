@@ -53,4 +53,10 @@ private:
     bool hasGaps = false;
 };
 
+template <class T>
+LiveList<T>& Live() {
+    static LiveList<T> list;
+    return list;
+}
+
 } // namespace Engine

@@ -5,11 +5,6 @@
 
 namespace Engine {
 
-LiveList<Drawable>& Drawable::All() {
-    static LiveList<Drawable> all;
-    return all;
-}
-
 void DrawList::Gather(const Camera& camera) {
     const Mat4 rows = glm::transpose(camera.ViewProjection());
     frustum = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
@@ -18,7 +13,7 @@ void DrawList::Gather(const Camera& camera) {
     eye = camera.Object().Position();
 
     items.clear();
-    Drawable::All().ForEach([&](Drawable& drawable) {
+    Live<Drawable>().ForEach([&](Drawable& drawable) {
         if (camera.Sees(drawable.Object().GetLayer())) {
             drawable.Submit(*this);
         }
