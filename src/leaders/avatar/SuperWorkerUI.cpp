@@ -16,14 +16,10 @@ void SuperWorkerTriviaUI::Describe(Engine::Fields& fields) {
 
 void SuperWorkerTriviaUI::OnCreate() {
     SpaceCenterSession& hangar = *SpaceCenterSession::Current();
+    Get<WorldAnchor>()->SetPivot(hangar.SuperWorkerActor()->DialogBoxPivot());
     stateMachine.OnStateChange.Add(this, &SuperWorkerTriviaUI::OnStateChange);
     hangar.OnSuperWorkerChanged.Add(this, &SuperWorkerTriviaUI::OnWorkerChanged);
     OnWorkerChanged(hangar.SuperWorker());
-}
-
-void SuperWorkerTriviaUI::OnStart() {
-    Get<WorldAnchor>()->SetPivot(SpaceCenterSession::Current()->SuperWorkerActor()->DialogBoxPivot());
-    dialogUI->Hide();
 }
 
 void SuperWorkerTriviaUI::OnWorkerChanged(const SuperWorker& leader) {

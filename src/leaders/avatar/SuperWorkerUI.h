@@ -13,7 +13,6 @@ class SuperWorkerTriviaUI final : public Engine::Component, public Engine::Point
 private:
     void Describe(Engine::Fields& fields) override;
     void OnCreate() override;
-    void OnStart() override;
     void Tick() override { stateMachine.Update(); }
     void OnPointerClick(Engine::PointerEvent&) override { stateMachine.CurrentState()->OnTap(); }
 
