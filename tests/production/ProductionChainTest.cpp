@@ -101,7 +101,8 @@ TEST_F(ProductionChainTest, ContentGivesEveryWorkerALaneLongEnoughToWalk) {
         const auto& lanes = area->WorkBenchSource()->WorkStationPivots();
         EXPECT_EQ(std::ranges::count_if(lanes, &WorkBenchPivot::InUse), area->WorkAreaBalance().MaxWorkers());
         for (const auto& lane : lanes) {
-            EXPECT_GT(glm::distance(lane->Position(), lane->Pair()->Position()), 1.23f);
+            // Twice the reach of a worker, who may be placed anywhere along it.
+            EXPECT_GT(glm::distance(lane->Position(), lane->Pair()->Position()), 2 * 1.23f);
         }
     }
 }
