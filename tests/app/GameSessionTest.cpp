@@ -12,6 +12,9 @@
 #include "production/hangar/GameInfo.h"
 #include "support/FlakyDisk.h"
 #include "support/GameTest.h"
+#include "ui/hud/CommandTableUI.h"
+#include "ui/hud/ICommandTableTab.h"
+#include "ui/hud/PersistentUI.h"
 #include "ui/popups/SimplePopup.h"
 #include "universe/UniverseMap.h"
 
@@ -81,6 +84,24 @@ TEST_F(GameSessionTest, ReloadKeepsReplacesOrDeletesTheSave) {
     ApplicationSession::ReloadWithNewSave(nullptr);
     PlayThroughReload();
     EXPECT_EQ(SavedGame()->Model().gameSessionModel.totalRocketsLaunched, 0);
+}
+
+TEST_F(GameSessionTest, ReloadFromAnyTabLeavesNothingBehind) {
+    Boot(SampleSave("AfterTutorial"));
+    const auto tabs = [] { return Session().PersistentUI()->CommandTableUI()->AllTabs(); };
+    const auto reloadFromEachTab = [&] {
+        for (std::size_t index = 0; index < tabs().size(); ++index) {
+            EnterHangar();
+            tabs()[index]->OnSelect();
+            Play(0.5f);
+            ApplicationSession::ReloadWithNewSave(SampleSave("AfterTutorial"));
+            PlayThroughReload();
+        }
+        return Engine::Scenes::FindAll<Engine::Component>(Engine::Search::IncludeInactive).size();
+    };
+    // The first round fills the pools.
+    const std::size_t components = reloadFromEachTab();
+    EXPECT_EQ(reloadFromEachTab(), components);
 }
 
 TEST_F(GameSessionTest, SaveWithoutAUsableCurrentHangarStillStarts) {

@@ -156,7 +156,7 @@ TEST_F(SaveFile, UnreadableFileIsNotWrittenOverUntilItCanBeMoved) {
 }
 
 TEST_F(SaveFile, SaveWhoseMigrationFailsIsKeptAsItWas) {
-    ExpectError("");
+    ExpectError("P99H0");
     // The step that pays resources for past missions cannot look this hangar up.
     const std::string old =
         R"({"model":{"Version":{"versionText":"1.18.0"},"GameSessionModel":{"TotalRocketsLaunched":5},

@@ -1,3 +1,9 @@
+#include "engine/core/Log.h"
+
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    Engine::Log::SetPrintedLevel(Engine::Log::Level::Warning);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+}
