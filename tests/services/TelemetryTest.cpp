@@ -1,0 +1,84 @@
+#include "app/ApplicationSession.h"
+#include "platform/Platform.h"
+#include "platform/StoreProduct.h"
+#include "platform/telemetry/Journal.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "support/GameTest.h"
+#include "support/Journals.h"
+
+#include <gmock/gmock.h>
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+namespace {
+
+using Telemetry = GameTest;
+
+TEST_F(Telemetry, WhatIsSentDuringTheDependencyCheckReachesTheCloudAfterIt) {
+    Boot(SampleSave("AfterTutorial"));
+    EXPECT_EQ(EventNames("CloudAnalytics").at(0), "KestSessionStart");
+    EXPECT_EQ(EventParameter("KestSessionStart", "version_number"), "1.31.0");
+    EXPECT_EQ(JournalEntries("CrashReports", "key").at(0).Find("name")->AsText(), "game_version");
+}
+
+TEST_F(Telemetry, WithoutTheCloudOnlyTheOtherProvidersHear) {
+    ExpectError("Status=UnavilableMissing");
+    ExpectError("Remote config disabled");
+    Platform::SetCondition("cloud", "UnavilableMissing");
+    Boot(SampleSave("AfterTutorial"));
+    EXPECT_THAT(EventNames("CloudAnalytics"), IsEmpty());
+    EXPECT_THAT(JournalEntries("CloudAnalytics", "property"), IsEmpty());
+    EXPECT_EQ(EventParameter("FirebaseModuleFail", "dependency_status"), "UnavilableMissing");
+}
+
+TEST_F(Telemetry, OnlyTheCloudCutsLongValuesAndAbsentOnesAreEmpty) {
+    Boot(SampleSave("AfterTutorial"));
+    AnalyticsManager::ShopItemClick(std::string(250, 'x'));
+    AnalyticsManager::OpenPushNotification(std::nullopt);
+    EXPECT_EQ(EventParameter("StoreItemClick", "product_id", "CloudAnalytics").size(), 100u);
+    EXPECT_EQ(EventParameter("StoreItemClick", "product_id").size(), 250u);
+    EXPECT_EQ(EventParameter("OpenPushNotification", "notification_id"), "");
+}
+
+TEST_F(Telemetry, ALaunchReportsProgressItsMilestoneAndTheNewTier) {
+    Boot(SampleSave("AfterTutorial"));
+    Session().LaunchRockets(1);
+    EXPECT_THAT(EventNames(), IsSupersetOf({"PlayerProgressionV2", "PlayerLeadersInventoryV2", "RocketsLaunched5"}));
+    EXPECT_THAT(EventNames("AppEvents"), Contains("fb_mobile_level_achieved"));
+    EXPECT_EQ(JournalEntries("CloudAnalytics", "property").back().Find("value")->AsText(), "casual_player");
+}
+
+TEST_F(Telemetry, OnlyASuccessfulPurchaseIsAPayment) {
+    Boot(SampleSave("AfterTutorial"));
+    const StoreProduct product{.id = "pack", .receipt = R"({"Payload":"{\"json\":\"body\",\"signature\":\"seal\"}"})"};
+    AnalyticsManager::ShopTransactionResult(product, "PaymentDeclined", "Shop");
+    AnalyticsManager::ShopTransactionResultSuccess(product, "Shop");
+    EXPECT_EQ(JournalEntries("SessionAnalytics", "payment").size(), 1u);
+    ASSERT_EQ(JournalEntries("Attribution", "transaction").size(), 1u);
+    EXPECT_EQ(JournalEntries("Attribution", "transaction")[0].Find("signature")->AsText(), "seal");
+    EXPECT_EQ(EventNames("Engine").size(), 2u);
+}
+
+TEST_F(Telemetry, EachDistinctExceptionIsReportedOnce) {
+    ExpectError("jammed");
+    Boot(SampleSave("AfterTutorial"));
+    for (const char* origin : {"the lift", "the lift", "the crane"}) {
+        Engine::Guard(origin, [] { throw std::runtime_error("jammed"); });
+        Step();
+    }
+    Engine::Log::Error("jammed, but no exception");
+    EXPECT_THAT(EventNames(), Contains("LogException").Times(2));
+    EXPECT_EQ(JournalEntries("CrashReports", "nonFatal").size(), 2u);
+}
+
+TEST_F(Telemetry, AJournalNeverOutgrowsItsLimit) {
+    const Journal journal("Test");
+    for (int line = 0; line < 30; ++line) {
+        journal.Write("event", {{"padding", Engine::Data(std::string(Journal::MaxBytes / 10, 'x'))}});
+    }
+    EXPECT_THAT(JournalEntries("Test").size(), testing::AllOf(testing::Gt(0u), testing::Lt(10u)));
+}
+
+} // namespace
