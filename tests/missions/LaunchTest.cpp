@@ -1,0 +1,182 @@
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "missions/EndGameModel.h"
+#include "missions/launch/MinigameCollectible.h"
+#include "missions/launch/MinigameCompanion.h"
+#include "missions/launch/RocketLaunchMinigame.h"
+#include "missions/results/EndGamePlanetUI.h"
+#include "missions/results/EndGameUI.h"
+#include "persistence/GameSaveFile.h"
+#include "production/Player.h"
+#include "production/hangar/GameInfo.h"
+#include "services/remote/RemoteSettings.h"
+#include "support/MissionTest.h"
+#include "ui/cameras/HangarCameraManager.h"
+#include "ui/stack/CloseableUIManager.h"
+
+namespace {
+
+class Launches : public MissionTest {
+public:
+    Launches() {
+        Boot(QuietSave());
+        EnterHangar();
+    }
+
+    ~Launches() override {
+        RemoteSettings::Minigame::MinimumButtons.Reset();
+        RemoteSettings::Minigame::MaximumButtons.Reset();
+    }
+
+    static void SetTargetCount(int count) {
+        RemoteSettings::Minigame::MinimumButtons.SetValue(count);
+        RemoteSettings::Minigame::MaximumButtons.SetValue(count);
+    }
+
+    /// Taps every target well past its last tap, until the minigame is over.
+    static void HitEveryTarget() {
+        ASSERT_TRUE(PlayUntil([] {
+            const auto minigame = Mission().Minigame();
+            if (const auto target = minigame ? minigame->GetInChildren<MinigameCollectible>() : nullptr) {
+                target->GetInChildren<Engine::Button>()->Click();
+            }
+            return !minigame;
+        }));
+    }
+
+    /// What the minigame and the results pay, whatever a chest may hold besides.
+    void CountMinigameCredits() {
+        Session().Player().HardCurrencyWallet().OnEarn.Add(
+            this, [this](int amount, CurrencyEarnSource source, SourcePosition) {
+                credits += source == CurrencyEarnSource::Minigame ? amount : 0;
+            });
+    }
+
+    static void ExpectOneLaunchOneLevelOneChest() {
+        EXPECT_EQ(Session().TotalRocketsLaunched(), 5);
+        EXPECT_EQ(Hangar().Level(), 7);
+        EXPECT_EQ(SavedGame()->Model().analyticsModel.cratesEarned, 1);
+        EXPECT_TRUE(IsPayloadState(Build().state));
+        EXPECT_EQ(Build().current, Number::Zero);
+    }
+
+    int credits = 0;
+};
+
+TEST_F(Launches, EachHitTargetPaysOnceAndNothingIsToppedUp) {
+    SetTargetCount(3);
+    CountMinigameCredits();
+    Launch();
+    HitEveryTarget();
+    EXPECT_EQ(credits, 6);
+    EXPECT_EQ(Session().EndGameModel().HardCurrencyEarned(), 6);
+
+    CollectResults();
+    EXPECT_EQ(credits, 6);
+    ExpectOneLaunchOneLevelOneChest();
+}
+
+TEST_F(Launches, MissingEveryTargetStillPaysTheMinimumEvenWithNoTargetsConfigured) {
+    SetTargetCount(0);
+    CountMinigameCredits();
+    Launch();
+    AwaitResults();
+    EXPECT_EQ(credits, 0);
+
+    CloseableUIManager::Current()->Close();
+    Session().EndGameUI()->NextMissionButton()->Click();
+    EXPECT_FALSE(Session().EndGameModel().CollectedRewards()) << "neither the back key nor an early tap collects";
+    CollectResults();
+    EXPECT_EQ(credits, 2);
+}
+
+TEST_F(Launches, SkippingFirstHurriesThenEndsAndTheCameraComesHome) {
+    const auto camera = HangarCameraManager::Current()->Camera();
+    const Engine::Vec3 home = camera->Object().Position();
+    int openings = 0;
+    Session().EndGameUI()->OnOpen.Add(this, [&openings] { ++openings; });
+
+    Launch();
+    Mission().Minigame()->Skip();
+    EXPECT_EQ(Engine::Time::Scale(), 10);
+    ASSERT_TRUE(PlayUntil([] { return Mission().Minigame()->CanSkip(); }, 1.5f));
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+
+    Mission().Minigame()->Skip();
+    Play(2.2f);
+    EXPECT_EQ(openings, 1);
+    CollectResults();
+    ASSERT_TRUE(camera) << "it rode on the rocket that is gone now";
+    EXPECT_EQ(camera->FieldOfView(), 45);
+    EXPECT_NEAR(camera->Object().Position().x, home.x, 1e-4);
+    EXPECT_NEAR(camera->Object().Position().z, home.z, 1e-4);
+}
+
+/// The parameter is the number of seconds from the launch button to the crash.
+class CrashedLaunches : public Launches, public testing::WithParamInterface<float> {};
+
+TEST_P(CrashedLaunches, CountOnceHoweverOftenTheGameDies) {
+    SetTargetCount(1);
+    Launch();
+    Play(GetParam());
+    for (int crash = 0; crash < 2; ++crash) {
+        Crash();
+        ExpectOneLaunchOneLevelOneChest();
+        ASSERT_TRUE(Session().EndGameUI()->IsOpen());
+    }
+    CollectResults();
+    ExpectOneLaunchOneLevelOneChest();
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheButtonInTheMinigameAndOnTheResults, CrashedLaunches, testing::Values(0.0f, 10.0f, 25.0f));
+
+TEST_F(Launches, ACrashAfterCollectingNeitherCountsAgainNorBringsTheResultsBack) {
+    Launch();
+    AwaitResults();
+    CollectResults();
+    Crash();
+    ExpectOneLaunchOneLevelOneChest();
+    EXPECT_FALSE(Session().EndGameUI()->IsOpen());
+}
+
+using Companion = EngineTest;
+
+TEST_F(Companion, UsesEveryLineOnceBeforeItRunsThroughThemAgain) {
+    const auto lines = MinigameCompanionTextDatabase::Instance().GetTexts(MinigameCompanionPhase::Minigame);
+    MinigameScript script(false);
+    for (int round = 0; round < 2; ++round) {
+        std::set<std::string> said;
+        for (std::size_t target = 0; target < lines.size(); ++target) {
+            const std::string term = script.NextLine(MinigameCompanionPhase::Minigame);
+            const auto line = std::ranges::find(lines, term, &MinigameCompanionText::message);
+            EXPECT_EQ(std::ranges::count(line->positive, script.Reaction(true)), 1);
+            EXPECT_EQ(std::ranges::count(line->negative, script.Reaction(false)), 1);
+            said.insert(term);
+        }
+        EXPECT_EQ(said.size(), lines.size());
+    }
+}
+
+TEST_F(Companion, ExplainsEveryTargetOfTheTutorial) {
+    MinigameScript script(true);
+    for (int target = 0; target < 5; ++target) {
+        EXPECT_EQ(script.NextLine(MinigameCompanionPhase::Minigame), "Main/minigame_29_message");
+    }
+}
+
+using NextPlanet = EngineTest;
+
+TEST_F(NextPlanet, IsMeasuredFromTheLastUnlockAndEndsWithTheLastHangar) {
+    const auto reachingTheMoon = NextPlanetProgress::After(4).value();
+    EXPECT_EQ(reachingTheMoon.planet, HangarId(0, 1));
+    EXPECT_EQ(reachingTheMoon.launched, 4);
+    EXPECT_EQ(reachingTheMoon.needed, 4);
+
+    const auto beyondIt = NextPlanetProgress::After(5).value();
+    EXPECT_EQ(beyondIt.planet, HangarId(0, 2));
+    EXPECT_EQ(beyondIt.launched, 1);
+
+    EXPECT_FALSE(NextPlanetProgress::After(100'000));
+}
+
+} // namespace
