@@ -47,8 +47,13 @@ void Texture::Bind(int unit) const {
     handle = GlHandle(GlHandle::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, handle.Id());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    // Swatches need no filtering, which is dear in software.
+    const bool isFiltered = swatches.empty();
+    if (isFiltered) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isFiltered ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, isFiltered ? GL_LINEAR : GL_NEAREST);
     // A strip of swatches has no smaller level: shrinking it would mix its colours.
     if (size.y >> masterLimit > 0) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, masterLimit);

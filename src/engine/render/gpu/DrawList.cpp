@@ -29,11 +29,13 @@ void DrawList::Add(const Mesh& mesh, const Material& material, const Texture* te
     }
     const Mat4 rows = glm::transpose(matrix);
     const float depth = glm::dot(bounds.Center() - eye, viewAxes[2]);
+    // Going by the far side puts the ground after what stands on it, which spares most of its pixels.
+    const float farSide = depth + glm::dot(bounds.Extents(), glm::abs(viewAxes[2]));
     const bool isMirrored = glm::determinant(glm::mat3(matrix)) < 0;
     const auto add = [&](Mesh::Portion portion, Blend blend) {
         if (mesh.TriangleCount(portion) > 0) {
             items.push_back({.look = {&material, texture, &mesh, portion, blend, isMirrored},
-                             .order = blend == Blend::Opaque ? depth : -depth,
+                             .order = blend == Blend::Opaque ? farSide : -depth,
                              .instance = {{rows[0], rows[1], rows[2]}, tint.ToVec4()}});
         }
     };
