@@ -1,5 +1,6 @@
+#include "app/ApplicationSession.h"
 #include "services/remote/RemoteSettings.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialModel.h"
 #include "tutorial/TutorialStep.h"
@@ -45,9 +46,9 @@ private:
 
 ENGINE_REGISTER(ScriptedStep);
 
-class TutorialSequences : public EngineTest {
+class TutorialSequences : public GameTest {
 protected:
-    ~TutorialSequences() override { RemoteSettings::Tutorial::TutorialSettings.Reset(); }
+    TutorialSequences() { ApplicationSession::Initialize(); }
 
     /// Starts the tutorial over the saved progress, as a new session would.
     void StartSession() {
