@@ -6,12 +6,14 @@
 #include "missions/launch/RocketLaunchMinigame.h"
 #include "missions/results/EndGamePlanetUI.h"
 #include "missions/results/EndGameUI.h"
+#include "missions/screens/RocketUI.h"
 #include "persistence/GameSaveFile.h"
 #include "production/Player.h"
 #include "production/hangar/GameInfo.h"
 #include "services/remote/RemoteSettings.h"
 #include "support/MissionTest.h"
 #include "ui/cameras/HangarCameraManager.h"
+#include "ui/hud/PersistentUI.h"
 #include "ui/stack/CloseableUIManager.h"
 
 namespace {
@@ -122,9 +124,14 @@ TEST_P(CrashedLaunches, CountOnceHoweverOftenTheGameDies) {
     for (int crash = 0; crash < 2; ++crash) {
         Crash();
         ExpectOneLaunchOneLevelOneChest();
+        Play(1);
+        CloseableUIManager::Current()->Close();
         ASSERT_TRUE(Session().EndGameUI()->IsOpen());
+        EXPECT_FALSE(Session().PersistentUI()->IsActiveSelf());
+        EXPECT_FALSE(Mission().RocketUI()->IsActiveSelf());
     }
     CollectResults();
+    EXPECT_TRUE(Mission().RocketUI()->IsActiveSelf());
     ExpectOneLaunchOneLevelOneChest();
 }
 

@@ -23,6 +23,12 @@ constexpr const char* AnimatorRocketGroupName = "Rocket";
 /// How far the fog recedes on the way to the pad, before it is switched off.
 constexpr float FogRetreat = 200;
 
+/// A tall rocket is watched from afar, where an ordinary flame would look like a candle's.
+float FireScale(float rocketHeight) {
+    constexpr float OrdinaryHeight = 14;
+    return std::sqrt(std::max(rocketHeight / OrdinaryHeight, 1.0f));
+}
+
 float Smooth(float t) {
     return Mathfx::Hermite(0.0f, 1.0f, t);
 }
@@ -67,8 +73,10 @@ Engine::Routine LaunchController::FollowRoutine() {
     OnReadyToLaunch.Raise();
 
     PlaySound(&SoundEffectsManager::FireRocket);
-    Engine::SceneObject& container = rocket->Rocket()->RocketAnimatorContainer();
-    effects.emplace_back(groundFXTemplate.Instantiate(&container, Engine::Start::Inactive)->Object());
+    const Rocket& model = *rocket->Rocket();
+    const auto fire = groundFXTemplate.Instantiate(&model.RocketAnimatorContainer(), Engine::Start::Inactive);
+    fire->Object().SetLocalScale(Engine::Vec3(FireScale(model.Bounds().max.y)));
+    effects.emplace_back(fire->Object());
     ShakeCamera(ShakeDuration, ShakeAmount);
     rocketAnimator->SetTrigger(RocketAnimatorLaunchString);
 }

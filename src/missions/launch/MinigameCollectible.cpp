@@ -25,7 +25,7 @@ void MinigameCollectible::OnCreate() {
     button = GetInChildren<Engine::Button>();
     progress = GetInChildren<ContinuousFillBarUI>();
     tapText->SetActive(RocketLaunchMinigame::IsTutorialLaunch());
-    targetTaps = Engine::Random::Range(MinimumTaps, MaximumTaps + 1);
+    targetTaps = Engine::Random::Range(MINIMUM_TAPS, MAXIMUM_TAPS + 1);
     button->OnClick.Add(this, &MinigameCollectible::ClickCollectible);
 }
 
@@ -36,8 +36,8 @@ void MinigameCollectible::Setup(const Engine::RectTransform& area, int starCredi
 }
 
 void MinigameCollectible::Tick() {
-    age += Engine::Time::Delta();
-    if (age >= LifeTimeSeconds && !expired) {
+    timeToLive += Engine::Time::Delta();
+    if (timeToLive >= LIFE_TIME_SECONDS && !expired) {
         StartRoutine(Resolve(false));
     }
 }
@@ -57,8 +57,7 @@ void MinigameCollectible::ShowTaps() {
 
 Engine::Routine MinigameCollectible::Resolve(bool completed) {
     button->OnClick.RemoveAll(this);
-    expired = true;
-    OnCollectibleExpired.Raise(completed);
+    RaiseCollectibleExpired(completed);
 
     if (completed) {
         PlaySound(&SoundEffectsManager::MinigameCollect);
@@ -71,6 +70,12 @@ Engine::Routine MinigameCollectible::Resolve(bool completed) {
     GetInChildren<Engine::Animator>()->SetTrigger(completed ? "DestroyWithReward" : "Destroy");
     co_await Engine::Seconds(LeaveSeconds);
     Object().Destroy();
+}
+
+void MinigameCollectible::RaiseCollectibleExpired(bool completed) {
+    if (!std::exchange(expired, true)) {
+        OnCollectibleExpired.Raise(completed);
+    }
 }
 
 void MinigameCollectible::PayReward() {

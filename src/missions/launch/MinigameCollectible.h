@@ -13,9 +13,9 @@ class ContinuousFillBarUI;
 /// exactly once, and then plays itself out.
 class MinigameCollectible final : public Engine::Component {
 public:
-    static constexpr int MinimumTaps = 7;
-    static constexpr int MaximumTaps = 12;
-    static constexpr float LifeTimeSeconds = 3;
+    static constexpr int MINIMUM_TAPS = 7;
+    static constexpr int MAXIMUM_TAPS = 12;
+    static constexpr float LIFE_TIME_SECONDS = 3;
 
     /// Says whether the target was completed.
     Engine::Event<bool> OnCollectibleExpired;
@@ -31,6 +31,7 @@ private:
     void ClickCollectible();
     void ShowTaps();
     Engine::Routine Resolve(bool completed);
+    void RaiseCollectibleExpired(bool completed);
     void PayReward();
 
     Engine::Ref<Engine::SceneObject> tapText;
@@ -38,8 +39,9 @@ private:
     Engine::Ref<Engine::Button> button;
     Engine::Ref<ContinuousFillBarUI> progress;
     int currentTaps = 0;
-    int targetTaps = MaximumTaps;
+    int targetTaps = MAXIMUM_TAPS;
     int reward = 0;
-    float age = 0;
+    /// Counts up.
+    float timeToLive = 0;
     bool expired = false;
 };

@@ -14,26 +14,26 @@ std::string MinigameScript::NextLine(MinigameCompanionPhase phase) {
     if (phase != MinigameCompanionPhase::Minigame) {
         return EnumerableExtensions::Random(MinigameCompanionTextDatabase::Instance().GetTexts(phase)).message;
     }
-    currentTargetLine = TakeTargetLine();
-    return currentTargetLine.message;
+    currentCompanionText = TakeTargetLine();
+    return currentCompanionText.message;
 }
 
 std::string MinigameScript::Reaction(bool completed) const {
-    const auto terms = completed ? currentTargetLine.PositiveMessages() : currentTargetLine.NegativeMessages();
+    const auto terms = completed ? currentCompanionText.PositiveMessages() : currentCompanionText.NegativeMessages();
     return EnumerableExtensions::Random(terms);
 }
 
 MinigameCompanionText MinigameScript::TakeTargetLine() {
-    if (unusedTargetLines.empty()) {
-        unusedTargetLines = MinigameCompanionTextDatabase::Instance().GetTexts(MinigameCompanionPhase::Minigame);
+    if (minigameTexts.empty()) {
+        minigameTexts = MinigameCompanionTextDatabase::Instance().GetTexts(MinigameCompanionPhase::Minigame);
     }
-    const auto tutorialLine = std::ranges::find(unusedTargetLines, TutorialTerm, &MinigameCompanionText::message);
-    if (isTutorial && tutorialLine != unusedTargetLines.end()) {
+    const auto tutorialLine = std::ranges::find(minigameTexts, TutorialTerm, &MinigameCompanionText::message);
+    if (isTutorial && tutorialLine != minigameTexts.end()) {
         return *tutorialLine;
     }
-    const int index = Engine::Random::Range(0, static_cast<int>(unusedTargetLines.size()));
-    MinigameCompanionText line = std::move(unusedTargetLines.at(static_cast<std::size_t>(index)));
-    unusedTargetLines.erase(unusedTargetLines.begin() + index);
+    const int index = Engine::Random::Range(0, static_cast<int>(minigameTexts.size()));
+    MinigameCompanionText line = std::move(minigameTexts.at(static_cast<std::size_t>(index)));
+    minigameTexts.erase(minigameTexts.begin() + index);
     return line;
 }
 

@@ -26,8 +26,9 @@ private:
     MinigameCompanionText TakeTargetLine();
 
     bool isTutorial;
-    std::vector<MinigameCompanionText> unusedTargetLines;
-    MinigameCompanionText currentTargetLine;
+    /// The targets' lines that are not used up yet.
+    std::vector<MinigameCompanionText> minigameTexts;
+    MinigameCompanionText currentCompanionText;
 };
 
 /// The companion who pops up beside the launch with a speech bubble, which stays until the next line replaces it.

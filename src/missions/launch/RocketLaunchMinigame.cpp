@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Collections.h"
+#include "foundation/routines/ComponentExtensions.h"
 #include "missions/EndGameModel.h"
 #include "missions/MissionManager.h"
 #include "missions/launch/LaunchController.h"
@@ -88,12 +89,12 @@ void RocketLaunchMinigame::StartGame(RocketManager& rocket, Engine::SceneObject&
     const SpaceCenterSession& spaceCenter = *SpaceCenterSession::Current();
     launchController = spaceCenter.CameraManager()->LaunchController();
     launchController->OnReadyToLaunch.Add(this, &RocketLaunchMinigame::LaunchRocket);
-    launchController->OnPlatformReached.Add(this, [this] { ShowCompanion(MinigameCompanionPhase::Preparation); });
+    launchController->OnPlatformReached.Add(this, &RocketLaunchMinigame::CompanionPreparationDialog);
     launchController->EnableFollow(rocket, platform);
     rocket.PrepareToLaunchRocket();
 
     GameSession::Current()->EndGameModel().SetHardCurrencyEarned(StarCreditsEarned());
-    StartRoutine(ShowCompanionAfter(PreLaunchLineDelay, MinigameCompanionPhase::PreLaunch, std::nullopt));
+    ComponentExtensions::DelayCall(*this, PreLaunchLineDelay, [this] { CompanionPreLaunchDialog(); });
     SendWorkersToWatch(*spaceCenter.Mission());
 }
 
@@ -129,13 +130,13 @@ void RocketLaunchMinigame::Tick() {
     }
     const double now = Engine::Time::Now();
     if (now > nextCollectibleSpawnTime) {
-        nextCollectibleSpawnTime = now + MinigameCollectible::LifeTimeSeconds + DrawSpawnInterval();
+        nextCollectibleSpawnTime = now + MinigameCollectible::LIFE_TIME_SECONDS + DrawSpawnInterval();
         --collectiblesToBeSpawned;
         SpawnCollectible();
     }
     if (now > nextCompanionDialogTime) {
         nextCompanionDialogTime = nextCollectibleSpawnTime;
-        ShowCompanion(MinigameCompanionPhase::Minigame);
+        CompanionMinigameDialog(std::nullopt);
     }
 }
 
@@ -166,7 +167,7 @@ void RocketLaunchMinigame::HandleCollectibleExpired(bool completed) {
     } else {
         minigameAnimator->SetTrigger("NegativeFeedback");
     }
-    StartRoutine(ShowCompanionAfter(ReactionDelay, MinigameCompanionPhase::Minigame, completed));
+    ComponentExtensions::DelayCall(*this, ReactionDelay, [this, completed] { CompanionMinigameDialog(completed); });
     if (collectiblesToBeSpawned <= 0) {
         StartRoutine(EndAfterLastTarget());
     }
@@ -225,12 +226,6 @@ void RocketLaunchMinigame::ShowCompanion(MinigameCompanionPhase phase, std::opti
     if (companion) {
         companion->Show(phase, GetNextParent(currentCollectibleParent), outcome);
     }
-}
-
-Engine::Routine RocketLaunchMinigame::ShowCompanionAfter(float delay, MinigameCompanionPhase phase,
-                                                         std::optional<bool> outcome) {
-    co_await Engine::Seconds(delay);
-    ShowCompanion(phase, outcome);
 }
 
 Engine::RectTransform& RocketLaunchMinigame::GetNextParent(const Engine::RectTransform* area) const {

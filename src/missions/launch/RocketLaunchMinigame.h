@@ -50,8 +50,12 @@ private:
     void DestroyCompanion();
     void DestroyCollectibles();
 
-    void ShowCompanion(MinigameCompanionPhase phase, std::optional<bool> outcome = std::nullopt);
-    Engine::Routine ShowCompanionAfter(float delay, MinigameCompanionPhase phase, std::optional<bool> outcome);
+    void CompanionPreLaunchDialog() { ShowCompanion(MinigameCompanionPhase::PreLaunch, std::nullopt); }
+    void CompanionPreparationDialog() { ShowCompanion(MinigameCompanionPhase::Preparation, std::nullopt); }
+    void CompanionMinigameDialog(std::optional<bool> outcome) {
+        ShowCompanion(MinigameCompanionPhase::Minigame, outcome);
+    }
+    void ShowCompanion(MinigameCompanionPhase phase, std::optional<bool> outcome);
     Engine::RectTransform& GetNextParent(const Engine::RectTransform* area) const;
 
     Engine::Prototype<MinigameCollectible> collectible;

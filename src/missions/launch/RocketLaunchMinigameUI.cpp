@@ -9,9 +9,13 @@ class RocketLaunchMinigameUI final : public Engine::Component {
 private:
     void Describe(Engine::Fields& fields) override;
     void OnCreate() override;
+    void StartMinigame() { skipButtonText->SetTerm("Main/end_mission_skip"); }
+    void SetSkipButtonActive(bool active) { skipButton->SetActive(active); }
 
     Engine::Ref<Engine::Button> skipButton;
     Engine::Ref<RocketLaunchMinigame> minigame;
+
+    Engine::Ref<Engine::Label> skipButtonText;
 };
 
 ENGINE_REGISTER(RocketLaunchMinigameUI);
@@ -23,12 +27,12 @@ void RocketLaunchMinigameUI::Describe(Engine::Fields& fields) {
 
 void RocketLaunchMinigameUI::OnCreate() {
     if (GameSession::Current()->TotalRocketsLaunched() <= 0) {
-        skipButton->SetActive(false);
+        SetSkipButtonActive(false);
         return;
     }
-    const auto caption = skipButton->GetInChildren<Engine::Label>();
-    caption->SetTerm("Main/end_mission_next_minigame");
+    skipButtonText = skipButton->GetInChildren<Engine::Label>();
+    skipButtonText->SetTerm("Main/end_mission_next_minigame");
     skipButton->OnClick.Add(minigame.Get(), &RocketLaunchMinigame::Skip);
-    minigame->OnMinigameReadyToStart.Add(this, [caption] { caption->SetTerm("Main/end_mission_skip"); });
-    minigame->OnSkipChanged.Add(this, [this](bool canSkip) { skipButton->SetActive(canSkip); });
+    minigame->OnMinigameReadyToStart.Add(this, &RocketLaunchMinigameUI::StartMinigame);
+    minigame->OnSkipChanged.Add(this, &RocketLaunchMinigameUI::SetSkipButtonActive);
 }

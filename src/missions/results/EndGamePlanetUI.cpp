@@ -15,6 +15,9 @@ ENGINE_REGISTER(EndGamePlanetUI);
 
 namespace {
 
+constexpr const char* PLANET_CONTAINER = "PlanetContainer";
+constexpr const char* ANIMATE_SHOW = "EndGameUIPlanetShow";
+constexpr const char* ANIMATE_COMPLETE = "EndGameUIPlanetComplete";
 constexpr float FillSeconds = 0.5f;
 
 std::string ProgressText(int rocketsMissing, HangarId planet) {
@@ -44,7 +47,7 @@ std::optional<NextPlanetProgress> NextPlanetProgress::After(int rocketsLaunched)
 Engine::Ref<EndGamePlanetContainer> EndGamePlanetContainer::CreateInstance(::HangarId nextPlanet,
                                                                            Engine::SceneObject& parent) {
     const auto model = PlanetObjectDatabase::Instance().GetPlanetTemplate(nextPlanet).Instantiate(&parent);
-    model->SetName("PlanetContainer");
+    model->SetName(PLANET_CONTAINER);
     const auto container = model->Add<EndGamePlanetContainer>();
     container->hangarId = nextPlanet;
     return container;
@@ -86,7 +89,7 @@ void EndGamePlanetUI::ShowProgress(float launches, int countedLaunches) {
 
 Engine::Routine EndGamePlanetUI::AnimateShow() {
     SetActive(true);
-    co_await AnimatorExtensions::PlayAndDisable(Get<Engine::Animator>(), "EndGameUIPlanetShow");
+    co_await AnimatorExtensions::PlayAndDisable(Get<Engine::Animator>(), ANIMATE_SHOW);
 }
 
 Engine::Routine EndGamePlanetUI::AnimateProgress() {
@@ -95,7 +98,7 @@ Engine::Routine EndGamePlanetUI::AnimateProgress() {
     }
     co_await AnimateFillBar();
     if (progress->launched >= progress->needed) {
-        co_await AnimatorExtensions::PlayAndDisable(Get<Engine::Animator>(), "EndGameUIPlanetComplete");
+        co_await AnimatorExtensions::PlayAndDisable(Get<Engine::Animator>(), ANIMATE_COMPLETE);
     }
 }
 

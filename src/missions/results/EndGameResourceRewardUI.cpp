@@ -17,8 +17,10 @@
 ENGINE_REGISTER(EndGameResourceRewardUI);
 
 namespace {
+constexpr const char* ANIMATE_SHOW = "EndGameItemShow";
+constexpr const char* ANIMATE_RESOURCE_FEEDBACK_SHOW = "EndGameUIResourceGainFeedback";
 constexpr float FillSeconds = 0.5f;
-}
+} // namespace
 
 void EndGameResourceRewardUI::Describe(Engine::Fields& fields) {
     fields("fillBarUI", fillBarUI);
@@ -86,10 +88,10 @@ void EndGameResourceRewardUI::SetActive(bool active) {
 
 Engine::Routine EndGameResourceRewardUI::Animate() {
     SetActive(true);
-    resourceRewardFeedbackAnimator->Play("EndGameUIResourceGainFeedback");
+    resourceRewardFeedbackAnimator->Play(ANIMATE_RESOURCE_FEEDBACK_SHOW);
     const auto animator = Get<Engine::Animator>();
     animator->SetEnabled(true);
-    animator->Play("EndGameItemShow");
+    animator->Play(ANIMATE_SHOW);
     co_await Engine::NextFrame();
 
     co_await AnimateFillBar();

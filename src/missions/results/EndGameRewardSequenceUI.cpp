@@ -12,6 +12,13 @@ ENGINE_REGISTER(EndGameRewardSequenceElementUINext);
 ENGINE_REGISTER(EndGameRewardSequenceElementUI);
 ENGINE_REGISTER(EndGameRewardSequenceUI);
 
+namespace {
+constexpr const char* ANIMATE_SHOW = "EndGameUIRewardSequenceControllerShow";
+constexpr const char* ANIMATE_HIDE = "EndGameUIRewardSequenceControllerHide";
+constexpr const char* ANIMATE_CURRENT_COMPLETE = "EndGameUIRewardSequenceCurrentToComplete";
+constexpr const char* ANIMATE_NEXT_CURRENT = "EndGameUIRewardSequenceNextToCurrent";
+} // namespace
+
 void EndGameRewardSequenceElementUIState::Describe(Engine::Fields& fields) {
     fields("rewardIcon", rewardIcon);
 }
@@ -50,9 +57,9 @@ Engine::Routine EndGameRewardSequenceElementUI::Animate() {
     const auto animator = Get<Engine::Animator>();
     const int upcomingLaunch = hasNext ? rocketsLaunched + 1 : rocketsLaunched;
     if (currentRewardSequence == upcomingLaunch) {
-        co_await AnimatorExtensions::PlayAndDisable(animator, "EndGameUIRewardSequenceNextToCurrent");
+        co_await AnimatorExtensions::PlayAndDisable(animator, ANIMATE_NEXT_CURRENT);
     } else if (currentRewardSequence == rocketsLaunched) {
-        co_await AnimatorExtensions::PlayAndDisable(animator, "EndGameUIRewardSequenceCurrentToComplete");
+        co_await AnimatorExtensions::PlayAndDisable(animator, ANIMATE_CURRENT_COMPLETE);
     }
 }
 
@@ -88,8 +95,8 @@ Engine::Routine EndGameRewardSequenceUI::AnimateElements() {
 
 Engine::Routine EndGameRewardSequenceUI::AnimateReposition() {
     const auto animator = Get<Engine::Animator>();
-    co_await AnimatorExtensions::PlayAndDisable(animator, "EndGameUIRewardSequenceControllerHide");
+    co_await AnimatorExtensions::PlayAndDisable(animator, ANIMATE_HIDE);
     Setup(rocketsLaunched + 1, false);
-    co_await AnimatorExtensions::PlayAndDisable(animator, "EndGameUIRewardSequenceControllerShow");
+    co_await AnimatorExtensions::PlayAndDisable(animator, ANIMATE_SHOW);
     co_await AnimateElements();
 }

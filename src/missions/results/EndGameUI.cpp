@@ -31,6 +31,11 @@
 
 ENGINE_REGISTER(EndGameUI);
 
+namespace {
+constexpr const char* ANIMATE_START = "EndGameAnimationStart";
+constexpr const char* ANIMATE_SHOW = "EndGameUIShow";
+} // namespace
+
 void EndGameUI::Describe(Engine::Fields& fields) {
     fields("endGameCameraTemplate", endGameCameraTemplate);
     fields("fullScreenButton", fullScreenButton);
@@ -99,9 +104,9 @@ Engine::Routine EndGameUI::Display() {
     fullScreenButton->OnClick.RemoveAll(this);
     collectHint->SetActive(false);
 
-    co_await AnimatorExtensions::PlayAndDisable(animator, "EndGameAnimationStart");
+    co_await AnimatorExtensions::PlayAndDisable(animator, ANIMATE_START);
     co_await planetUI->AnimateShow();
-    co_await AnimatorExtensions::PlayAndDisable(animator, "EndGameUIShow");
+    co_await AnimatorExtensions::PlayAndDisable(animator, ANIMATE_SHOW);
     co_await planetUI->AnimateProgress();
     if (lootBoxId) {
         co_await itemRewardUI->Animate();
@@ -201,9 +206,8 @@ void EndGameUI::RestoreElements() {
     }
     GameSession& session = *GameSession::Current();
     session.PersistentUI()->SetActive(true);
-    if (const auto map = session.UniverseMap(); map->IsOpen()) {
-        map->UniverseUI()->Open();
-    } else if (const auto rocketUI = SpaceCenterSession::Current()->RocketUI()) {
+    // A map that opened meanwhile is above this screen on the stack, so it closes with it and shows the hangar then.
+    if (const auto rocketUI = SpaceCenterSession::Current()->RocketUI(); rocketUI && !session.UniverseMap()->IsOpen()) {
         rocketUI->SetActive(true);
     }
 }

@@ -1,6 +1,7 @@
 #include "universe/screens/UniverseUI.h"
 
 #include "app/GameSession.h"
+#include "missions/results/EndGameUI.h"
 #include "ui/hud/PersistentUI.h"
 #include "ui/transitions/CinematicUI.h"
 #include "ui/transitions/SceneTransitionsUI.h"
@@ -35,7 +36,8 @@ void UniverseUI::Open() {
 }
 
 bool UniverseUI::CanClose() const {
-    return !IsCinematicActive() || !map->IsOpen();
+    const bool isCovered = IsCinematicActive() || GameSession::Current()->EndGameUI()->IsOpen();
+    return !isCovered || !map->IsOpen();
 }
 
 void UniverseUI::OnClosed() {

@@ -16,7 +16,7 @@ public:
     void Bind(UniverseMap& newMap);
     void Open();
     void Close() override { SilentClose(); }
-    /// The back key must not close the map under a cinematic, which would leave the HUD hidden.
+    /// The back key must not close the map under a cinematic or under the results, while the HUD is hidden.
     bool CanClose() const override;
 
     Engine::Routine SetCinematicModeRoutine(bool active);
