@@ -61,6 +61,21 @@ TEST_F(ResearchTest, PurchaseChangesOneHangarAndIsSaved) {
     EXPECT_EQ(Hangar(Moon).ModifiersManager().PlatformProductionModifier(), 1);
 }
 
+TEST_F(ResearchTest, GlobalResearchRaisesWhatTheWorkersEarn) {
+    const auto measureIncome = [] {
+        Play(30);
+        const Number before = Coins().TotalEarned();
+        Play(120);
+        return (Coins().TotalEarned() - before).ToDouble();
+    };
+    const double plainIncome = measureIncome();
+
+    const auto crunch = Find(Session().GlobalResearches(), ResearchId::CrunchHours);
+    Coins().SetCurrent(crunch->EvaluateUpgradeCost(20));
+    crunch->UpgradeResearch(20);
+    EXPECT_NEAR(measureIncome() / plainIncome, 1 + 20 * crunch->BonusIncreasePerLevel(), 0.2);
+}
+
 TEST_F(ResearchTest, OldLevelsAreCappedAndUnknownIdsSkipped) {
     GlobalResearchModel saved{{{ResearchId{7}, 3}, {ResearchId::HighTorque, 99}}};
     const GlobalResearchInfo researches(saved);

@@ -25,9 +25,7 @@ void ActiveSkillInfoUI::Setup(const ISuperWorkerInfo& leader, const ActiveAbilit
 
     icon->SetSprite(WorkerBoostIconDatabase::Instance().GetIcon(SkillId()));
     titleText->SetText(Texts::ToLocalizedTitle(SkillId()));
-    // An untrained skill does nothing, so it is described by what its first step would bring.
-    descriptionText->SetText(
-        Texts::ToLocalizedDescription(SkillId(), skill.GetUpgradeBonus(std::max(upgradeCount, 1))));
+    descriptionText->SetText(Texts::ToLocalizedDescription(SkillId(), CurrentBonus()));
     Setup(static_cast<float>(upgradeCount), static_cast<float>(skill.AllUpgradeBonuses().size() - 1));
     actionButton->SetInteractable(leader.IsUnlocked());
 }
