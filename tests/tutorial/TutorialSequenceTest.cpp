@@ -1,4 +1,3 @@
-#include "app/ApplicationSession.h"
 #include "services/remote/RemoteSettings.h"
 #include "support/GameTest.h"
 #include "tutorial/TutorialManager.h"
@@ -48,7 +47,7 @@ ENGINE_REGISTER(ScriptedStep);
 
 class TutorialSequences : public GameTest {
 protected:
-    TutorialSequences() { ApplicationSession::Initialize(); }
+    TutorialSequences() { Boot(SampleSave("AfterTutorial")); }
 
     /// Starts the tutorial over the saved progress, as a new session would.
     void StartSession() {
