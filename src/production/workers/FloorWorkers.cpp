@@ -31,7 +31,8 @@ void EngineerWorker::OnSinkWork(WorkBench& bench) {
     const Number produced =
         std::exchange(currentLoad, Number::Zero) * Mathp::SumMultipliers(TotalProductionMultiplier(), incomeBoost);
     floatingText->SetText(produced, Mathp::SumMultipliers(BoostProductionMultiplier(), incomeBoost));
-    floatingText->MoveText(Object().Position());
+    // Over the bench rather than the lane, or the numbers of engineers who work in step would blur each other.
+    floatingText->MoveText(bench.Object().Position());
     bench.IncrementLoad(produced);
 }
 
