@@ -34,6 +34,7 @@ TEST_F(World, ShapesAreClosedAndFaceOutwards) {
         {"{cylinder: [1, 2], sides: 4}", 4},
         {"{cone: [1, 3], sides: 4}", 2},
         {"{sphere: 1, sides: 64}", 4.189f},
+        {"{box: 2, patches: [{color: black}]}", 8},
         {"{dome: 1, sides: 64}", 2.094f},
         {"{rock: 1, detail: 4}", 4.189f},
         {"{torus: [1, 0.5], sides: 64}", 4.081f},
@@ -98,6 +99,23 @@ children:
     EXPECT_FLOAT_EQ(Collider::Raycast({}, LayerMask::Of({"Default"})).value().distance, 19);
     root->Find("Wall")->Get<Collider>()->SetEnabled(false);
     EXPECT_FALSE(Collider::Raycast({.origin = {3, 0, 0}}));
+}
+
+TEST_F(World, TriggerHearsOfEachEntryAndExitOnce) {
+    struct Doorman final : Component, TriggerHandler {
+        void OnTriggerEnter() override { heard += '+'; }
+        void OnTriggerExit() override { heard += '-'; }
+        std::string heard;
+    };
+    const auto doorman = Make("BoxCollider: {trigger: true}")->Add<Doorman>();
+    const auto visitor = Make("SphereCollider: {}");
+    for (const float x : {5.0f, 0.5f, 0.0f, -5.0f, 0.0f}) {
+        visitor->SetPosition({x, 0, 0});
+        Step();
+    }
+    visitor->Destroy();
+    Step(3);
+    EXPECT_EQ(doorman->heard, "+-+-");
 }
 
 TEST_F(World, ParticlesKeepToTheirLimitAndOutliveAStop) {

@@ -13,11 +13,12 @@ namespace {
 
 using ContentMissions = EngineTest;
 
-TEST_F(ContentMissions, EveryHangarHasALevelAndAResultsPlanet) {
+TEST_F(ContentMissions, EveryHangarHasALevelAResultsPlanetAndABackground) {
     for (const HangarBalance& hangar : BalanceDatabase::GenerateDefault().GetAllHangarsBalance()) {
         EXPECT_TRUE(Engine::TryLoad<Engine::Template>("SpaceCenters/" + hangar.HangarId().ToString()))
             << hangar.HangarId();
         EXPECT_TRUE(PlanetObjectDatabase::Instance().GetPlanetTemplate(hangar.HangarId()));
+        EXPECT_TRUE(HangarBackgroundDatabase::Instance().GetById(hangar.HangarId()).background);
     }
     EXPECT_TRUE(PlanetObjectDatabase::Instance().GetPlanetTemplate(HangarId::Invalid));
 }
