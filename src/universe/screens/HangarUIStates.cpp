@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "gamedata/balance/BalanceDatabase.h"
 #include "production/Player.h"
+#include "production/hangar/ActiveHangar.h"
 #include "production/hangar/GameInfo.h"
 #include "production/hangar/GameInfoCache.h"
 #include "ui/localization/LocalizedText.h"
@@ -118,8 +119,7 @@ void UnlockedHangarUI::Show(HangarId hangar) {
     GameSession& session = *GameSession::Current();
     hangarObjectiveUI.Setup(*session.GameInfoCache().Get(hangar));
     hangarName->SetText(NameOf(hangar));
-    const Number rate = hangarObjectiveUI.MoneyRewardPerSecond();
-    // WIRE(boosts): multiply the rate above by session.IncomeBoostManager().TotalMultiplier()
+    const Number rate = hangarObjectiveUI.MoneyRewardPerSecond() * ActiveHangar::IncomeMultiplier();
     idleRewardText->SetText(rate.ToNiceString() + "/s");
 
     const bool isCurrent = hangarObjectiveUI.IsCurrentHangar();

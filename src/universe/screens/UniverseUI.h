@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/PointerEvent.h"
 #include "engine/scene/Template.h"
 #include "foundation/HangarId.h"
 #include "ui/stack/CloseableUI.h"
@@ -11,7 +12,9 @@ class UniverseMap;
 
 /// The screen over the universe map: a marker for every planet, and the letterbox that replaces them and the HUD
 /// during a cinematic. It opens and closes with the map, and closing it closes the map.
-class UniverseUI final : public CloseableUI {
+///
+/// It takes the drags that begin on a marker, so that they scroll the map and are no tap.
+class UniverseUI final : public CloseableUI, public Engine::DragHandler {
 public:
     void Bind(UniverseMap& newMap);
     void Open();
