@@ -73,6 +73,10 @@ void Renderer::DrawCamera(Camera& camera, bool isLast) {
     }
 }
 
+void Renderer::Finish() const {
+    glFinish();
+}
+
 void Renderer::Present() {
     if (picture) {
         picture->CopyTo(nullptr);

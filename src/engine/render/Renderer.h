@@ -21,6 +21,8 @@ public:
     void Draw();
     /// Shows the last picture in the window.
     void Present();
+    /// Waits until the driver has really drawn, for whoever measures it.
+    void Finish() const;
     /// The last picture as RGBA, top row first.
     std::vector<std::uint8_t> ReadPixels() const;
     /// Saves the last picture. Throws std::runtime_error when it cannot be written.

@@ -1,0 +1,117 @@
+// The fullest hangar, at 540x1170. With GALLIUM_NOOP=1 in the environment Mesa draws nothing, and what is left is the
+// game's own work up to its GL calls.
+
+#include "app/GameSession.h"
+#include "bench/LateGame.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Frame.h"
+#include "engine/system/Device.h"
+#include "engine/ui/Button.h"
+#include "ui/hud/PersistentUI.h"
+#include "ui/stack/CloseableUIManager.h"
+#include "universe/UniverseMap.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+using namespace Engine;
+
+namespace {
+
+/// The game with a hidden window to draw in.
+struct DrawnGame {
+    DrawnGame() {
+        game.PlayToTheFullestHangar();
+        Turn();
+    }
+
+    void Turn() {
+        Frame::Step();
+        renderer.Draw();
+        renderer.Finish();
+    }
+
+    LateGame game;
+    Window window{"Novaquill", Screen::Size(), Window::Visibility::Hidden};
+    Renderer renderer{window};
+};
+
+double MillisecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void MeasureFrames(benchmark::State& state, const std::function<void()>& frame) {
+    std::vector<double> times;
+    for ([[maybe_unused]] auto iteration : state) {
+        times.push_back(MillisecondsOf(frame));
+    }
+    std::ranges::sort(times);
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["p99_ms"] = times[times.size() * 99 / 100];
+}
+
+void HangarUndrawn(benchmark::State& state) {
+    const LateGame game;
+    game.PlayToTheFullestHangar();
+    MeasureFrames(state, [] { Frame::Step(); });
+}
+
+void HangarDrawn(benchmark::State& state) {
+    DrawnGame drawn;
+    int mostDrawCalls = 0;
+    MeasureFrames(state, [&] {
+        drawn.Turn();
+        mostDrawCalls = std::max(mostDrawCalls, drawn.renderer.DrawCalls());
+    });
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["draw_calls"] = mostDrawCalls;
+    state.counters["resident_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// The slowest frame of a screen's first opening, and of its second.
+void OpenScreen(benchmark::State& state, const char* button) {
+    DrawnGame drawn;
+    const auto open = [&] {
+        double slowest = MillisecondsOf([&] {
+            GameSession::Current()->PersistentUI()->Object().Find(button)->Get<Button>()->Click();
+            drawn.Turn();
+        });
+        for (int frame = 0; frame < 40; ++frame) {
+            slowest = std::max(slowest, MillisecondsOf([&] { drawn.Turn(); }));
+        }
+        CloseableUIManager::Current()->Close();
+        LateGame::Play(1);
+        return slowest;
+    };
+    for ([[maybe_unused]] auto iteration : state) {
+        state.counters["first_ms"] = open();
+        state.counters["again_ms"] = open();
+    }
+}
+
+/// Each hangar in turn, for the first time, up to its first picture.
+void EnterHangar(benchmark::State& state) {
+    DrawnGame drawn;
+    GameSession& session = *GameSession::Current();
+    std::size_t next = 0;
+    MeasureFrames(state, [&] {
+        session.ChangeGameContext(session.AvailableHangars().at(next++));
+        drawn.Turn();
+    });
+}
+
+BENCHMARK(HangarUndrawn)->Iterations(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(HangarDrawn)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(EnterHangar)->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenScreen, Challenges, "//ChallengesTab/Button")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenScreen, Research, "//ResearchTab/Button")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenScreen, Leaders, "//LeadersTab/Button")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenScreen, Shop, "//ShopTab/Button")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenScreen, Map, "//MapTab/Button")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenScreen, Settings, "//SettingsButton")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
