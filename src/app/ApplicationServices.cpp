@@ -1,5 +1,6 @@
 #include "app/ApplicationServices.h"
 
+#include "accounts/ConnectionVerifier.h"
 #include "app/ApplicationSession.h"
 #include "app/ApplicationSessionHelper.h"
 #include "app/GameSession.h"
@@ -16,26 +17,28 @@
 #include "services/analytics/providers/TenjinManager.h"
 #include "services/cloud/CrashlyticsManager.h"
 #include "services/cloud/FirebaseManager.h"
+#include "store/ads/AdManager.h"
 
 ApplicationServices::~ApplicationServices() {
     Persistence::Unload();
 }
 
-void ApplicationServices::InitializeComponents([[maybe_unused]] ApplicationSessionHelper& helper) {
+void ApplicationServices::InitializeComponents(ApplicationSessionHelper& helper) {
     crashlytics = std::make_shared<CrashlyticsManager>();
     buildNumber = VersionInfo::LoadVersionInfo().BuildNumber();
     MainThread::Initialize();
     CatalogDatabase::Initialize();
 
     settings = std::make_shared<GameSettings>(Persistence::LoadSettings());
-    // WIRE(accounts): connectionVerifier = std::make_shared<ConnectionVerifier>(helper); connectionVerifier->Initialize();
+    connectionVerifier = std::make_shared<ConnectionVerifier>(helper);
+    connectionVerifier->Initialize();
     firebase = std::make_shared<FirebaseManager>();
     crashHandler = std::make_shared<AnalyticsCrashHandler>();
     // WIRE(store): IAPFulfillment::Initialize();
     firebase->InitializeFirebase();
     SetCrashlyticsBaseMetadata();
     tenjinManager = std::make_shared<TenjinManager>();
-    // WIRE(store): AdManager::Initialize();
+    AdManager::Initialize();
     facebookManager = std::make_shared<FacebookManager>();
     // WIRE(accounts): user = std::make_shared<User>(); add OnAuthStateChange to its OnFirebaseAuthStateChange: on Connected, AnalyticsManager::Login() and crashlytics->SetUserId(user->FirebaseId()).
     flurryManager = std::make_shared<FlurryManager>();

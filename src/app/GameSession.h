@@ -96,6 +96,7 @@ public:
     void SaveHangar(GameInfo* gameInfo, bool updateLastGameTime);
     /// Nothing that happens from now on reaches the disk.
     void StopSaving() { maySave = false; }
+    bool MaySave() const { return maySave; }
     /// From a pause or the entering of a hangar until the idle reward is offered, saves keep the hangar's last game
     /// time, because that is all there is to tell how long the player was away.
     void AwaitIdleReward() { isAwaitingIdleReward = true; }

@@ -7,6 +7,7 @@
 #include "production/Player.h"
 #include "production/hangar/GameInfo.h"
 #include "production/hangar/GameInfoCache.h"
+#include "store/piggybank/PiggyBankManager.h"
 
 int SuperWorkerManager::GetExceedingCardReward(int cardsToMaxLevel, int currentCardAmount, int earnedCount) {
     const int exceeding = std::min(std::max(currentCardAmount - cardsToMaxLevel, 0), earnedCount);
@@ -115,6 +116,6 @@ void SuperWorkerManager::OnSuperWorkerObtained(const SuperWorkerItemReference& i
 void SuperWorkerManager::RewardExceedingCards(const SuperWorker& superWorker, int earnedCount) {
     if (const int amount = GetExceedingCardReward(superWorker, earnedCount); amount > 0) {
         GameSession::Current()->Player().HardCurrencyWallet().Earn(amount, CurrencyEarnSource::WorkerUpgrade);
-        // WIRE(store): GameSession::Current()->Player().PiggyBank().Earn(amount);
+        GameSession::Current()->Player().PiggyBank().Earn(amount);
     }
 }

@@ -28,10 +28,10 @@ public:
     ArtifactResourcesManager& ArtifactResourcesWallets() { return *artifactResourcesWallets; }
     ::Inventory& Inventory() { return *inventory; }
     // WIRE(rewards): ::Rewards& Rewards() { return *rewards; }
-    // WIRE(store): PiggyBankManager& PiggyBank() { return *piggyBank; }
+    PiggyBankManager& PiggyBank() { return *piggyBank; }
     // WIRE(challenges): PlayerMissions& Missions() { return *missions; }
-    // WIRE(store): PlayerBundleManager& BundleManager() { return *bundleManager; }
-    // WIRE(store): ::IAPPersistence& IAPPersistence() { return *iapPersistence; }
+    PlayerBundleManager& BundleManager() { return *bundleManager; }
+    ::IAPPersistence& IAPPersistence() { return *iapPersistence; }
 
 private:
     AdCurrencyManager adCurrencyWallet;
@@ -40,4 +40,7 @@ private:
     std::unique_ptr<::Inventory> inventory;
     std::unique_ptr<ArtifactResourcesManager> artifactResourcesWallets;
     SoftCurrencyManager softCurrencyWallet;
+    std::unique_ptr<PiggyBankManager> piggyBank;
+    std::unique_ptr<PlayerBundleManager> bundleManager;
+    std::unique_ptr<::IAPPersistence> iapPersistence;
 };

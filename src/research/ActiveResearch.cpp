@@ -5,6 +5,7 @@
 #include "production/wallets/Currency.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "store/piggybank/PiggyBankManager.h"
 
 ActiveResearch::ActiveResearch(ActiveResearchModel& savedLevel, const ResearchModel& definition, double costFactor)
     : model(savedLevel), research(definition), hangarCostFactor(costFactor) {}
@@ -41,7 +42,7 @@ void ActiveResearch::UpgradeResearch(int amountIncrease) {
     if (CurrencyType() == ::CurrencyType::Hard) {
         AnalyticsManager::HardCurrencySpent(HardCurrencySpentSource::Research, static_cast<int>(price));
         // On top of what the piggy bank gets from every spend of hard currency.
-        // WIRE(store): session.Player().PiggyBank().Earn(static_cast<int>(price));
+        session.Player().PiggyBank().Earn(static_cast<int>(price));
     }
     session.Analytics().BuyResearches(amountIncrease);
     OnResearchUpgraded.Raise(Id());

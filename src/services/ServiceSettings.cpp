@@ -8,6 +8,7 @@ void ServiceSettings::Describe(Engine::Fields& fields) {
     fields("flurryIosKey", flurryIosKey);
     fields("flurryAndroidKey", flurryAndroidKey);
     fields("tenjinApiKey", tenjinApiKey);
+    fields("mediationAppKey", mediationAppKey);
     fields("storeLink", storeLink);
     fields("storeAppId", storeAppId);
     fields("packageId", packageId);

@@ -9,6 +9,8 @@ struct ServiceSettings final : ResourcesDatabase<ServiceSettings> {
     std::string flurryIosKey;
     std::string flurryAndroidKey;
     std::string tenjinApiKey;
+    /// For the rewarded videos: eight lower-case hexadecimal characters.
+    std::string mediationAppKey;
     /// With {0} for the store's number of the application and {1} for its package.
     std::string storeLink;
     std::string storeAppId;

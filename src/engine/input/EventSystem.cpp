@@ -112,7 +112,7 @@ private:
             Send(pressed, &PointerHandler::OnPointerClick, event);
         }
         Send(dragged, &DragHandler::OnEndDrag, event);
-        if (wasLifted && hasMoved) {
+        if (wasLifted && hasMoved && !Input::IsCaptured()) {
             Guard("swipe", [this] { OnSwipe().Raise({Distance(), Distance() / Screen::Dpi(), event.pressedObject}); });
         }
     }
@@ -168,7 +168,7 @@ Event<const Swipe&>& OnSwipe() {
 }
 
 void Dispatch() {
-    const std::optional<Touch>& touch = Input::CurrentTouch();
+    const std::optional<Touch>& touch = Input::Uncaptured::CurrentTouch();
     if (!touch) {
         gesture.reset();
     } else if (touch->phase == TouchPhase::Began) {

@@ -23,6 +23,7 @@ Vec2 pointerPosition{};
 Keyboard pending;
 Keyboard current;
 bool isBlocked = false;
+Ref<const Tracked> captor;
 
 unsigned Bit(Key key) {
     return 1u << static_cast<unsigned>(key);
@@ -53,7 +54,8 @@ bool Apply(const PointerReport& report) {
 } // namespace
 
 const std::optional<Touch>& CurrentTouch() {
-    return touch;
+    static const std::optional<Touch> none;
+    return IsCaptured() ? none : touch;
 }
 
 Vec2 PointerPosition() {
@@ -65,7 +67,7 @@ float Wheel() {
 }
 
 bool KeyPressed(Key key) {
-    return (current.keys & Bit(key)) != 0;
+    return !IsCaptured() && (current.keys & Bit(key)) != 0;
 }
 
 bool BackPressed() {
@@ -82,6 +84,22 @@ void SetBlocked(bool blocked) {
 
 bool IsBlocked() {
     return isBlocked;
+}
+
+void Capture(const Tracked& owner) {
+    captor = &owner;
+}
+
+bool IsCaptured() {
+    return captor != nullptr;
+}
+
+const std::optional<Touch>& Uncaptured::CurrentTouch() {
+    return touch;
+}
+
+bool Uncaptured::BackPressed() {
+    return (current.keys & Bit(Key::Back)) != 0;
 }
 
 void FeedPointerDown(Vec2 position) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 #include <optional>
 #include <string>
@@ -37,6 +38,17 @@ const std::string& TypedText();
 /// While blocked, nothing that is fed arrives, and a finger that was down is canceled.
 void SetBlocked(bool blocked);
 bool IsBlocked();
+
+/// For something that covers the whole screen. For as long as the owner lives, code that polls sees no touch and no
+/// key; touches still go to whatever is under them.
+void Capture(const Tracked& owner);
+bool IsCaptured();
+
+/// The same input, captured or not.
+namespace Uncaptured {
+const std::optional<Touch>& CurrentTouch();
+bool BackPressed();
+} // namespace Uncaptured
 
 // The window feeds these at any time. They take effect in order from the next frame, with at most one landing or
 // lifting in a frame, so that even the quickest tap is seen by code that polls.

@@ -8,6 +8,7 @@
 #include "foundation/RectTransformExtensions.h"
 #include "missions/launch/RocketLaunchMinigame.h"
 #include "production/Player.h"
+#include "store/piggybank/PiggyBankManager.h"
 #include "ui/audio/SoundEffectsManager.h"
 #include "ui/bars/ContinuousFillBarUI.h"
 
@@ -82,5 +83,5 @@ void MinigameCollectible::PayReward() {
     Player& player = GameSession::Current()->Player();
     const Engine::Vec2 position = Get<Engine::RectTransform>()->ScreenRect().Center();
     player.HardCurrencyWallet().Earn(reward, CurrencyEarnSource::Minigame, position);
-    // WIRE(store): player.PiggyBank().Earn(reward, position);
+    player.PiggyBank().Earn(reward, position);
 }

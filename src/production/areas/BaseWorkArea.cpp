@@ -16,6 +16,7 @@
 #include "production/screens/upgrade/UpgradeUI.h"
 #include "production/screens/world/WorkAreaParticlesManager.h"
 #include "production/workers/Worker.h"
+#include "store/piggybank/PiggyBankManager.h"
 #include "ui/audio/SoundEffectsManager.h"
 #include "ui/feedback/FeedbackManager.h"
 #include "ui/hud/PersistentUI.h"
@@ -190,7 +191,7 @@ void BaseWorkArea::ApplyHardCurrencyBonus(int targetLevel) {
     }
     const auto session = GameSession::Current();
     const SourcePosition origin = BonusOrigin(*this);
-    // WIRE(store): session->Player().PiggyBank().Earn(amount, origin);
+    session->Player().PiggyBank().Earn(amount, origin);
     session->Player().HardCurrencyWallet().Earn(amount, CurrencyEarnSource::WorkerUpgrade, origin);
     PlaySound(&SoundEffectsManager::GainHardCurrency);
 }

@@ -1,9 +1,11 @@
 #include "app/ApplicationSession.h"
 #include "gamedata/ids/CurrencyType.h"
+#include "production/Player.h"
 #include "services/analytics/events/EventContext.h"
 #include "services/analytics/providers/FlurryManager.h"
 #include "services/analytics/providers/TenjinManager.h"
 #include "store/offers/OfferType.h"
+#include "store/piggybank/PiggyBankManager.h"
 
 using namespace EventContext;
 
@@ -20,8 +22,9 @@ AnalyticsParameters ShopperAnd(const AnalyticsParameters& own) {
 } // namespace
 
 void ShopOpen() {
-    // WIRE(store): add {"piggy_balance", the piggy bank's current reward}.
-    Report("StoreOpen", [] { return ShopperAnd({}); });
+    Report("StoreOpen", [] {
+        return ShopperAnd({{"piggy_balance", GameSession::Current()->Player().PiggyBank().CurrentReward()}});
+    });
 }
 
 void ShopItemClick(std::string_view productId) {
