@@ -4,6 +4,7 @@
 #include "app/FirstScreen.h"
 #include "app/SessionClock.h"
 #include "app/SessionManagers.h"
+#include "boosts/IncomeBoostManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "gamedata/databases/WorkerDatabases.h"
@@ -48,7 +49,7 @@ void SessionBuilder::LoadModels() {
     managers.gameInfoCache = std::make_shared<GameInfoCache>();
     managers.analytics = std::make_shared<Analytics>(Persistence::GetAnalytics());
     managers.player = std::make_shared<Player>(Persistence::GetPlayer(), managers.analytics->Model());
-    // WIRE(boosts): managers.incomeBoostManager = std::make_shared<IncomeBoostManager>(model);
+    managers.incomeBoostManager = std::make_shared<IncomeBoostManager>(model);
     // WIRE(rewards): managers.dailyRewardManager = std::make_shared<DailyRewardManager>();
     // WIRE(challenges): managers.dailyMissionManager = std::make_shared<DailyMissionManager>(managers.player->Missions());
     // WIRE(challenges): managers.achievementManager = std::make_shared<AchievementManager>();
@@ -124,7 +125,7 @@ void SessionBuilder::InitializeGame() {
 }
 
 void SessionBuilder::DisposeManagers() {
-    // WIRE(boosts): session.IncomeBoostManager().Dispose();
+    session.IncomeBoostManager().Dispose();
     // WIRE(challenges): session.DailyMissionManager().Dispose();
     // WIRE(rewards): session.IdleRewardManager().Dispose();
     session.SuperWorkerManager().Dispose();

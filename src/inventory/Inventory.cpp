@@ -1,6 +1,7 @@
 #include "inventory/Inventory.h"
 
 #include "app/GameSession.h"
+#include "boosts/IncomeBoostManager.h"
 #include "engine/core/Log.h"
 #include "inventory/catalog/CatalogDatabase.h"
 #include "production/Player.h"
@@ -123,6 +124,13 @@ void Inventory::Remove(std::vector<Instance> instances) {
     for (const Instance& instance : instances) {
         Remove(instance->itemInstanceId);
     }
+}
+
+void Inventory::ApplyGlobalIncomeBoost(const IncomeBoostItem& incomeBoost) {
+    IncomeBoostManager::Current().ActivateGlobalBoost(incomeBoost);
+    Remove(incomeBoost.Data().ReferenceInstanceId());
+    AnalyticsManager::ItemConsumed(incomeBoost.Data().ReferenceItemId());
+    OnIncomeBoostConsumed.Raise();
 }
 
 RewardMap Inventory::OpenLootBox(const LootBox& lootBox) {

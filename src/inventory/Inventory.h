@@ -55,6 +55,8 @@ public:
     void Remove(std::span<const std::string> instanceIds);
     void Remove(std::vector<Instance> instances);
 
+    /// Starts the battery's boost and uses the battery up.
+    void ApplyGlobalIncomeBoost(const IncomeBoostItem& incomeBoost);
     /// Uses the box up and adds its contents.
     RewardMap OpenLootBox(const LootBox& lootBox);
 

@@ -2,6 +2,7 @@
 
 #include "app/GameSession.h"
 #include "app/SpaceCenterSession.h"
+#include "boosts/batteries/screens/IncomeBoostFloor.h"
 #include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
 #include "gamedata/balance/BalanceDatabase.h"
@@ -125,8 +126,8 @@ void MissionBuilder::BuildTower(int floorCount) {
 }
 
 void MissionBuilder::BuildIncomeBoostBatteryArea() {
-    // WIRE(boosts): incomeBoostFloor = towerTop->GetInChildren<::IncomeBoostFloor>(Engine::Search::IncludeInactive);
-    // WIRE(boosts): incomeBoostFloor->Setup();
+    incomeBoostFloor = towerTop->GetInChildren<::IncomeBoostFloor>(Engine::Search::IncludeInactive);
+    incomeBoostFloor->Setup();
 }
 
 void MissionBuilder::BuildRocket(int floorCount) {

@@ -2,6 +2,8 @@
 
 #include "app/GameSession.h"
 #include "app/SpaceCenterSession.h"
+#include "boosts/batteries/screens/IncomeBoostFloor.h"
+#include "boosts/batteries/screens/IncomeBoostUIPopup.h"
 #include "engine/ui/RectTransform.h"
 #include "leaders/avatar/SuperWorkerActor.h"
 #include "leaders/avatar/SuperWorkerUI.h"
@@ -24,7 +26,7 @@ void RocketUI::Describe(Engine::Fields& fields) {
 
 void RocketUI::Setup(MissionBuilder& builder) {
     incomeBoostFloor = builder.IncomeBoostFloor();
-    // WIRE(boosts): incomeBoostFloor->OnClick.Add(this, &RocketUI::ShowIncomeBoostPopupUI);
+    incomeBoostFloor->OnClick.Add(this, &RocketUI::ShowIncomeBoostPopupUI);
 
     CreateWorkAreaUI(*builder.DelivererWorkArea());
     CreateWorkAreaUI(*builder.ElevatorWorkArea());
@@ -82,7 +84,7 @@ void RocketUI::ShowUpgradeUI(BaseWorkArea& area) const {
 }
 
 void RocketUI::ShowIncomeBoostPopupUI() const {
-    // WIRE(boosts): IncomeBoostUIPopup()->Setup();
+    IncomeBoostUIPopup()->Setup();
 }
 
 Engine::Ref<UpgradeUI> RocketUI::UpgradeUI() const {

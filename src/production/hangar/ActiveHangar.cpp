@@ -1,6 +1,7 @@
 #include "production/hangar/ActiveHangar.h"
 
 #include "app/SpaceCenterSession.h"
+#include "boosts/IncomeBoostManager.h"
 #include "engine/render/Camera.h"
 #include "missions/MissionBuilder.h"
 #include "missions/MissionManager.h"
@@ -23,8 +24,7 @@ bool IsFuelPhase() {
 }
 
 float IncomeMultiplier() {
-    // WIRE(boosts): return GameSession::Current()->IncomeBoostManager().TotalMultiplier();
-    return 1;
+    return IncomeBoostManager::Current().TotalMultiplier();
 }
 
 SourcePosition ScreenPointOf(Engine::Vec3 worldPoint) {

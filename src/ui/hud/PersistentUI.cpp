@@ -2,6 +2,8 @@
 
 #include "app/ApplicationSession.h"
 #include "app/GameSession.h"
+#include "boosts/batteries/screens/IncomeBoostUIPopup.h"
+#include "boosts/batteries/screens/TotalMultiplierUI.h"
 #include "engine/ui/Image.h"
 #include "missions/screens/ObjectiveManagerUI.h"
 #include "missions/screens/PhaseChangeFeedback.h"
@@ -94,7 +96,7 @@ void PersistentUI::Initialize() {
 
 void PersistentUI::FindHeaderElements() {
     Find(screens->softCurrencyUI, header->Object());
-    // WIRE(boosts): Find(screens->totalMultiplierUI, header->Object());
+    Find(screens->totalMultiplierUI, header->Object());
     Find(screens->objectiveManagerUI, header->Object());
     Find(screens->hardCurrencyUI, header->Object());
     Find(screens->adCurrencyUI, header->Object());
@@ -112,7 +114,7 @@ void PersistentUI::InitializeRemoteSceneObjects() {
 
 void PersistentUI::FindPopups() {
     Find(screens->upgradeUI, *rocketUIPopupsContainer);
-    // WIRE(boosts): Find(screens->incomeBoostUIPopup, *rocketUIPopupsContainer);
+    Find(screens->incomeBoostUIPopup, *rocketUIPopupsContainer);
     // WIRE(boosts): Find(screens->instantBoostPopupUI, *rocketUIPopupsContainer);
 
     // WIRE(rewards): Find(screens->itemConfirmationUI, *popupsContainer);
@@ -158,7 +160,7 @@ void PersistentUI::SetElementsActive(bool active) {
     screens->commandTableUI->SetActive(active);
     screens->hardCurrencyUI->SetActive(active);
     screens->softCurrencyUI->SetActive(active);
-    // WIRE(boosts): screens->totalMultiplierUI->SetActive(active);
+    screens->totalMultiplierUI->SetActive(active);
     screens->objectiveManagerUI->SetActive(active);
     screens->openSettingsButton->SetActive(active);
     // WIRE(store): screens->offerBadgeManager->SetActive(active);

@@ -1,6 +1,7 @@
 #include "universe/screens/HangarUIStates.h"
 
 #include "app/GameSession.h"
+#include "boosts/IncomeBoostManager.h"
 #include "engine/system/Device.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"

@@ -2,6 +2,7 @@
 
 #include "app/GameSession.h"
 #include "app/SpaceCenterSession.h"
+#include "boosts/IncomeBoostManager.h"
 #include "engine/text/Label.h"
 #include "foundation/tweens/ScaleTween.h"
 #include "leaders/SuperWorkerManager.h"
@@ -46,8 +47,8 @@ void IdleGainUI::AddListeners() {
             RefreshIdleGain();
         }
     });
-    // WIRE(boosts): IncomeBoostManager().OnBoostActivated and OnBoostExpired: Add(this, &IdleGainUI::RefreshIdleGain);
-    // RemoveAll(this) below
+    session->IncomeBoostManager().OnBoostActivated.Add(this, &IdleGainUI::RefreshIdleGain);
+    session->IncomeBoostManager().OnBoostExpired.Add(this, &IdleGainUI::RefreshIdleGain);
     RefreshIdleGain();
 }
 
@@ -58,6 +59,8 @@ void IdleGainUI::RemoveListeners() {
     }
     if (const auto session = GameSession::Current(); session && session->ResearchCenter()) {
         session->SuperWorkerManager().OnSuperWorkerChanged.RemoveAll(this);
+        session->IncomeBoostManager().OnBoostActivated.RemoveAll(this);
+        session->IncomeBoostManager().OnBoostExpired.RemoveAll(this);
         session->ResearchCenter()->OnResearchUpgraded.RemoveAll(this);
     }
 }

@@ -1,4 +1,6 @@
 #include "app/ApplicationSession.h"
+#include "boosts/IncomeBoostManager.h"
+#include "boosts/batteries/IncomeBoostCatalog.h"
 #include "inventory/Inventory.h"
 #include "leaders/SuperWorker.h"
 #include "leaders/SuperWorkerManager.h"
@@ -42,8 +44,11 @@ void PlayerLeadersInventory() {
 
 void PlayerBoostsInventory() {
     Report("PlayerBoostsInventoryV2", []() -> AnalyticsParameters {
-        // WIRE(boosts): add {"active_local", the active activations whose id is neither "InstantBoost" nor "RouletteBoost"}.
-        return {{"total_local", Inventory::Current().IncomeBoosts().size()}};
+        const auto isBattery = [](const auto& boost) {
+            return boost->id != IncomeBoostCatalog::LaikaBoost && boost->id != IncomeBoostCatalog::RouletteBoost;
+        };
+        return {{"total_local", Inventory::Current().IncomeBoosts().size()},
+                {"active_local", std::ranges::count_if(IncomeBoostManager::Current().ActiveIncomeBoosts(), isBattery)}};
     });
 }
 
