@@ -1,5 +1,12 @@
 #pragma once
 
+// What nearly every source file needs, and what seldom changes.
+
+#include "engine/core/Curve.h"
+#include "engine/core/Format.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Template.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>

@@ -61,7 +61,7 @@ public:
     template <std::derived_from<Tracked> Owner, class Callable>
     void Add(Owner* owner, Callable callable) {
         const MethodKey key = KeyOf(callable);
-        auto handler = std::make_shared<Handler>([owner, callable = std::move(callable)](Args... args) mutable {
+        Handler handler([owner, callable = std::move(callable)](Args... args) mutable {
             if constexpr (requires { owner->weak_from_this(); }) {
                 const auto pinned = owner->weak_from_this().lock();
                 Call(owner, callable, args...);
@@ -69,7 +69,7 @@ public:
                 Call(owner, callable, args...);
             }
         });
-        Append({owner->TrackedId(), key, std::move(handler)});
+        Append({owner->TrackedId(), key, std::make_shared<Handler>(std::move(handler))});
     }
 
     /// Ends the latest subscription of this method or function, if there is one.
