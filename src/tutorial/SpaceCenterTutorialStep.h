@@ -2,8 +2,6 @@
 
 #include "tutorial/TutorialStep.h"
 
-class MissionManager;
-
 /// A step that waits until a hangar is on screen and enough rockets have been launched.
 class SpaceCenterTutorialStep : public TutorialStep {
 public:
@@ -18,18 +16,12 @@ protected:
 
     /// A step that is skipped while it waits starts first, and is skipped then.
     void OnSkip() override;
-    void OnLeave() override;
 
     static int RocketsLaunched();
     bool HasStarted() const { return hasStarted; }
 
 private:
     void TryStartInSpaceCenter();
-    void WatchMission(Engine::Ref<MissionManager> newMission);
-    void HandleMissionStart();
-    bool HasEnoughRockets() const { return RocketsLaunched() >= RequiredRockets(); }
 
-    /// The mission whose next start, which follows every launch, the step waits for.
-    Engine::Ref<MissionManager> watchedMission;
     bool hasStarted = false;
 };

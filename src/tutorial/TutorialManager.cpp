@@ -5,6 +5,8 @@
 #include "tutorial/TutorialRemoteSettings.h"
 #include "tutorial/TutorialSequence.h"
 #include "tutorial/TutorialSequenceDynamic.h"
+#include "tutorial/companion/TutorialCompanion.h"
+#include "tutorial/companion/TutorialCompanionController.h"
 
 ENGINE_REGISTER(TutorialManager);
 
@@ -14,8 +16,7 @@ void TutorialManager::OnCreate() {
         sequence->OnTutorialSequenceEnd.Add(this, [this](TutorialSequenceId id) { OnTutorialSequenceEnd.Raise(id); });
     }
     dynamicSequence = GetInChildren<TutorialSequenceDynamic>();
-    // WIRE(tutorial): companion =
-    // std::make_shared<TutorialCompanionController>(GetInChildren<TutorialCompanion>(Engine::Search::IncludeInactive));
+    companion = std::make_shared<TutorialCompanionController>(*GetInChildren<TutorialCompanion>());
 }
 
 void TutorialManager::Setup(TutorialModel& model) {
@@ -60,9 +61,6 @@ ITutorialSequence& TutorialManager::GetSequence(TutorialSequenceId sequenceId) c
 }
 
 TutorialCompanionController& TutorialManager::Companion() const {
-    if (!companion) {
-        throw Engine::InvalidOperation("The tutorial has no companion.");
-    }
     return *companion;
 }
 

@@ -1,25 +1,11 @@
 #include "tutorial/TutorialStep.h"
 
-#include "app/GameSession.h"
+#include "tutorial/Stage.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialRemoteSettings.h"
-#include "ui/hud/CommandTableUI.h"
-#include "ui/hud/ICommandTableTab.h"
-#include "ui/hud/PersistentUI.h"
-#include "ui/stack/CloseableUIManager.h"
-
-namespace {
-
-void SetCommandTableUsable(bool isUsable) {
-    if (const Engine::Ref<GameSession> session = GameSession::Current()) {
-        session->PersistentUI()->CloseableUIManager()->SetHandleBackButton(isUsable);
-        for (const auto& tab : session->PersistentUI()->CommandTableUI()->AllTabs()) {
-            tab->SetInteractable(isUsable);
-        }
-    }
-}
-
-} // namespace
+#include "tutorial/TutorialUtils.h"
+#include "tutorial/companion/TutorialCompanion.h"
+#include "tutorial/companion/TutorialCompanionController.h"
 
 void TutorialStep::OnStepStart(int savedSubstep, TutorialSequenceId owner) {
     substep = savedSubstep;
@@ -48,22 +34,26 @@ void TutorialStep::SkipIfAskedRemotely() {
 }
 
 void TutorialStep::Dismiss() {
-    try {
-        OnLeave();
-    } catch (const std::exception& error) {
-        Engine::Log::Exception("Exception while leaving tutorial step. " + Engine::EnumName(StepId()), error);
+    listen.Stop();
+    if (hasEnded) {
+        // The dialogue puts the back key as it found it, so it goes before the step's own word on that, and whoever
+        // speaks next comes after.
+        CompanionController().UnscheduleExecution(*this);
+        HideCompanion();
+        try {
+            OnLeave();
+        } catch (const std::exception& error) {
+            Engine::Log::Exception("Exception while leaving tutorial step. " + Engine::EnumName(StepId()), error);
+        }
+        FreeCompanion();
     }
     SetActive(false);
     Object().Destroy();
 }
 
 void TutorialStep::OnSkip() {
-    // WIRE(tutorial): if this step holds the companion, hide it at once.
+    CompanionController().Hide(*this, true);
     End();
-}
-
-void TutorialStep::OnLeave() {
-    // WIRE(tutorial): with a game session, give the companion back to CompanionController().
 }
 
 void TutorialStep::SetSubstep(int newSubstep) {
@@ -76,15 +66,42 @@ void TutorialStep::SetAsEnded() {
     GetInParents<TutorialManager>()->SetStepAsCompleted(sequenceId, *this);
 }
 
-TutorialCompanionController* TutorialStep::CompanionController() {
-    const Engine::Ref<GameSession> session = GameSession::Current();
-    return session ? &session->Tutorial()->Companion() : nullptr;
+TutorialCompanionController& TutorialStep::CompanionController() const {
+    return GetInParents<TutorialManager>()->Companion();
+}
+
+void TutorialStep::HoldCompanion(CompanionAction action) {
+    CompanionController().ScheduleExecution(*this, std::move(action), true);
+}
+
+void TutorialStep::BorrowCompanion(CompanionAction action) {
+    CompanionController().ScheduleExecution(*this, std::move(action), false);
+}
+
+void TutorialStep::Say(std::string speechTerm, Callback then) {
+    HoldCompanion([speechTerm = std::move(speechTerm), then = std::move(then)](TutorialCompanion& companion) {
+        companion.ShowBig(speechTerm, then);
+    });
+}
+
+void TutorialStep::HideCompanion() {
+    CompanionController().Hide(*this, false);
+}
+
+void TutorialStep::FreeCompanion() {
+    CompanionController().FreeInstance(*this);
 }
 
 void TutorialStep::DisableCommandTableTabs() {
-    SetCommandTableUsable(false);
+    Stage::SetBackKeyEnabled(false);
+    Stage::SetTabsInteractable(false);
 }
 
 void TutorialStep::EnableCommandTableTabs() {
-    SetCommandTableUsable(true);
+    Stage::SetBackKeyEnabled(true);
+    Stage::SetTabsInteractable(true);
+}
+
+void TutorialStep::ShowWhereCoinsComeFrom() {
+    listen.On(Stage::Coins().OnEarnSilent, TutorialUtils::ShowMoneyEarnedFeedback);
 }

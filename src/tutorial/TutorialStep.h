@@ -2,8 +2,10 @@
 
 #include "engine/scene/Component.h"
 #include "gamedata/ids/TutorialStepId.h"
+#include "tutorial/Listener.h"
 #include "tutorial/TutorialSequenceId.h"
 
+class TutorialCompanion;
 class TutorialCompanionController;
 
 /// One piece of the tutorial, made from its template when its turn comes. A step keeps its progress in the substep,
@@ -22,7 +24,7 @@ public:
     /// Does nothing the second time, or after the end.
     void Skip();
     void SkipIfAskedRemotely();
-    /// The sequence is done with the step: it leaves, its routines stop and its object is destroyed.
+    /// The sequence is done with the step: it falls silent, leaves, gives the companion back and is destroyed.
     void Dismiss();
 
     int Substep() const { return substep; }
@@ -31,22 +33,39 @@ public:
     bool Skipped() const { return isSkipped; }
 
 protected:
+    using Callback = std::function<void()>;
+    using CompanionAction = std::function<void(TutorialCompanion&)>;
+
     virtual void OnSkip();
-    /// An override calls this first. During a reload there is no game session any more.
-    virtual void OnLeave();
+    /// Runs only when the step has ended, so the game is still there; otherwise what it changed dies with it.
+    virtual void OnLeave() {}
 
     /// Goes into the save at once.
     void SetSubstep(int newSubstep);
     /// For when the step's lasting effect is done but a last speech is to come: a restart will not repeat the step.
     void SetAsEnded();
 
-    /// Null without a game session.
-    static TutorialCompanionController* CompanionController();
+    /// Waits for the companion and keeps it, which silences every other step until this one leaves or frees it.
+    void HoldCompanion(CompanionAction action = [](TutorialCompanion&) {});
+    /// Waits for the companion, and gives it back as soon as the action has run.
+    void BorrowCompanion(CompanionAction action);
+    /// A dialogue, with the companion held.
+    void Say(std::string speechTerm, Callback then = {});
+    void HideCompanion();
+    void FreeCompanion();
+
     /// These two also switch the back key.
     static void DisableCommandTableTabs();
     static void EnableCommandTableTabs();
+    /// For the rest of the step, coins are seen to fly from the first engineer.
+    void ShowWhereCoinsComeFrom();
+
+    /// Stops when the step ends.
+    Listener listen;
 
 private:
+    TutorialCompanionController& CompanionController() const;
+
     int substep = 0;
     TutorialSequenceId sequenceId = TutorialSequenceId::Invalid;
     bool hasEnded = false;

@@ -58,6 +58,7 @@ protected:
         tutorial = Make(R"(
             TutorialManager: {}
             children:
+              Companion: {use: UI/Tutorial/Companion}
               Main:
                 TutorialSequence: {sequenceIdentifier: Main, tutorialSteps: [../Steps/A, ../Steps/B, ../Steps/C]}
               Dynamic:

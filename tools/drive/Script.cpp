@@ -1,5 +1,6 @@
 #include "drive/Script.h"
 
+#include "drive/Autoplay.h"
 #include "drive/Driver.h"
 #include "drive/Monkey.h"
 #include "engine/core/Data.h"
@@ -78,6 +79,14 @@ const std::map<std::string_view, Command> Commands{
     {"away", [](Driver& driver, const Words& words) { driver.Away(words.Number(1)); }},
     {"look", [](Driver& driver, const Words&) { driver.Look(); }},
     {"shot", [](Driver& driver, const Words& words) { driver.Shoot(words.Unquoted(1)); }},
+    {"autoplay",
+     [](Driver& driver, const Words& words) {
+         if (const auto step = Engine::ParseEnum<TutorialStepId>(words[1]); step && !std::isdigit(words[1][0])) {
+             AutoplayInto(driver, *step, words.Number(2, 0));
+         } else {
+             Autoplay(driver, Engine::ToInt(words.Number(1)));
+         }
+     }},
     {"monkey", [](Driver& driver, const Words& words) { Monkey(driver, Engine::ToInt(words.Number(1))); }},
     {"service", [](Driver&, const Words& words) { Platform::SetCondition(words[1], words[2]); }},
     {"expect", [](Driver& driver, const Words& words) { driver.Expect(words.Unquoted(1)); }},

@@ -50,7 +50,9 @@ void RocketUI::CreateWorkAreaUI(BaseWorkArea& area) {
     element->Object().SetSiblingIndex(1);
     areaUiDictionary.emplace_back(area, element);
     element->Setup(area);
-    element->OnClickUpgrade.Add(this, &RocketUI::ShowUpgradeUI);
+    if (!area.IsPayload()) {
+        element->OnClickUpgrade.Add(this, &RocketUI::ShowUpgradeUI);
+    }
     element->OnBeingDestroyed.Add(this, &RocketUI::RemoveWorkAreaUI);
     element->SetActive(true);
 }

@@ -40,6 +40,7 @@ public:
     void SetTogglesActive(bool active);
 
     Engine::Ref<Engine::SceneObject> HardCurrencyPivot() const { return hardCurrencyPivot; }
+    Engine::Ref<ButtonBehaviourUI> UpgradeButton() const { return upgradeButton; }
     Engine::Ref<::CloseButton> CloseButton() const { return closeButton; }
     Engine::Ref<::WorkAreaSwitcher> WorkAreaSwitcher() const { return workAreaSwitcher; }
 

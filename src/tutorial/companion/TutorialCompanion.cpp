@@ -1,0 +1,128 @@
+#include "tutorial/companion/TutorialCompanion.h"
+
+#include "engine/ui/Sprite.h"
+#include "foundation/routines/ComponentExtensions.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialRemoteSettings.h"
+#include "tutorial/TutorialStep.h"
+#include "ui/audio/SoundEffectsManager.h"
+#include "ui/layout/CanvasSortingOrder.h"
+
+ENGINE_REGISTER(TutorialCompanion);
+
+using Kestrune::Tutorial::Speech;
+
+void TutorialCompanion::Describe(Engine::Fields& fields) {
+    fields("bigCompanion", bigCompanion);
+    fields("smallCompanion", smallCompanion);
+    fields("sortingOrder", sortingOrder);
+    fields("defaultPose", defaultPose);
+    fields("poses", poses);
+}
+
+void TutorialCompanion::OnCreate() {
+    usualLayer = sortingOrder->CanvasId();
+    bigCompanion->OnComplete.Add(this, &TutorialCompanion::Complete);
+    smallCompanion->OnComplete.Add(this, &TutorialCompanion::Complete);
+}
+
+void TutorialCompanion::SetStep(TutorialStep& borrower) {
+    if (std::exchange(step, borrower) != &borrower) {
+        SetSortingOrder(usualLayer);
+    }
+}
+
+void TutorialCompanion::SetSortingOrder(CanvasId canvasId) {
+    sortingOrder->SetCanvasId(canvasId);
+}
+
+void TutorialCompanion::ShowBig(std::string_view speechTerm, Callback endCallback, bool callOnRemoteSkip) {
+    ShowBig(DefaultNameTerm, speechTerm, std::move(endCallback), callOnRemoteSkip);
+}
+
+void TutorialCompanion::ShowBig(std::string_view titleTerm, std::string_view speechTerm, Callback endCallback,
+                                bool callOnRemoteSkip) {
+    if (const auto speech = Begin(speechTerm, std::move(endCallback), callOnRemoteSkip)) {
+        bigCompanion->Show(titleTerm, *speech);
+    }
+}
+
+void TutorialCompanion::ShowSmall(CompanionAnchor anchor, std::string_view speechTerm, Callback endCallback,
+                                  bool enableFullscreenButton) {
+    if (const auto speech = Begin(speechTerm, std::move(endCallback), true)) {
+        smallCompanion->Show(anchor, *speech, enableFullscreenButton);
+    }
+}
+
+void TutorialCompanion::ShowSmallTimed(CompanionAnchor anchor, std::string_view speechTerm, float duration,
+                                       Callback endCallback) {
+    if (const auto speech = Begin(speechTerm, endCallback, false)) {
+        timedShowRoutine.Start(CompleteAfter(duration));
+        smallCompanion->Show(anchor, *speech, false);
+    } else if (endCallback) {
+        endCallback();
+    }
+}
+
+std::optional<Speech> TutorialCompanion::Begin(std::string_view speechTerm, Callback endCallback, bool callOnSkip) {
+    const std::vector<bool>* skips = FindDialogSkips(speechTerm);
+    if (skips && std::ranges::count(*skips, false) == 0) {
+        Hide(*step, true);
+        if (callOnSkip && endCallback) {
+            ComponentExtensions::DelayCall(*step, Engine::NextFrame(), std::move(endCallback));
+        }
+        return std::nullopt;
+    }
+    const auto pose = poses.find(std::string(speechTerm));
+    Speech speech{.term = std::string(speechTerm),
+                  .pose = pose == poses.end() ? defaultPose : pose->second,
+                  .dialogSkips = skips ? *skips : std::vector<bool>()};
+
+    if (timedShowRoutine.IsRunning()) {
+        Complete();
+    }
+    HideViews(true);
+    PlaySound(&SoundEffectsManager::Woosh);
+    speaker = step;
+    onSpeechEnd = std::move(endCallback);
+    return speech;
+}
+
+const std::vector<bool>* TutorialCompanion::FindDialogSkips(std::string_view speechTerm) const {
+    const TutorialRemoteSettings* settings = TutorialManager::TryGetSettings(step->StepId());
+    if (!settings) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find(settings->speechSettings, speechTerm, &CompanionSpeechSettings::speechTerm);
+    return found == settings->speechSettings.end() ? nullptr : &found->dialogSkips;
+}
+
+void TutorialCompanion::Hide(const TutorialStep& caller, bool instantHide) {
+    if (speaker == &caller) {
+        PlaySound(&SoundEffectsManager::Woosh);
+        HideViews(instantHide);
+    }
+}
+
+void TutorialCompanion::HideViews(bool instantHide) {
+    speaker = nullptr;
+    onSpeechEnd = nullptr;
+    timedShowRoutine.Stop();
+    bigCompanion->Hide(instantHide);
+    smallCompanion->Hide(instantHide);
+}
+
+void TutorialCompanion::Complete() {
+    // Taken out first, because the callback usually starts the next speech.
+    const Callback callback = std::move(onSpeechEnd);
+    Hide(*speaker, false);
+    if (callback) {
+        callback();
+    }
+    OnSpeechRead.Raise();
+}
+
+Engine::Routine TutorialCompanion::CompleteAfter(float seconds) {
+    co_await Engine::Seconds(seconds);
+    Complete();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "tutorial/companion/CompanionViews.h"
+#include "ui/layout/CanvasId.h"
+
+class CanvasSortingOrder;
+class TutorialStep;
+
+/// The character who leads the tutorial. It makes one speech at a time, as a dialogue or in a bubble, in the name of
+/// the step that has borrowed it from the TutorialCompanionController. An end callback dies with that step.
+class TutorialCompanion final : public Engine::Component {
+public:
+    using Callback = std::function<void()>;
+
+    static constexpr std::string_view DefaultNameTerm = "Main/tutorial_companion_name_02";
+
+    /// Raised after the end callback of a speech that was read to its end.
+    Engine::Event<> OnSpeechRead;
+
+    /// If the remote settings hide the speech, the callback runs on the next frame, or with `callOnRemoteSkip` off,
+    /// never.
+    void ShowBig(std::string_view speechTerm, Callback endCallback = {}, bool callOnRemoteSkip = true);
+    void ShowBig(std::string_view titleTerm, std::string_view speechTerm, Callback endCallback, bool callOnRemoteSkip);
+    void ShowSmall(CompanionAnchor anchor, std::string_view speechTerm, Callback endCallback = {},
+                   bool enableFullscreenButton = false);
+    /// The callback runs once, when the bubble is read, replaced or out of time; at once if it is hidden remotely.
+    void ShowSmallTimed(CompanionAnchor anchor, std::string_view speechTerm, float duration, Callback endCallback = {});
+    /// Takes back the step's own speech, without its callback.
+    void Hide(const TutorialStep& caller, bool instantHide);
+
+    /// A new step finds the companion on its usual layer.
+    void SetStep(TutorialStep& borrower);
+    void SetSortingOrder(CanvasId canvasId);
+
+    /// The step whose dialogue the player is reading, or null.
+    Engine::Ref<TutorialStep> StepInDialogue() const { return bigCompanion->IsSpeaking() ? speaker : nullptr; }
+
+private:
+    void Describe(Engine::Fields& fields) override;
+    void OnCreate() override;
+
+    /// Clears the way for a speech and returns it, unless the remote settings hide it.
+    std::optional<Kestrune::Tutorial::Speech> Begin(std::string_view speechTerm, Callback endCallback, bool callOnSkip);
+    const std::vector<bool>* FindDialogSkips(std::string_view speechTerm) const;
+    void HideViews(bool instantHide);
+    void Complete();
+    Engine::Routine CompleteAfter(float seconds);
+
+    Engine::Ref<Kestrune::Tutorial::TutorialCompanionBig> bigCompanion;
+    Engine::Ref<Kestrune::Tutorial::TutorialCompanionSmall> smallCompanion;
+    Engine::Ref<CanvasSortingOrder> sortingOrder;
+    const Engine::Sprite* defaultPose = nullptr;
+    /// By speech term.
+    std::map<std::string, const Engine::Sprite*> poses;
+
+    CanvasId usualLayer{};
+    Engine::Ref<TutorialStep> step;
+    /// Differs from the borrower when a step has left its speech standing and given the companion back.
+    Engine::Ref<TutorialStep> speaker;
+    Callback onSpeechEnd;
+    UniqueCoroutine timedShowRoutine{*this};
+};

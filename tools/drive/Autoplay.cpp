@@ -1,0 +1,262 @@
+#include "drive/Autoplay.h"
+
+#include "drive/Driver.h"
+#include "drive/HangarStrategy.h"
+#include "engine/core/Random.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/system/Device.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScreenSurvey.h"
+#include "missions/launch/RocketLaunchMinigame.h"
+#include "missions/results/EndGameUI.h"
+#include "production/areas/BaseWorkArea.h"
+#include "production/screens/upgrade/UpgradeUI.h"
+#include "production/screens/world/UnderConstructionWorkAreaUI.h"
+#include "production/screens/world/WorkAreaUIUpgradeButton.h"
+#include "tutorial/Stage.h"
+#include "tutorial/TutorialHand.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/companion/CompanionViews.h"
+#include "ui/stack/CloseableUIManager.h"
+#include "ui/widgets/ButtonBehaviourUI.h"
+#include "universe/Galaxy.h"
+#include "universe/Planet.h"
+#include "universe/screens/HangarUI.h"
+#include "universe/screens/UniverseUI.h"
+
+using namespace Engine;
+using namespace Stage;
+
+namespace {
+
+constexpr float ReactionSeconds = 0.3f;
+/// With no launch, purchase or absence in this much play, the game is stuck.
+constexpr double StallSeconds = 300;
+/// A player who faces a longer wait than this, with nothing to buy, puts the phone down.
+constexpr double BoredomSeconds = 900;
+constexpr double AbsenceSeconds = 4 * 3600;
+
+Ref<SceneObject> PointedAt() {
+    const auto hands = Session().Tutorial()->GetAllInChildren<TutorialHand>();
+    const auto shown = std::ranges::find_if(hands, &TutorialHand::IsShown);
+    return shown == hands.end() ? nullptr : (*shown)->Target();
+}
+
+bool IsScreenInTheWay() {
+    const ICloseable* top = Hud().CloseableUIManager()->CurrentOpen().Get();
+    return top && top != Hud().UpgradeUI().Get() && top != Map().UniverseUI().Get();
+}
+
+/// Whether the player is in a working hangar with nothing asked of them.
+bool IsAtRest() {
+    const TutorialManager& tutorial = *Session().Tutorial();
+    return !Map().IsOpen() && !Map().IsOpening() && !IsScreenInTheWay() && !PointedAt() &&
+           !tutorial.GetInChildren<Kestrune::Tutorial::TutorialCompanionBig>();
+}
+
+/// Takes one turn at a time, as a person would: it looks at what is on top, and does the one thing that calls for.
+class Autoplayer {
+public:
+    explicit Autoplayer(Driver& hands) : driver(hands) {}
+
+    void PlayUntil(const std::function<bool()>& isDone) {
+        if (!driver.PlayUntil([] { return SpaceCenterSession::Current() != nullptr; }, 60)) {
+            throw DriveFailure("the game did not start");
+        }
+        launches = Session().TotalRocketsLaunched();
+        NoteProgress();
+        while (!isDone()) {
+            TakeTurn();
+            driver.Play(ReactionSeconds);
+            ReportLaunches();
+            if (Time::Real() - lastProgress > StallSeconds) {
+                throw DriveFailure(fmt::format("no progress after launch {}", launches));
+            }
+        }
+    }
+
+private:
+    /// Each of these says whether it has used the turn.
+    bool TakeTurn() {
+        return ListenToCompanion() || FollowHand() || PlayLaunch() || AnswerScreen() || UseMap() || RunHangar();
+    }
+
+    bool ListenToCompanion() {
+        const auto view = Session().Tutorial()->GetInChildren<Kestrune::Tutorial::BaseTutorialCompanion>();
+        if (!view) {
+            return false;
+        }
+        const auto buttons = view->GetAllInChildren<Button>();
+        return std::ranges::any_of(buttons, [this](const auto& button) { return Tap(button->Object()); });
+    }
+
+    bool FollowHand() {
+        const auto target = PointedAt();
+        // The upgrade button may be dead only because too many levels are chosen.
+        return target && (Tap(*target) || (Hud().UpgradeUI()->LockClose() && Tap("Amounts/One")));
+    }
+
+    bool PlayLaunch() {
+        if (!Mission().Minigame()) {
+            return false;
+        }
+        while (Tap("Target")) {
+        }
+        return true;
+    }
+
+    /// Deals with whatever lies over the hangar or the map, unless it is the upgrade screen.
+    bool AnswerScreen() {
+        if (!IsScreenInTheWay()) {
+            turnsOnScreen = 0;
+            return false;
+        }
+        ++turnsOnScreen;
+        if (Tap("Collect") || Tap("Claim") || Tap("Close")) {
+            return true;
+        }
+        if (turnsOnScreen % 2 == 0) {
+            driver.Back();
+        } else if (turnsOnScreen > 10) {
+            TapAnything();
+        }
+        return true;
+    }
+
+    bool UseMap() {
+        const HangarId forSale = HangarStrategy::AffordableHangar();
+        if (Session().Tutorial()->InProgress(TutorialSequenceId::Main) && !Map().IsOpen()) {
+            return false;
+        }
+        if (!destination) {
+            destination = HangarStrategy::BestHangar();
+        }
+        const HangarId wanted = forSale != HangarId::Invalid ? forSale : *destination;
+        if (!Map().IsOpen()) {
+            return wanted != Hangar().Id() && (CloseUpgradeScreen() || Tap("MapTab"));
+        }
+        SceneObject& marker = Map().UniverseUI()->GetHangarUI(wanted)->Object();
+        if (Tap(marker)) {
+            destination = wanted;
+        } else if (marker.IsActiveInHierarchy()) {
+            ScrollTowards(Map().Camera()->WorldToScreenPoint(Map().Galaxy()->GetPlanet(wanted).Position()));
+        }
+        return true;
+    }
+
+    bool RunHangar() {
+        if (LaunchButton().IsActiveInHierarchy() && LaunchButton().Interactable()) {
+            return CloseUpgradeScreen() || Tap(LaunchButton().Object());
+        }
+        const auto area = HangarStrategy::NextPurchase();
+        if (!area) {
+            return Tap("LeaderBoost") || Wait();
+        }
+        if (Hud().UpgradeUI()->IsOpen() && Hud().UpgradeUI()->CurrentWorkArea() == area) {
+            return Upgrade(*area);
+        }
+        if (CloseUpgradeScreen()) {
+            return true;
+        }
+        const WorkAreaUI& element = *HangarScreen().ElementOf(*area);
+        if (!Tap(area->IsPayload() ? PayloadUI()->UnlockButton()->Object() : element.UpgradeButton()->Object())) {
+            ScrollTowards(
+                Hangar().CameraManager()->Camera()->WorldToScreenPoint(area->UiPivotAreaUpgrade()->Position()));
+        }
+        return true;
+    }
+
+    /// Buys in tens when rich, so that the other links get their share.
+    bool Upgrade(BaseWorkArea& area) {
+        const int amount = area.MaxUpgradeAmount() >= 20 ? 10 : 1;
+        if (Hud().UpgradeUI()->CurrentUpgradeAmount() != amount) {
+            Tap(amount == 1 ? "Amounts/One" : "Amounts/Ten");
+        }
+        if (Tap("Buy/Upgrade") && !Session().Tutorial()->InProgress(TutorialSequenceId::Main)) {
+            NoteProgress();
+        }
+        return true;
+    }
+
+    bool Wait() {
+        if (HangarStrategy::SecondsToLaunch() > BoredomSeconds && Time::Real() - lastProgress > 20 &&
+            !Session().Tutorial()->InProgress(TutorialSequenceId::Main)) {
+            driver.Away(AbsenceSeconds);
+            secondsAway += AbsenceSeconds;
+            destination.reset();
+            NoteProgress();
+        }
+        return CloseUpgradeScreen();
+    }
+
+    bool CloseUpgradeScreen() { return Hud().UpgradeUI()->IsOpen() && Tap("Upgrade/Frame/Close"); }
+
+    bool Tap(std::string_view target) { return TapAt(driver.TouchPoint(target)); }
+    bool Tap(const SceneObject& object) { return TapAt(Driver::TouchPoint(object)); }
+
+    /// Leaves a control alone that would do nothing.
+    bool TapAt(std::optional<Vec2> point) {
+        if (!point) {
+            return false;
+        }
+        if (const auto button = EventSystem::HandlerAt(*point)->Get<Button>(); button && !button->AcceptsTouches()) {
+            return false;
+        }
+        driver.Tap(*point);
+        return true;
+    }
+
+    void TapAnything() {
+        auto items = ScreenSurvey::Items();
+        std::erase_if(items, [](const auto& item) { return !item.isTappable || !item.isEnabled || item.isCovered; });
+        if (!items.empty()) {
+            driver.Tap(items[Random::Range(0, static_cast<int>(items.size()))].area.Center());
+        }
+    }
+
+    /// Drags the world so that a point, on or off the screen, comes nearer to the middle.
+    void ScrollTowards(Vec3 point) {
+        const Vec2 screen(Screen::Size());
+        const Vec2 from = screen * Vec2(Random::Range(0.1f, 0.9f), 0.5f);
+        const float distance = std::clamp(from.y - point.y, -0.3f * screen.y, 0.3f * screen.y);
+        // A shorter drag would be a tap on whatever lies there.
+        if (std::abs(distance) > 0.05f * screen.y) {
+            driver.Drag(from, from + Vec2(0, distance), 0.4f);
+        }
+    }
+
+    void ReportLaunches() {
+        while (launches < Session().TotalRocketsLaunched()) {
+            const int played = static_cast<int>(Time::Real());
+            fmt::print("launch {} from {} after {}:{:02} of play and {:.0f} h away\n", ++launches,
+                       Hangar().Id().ToString(), played / 60, played % 60, secondsAway / 3600);
+            destination.reset();
+            NoteProgress();
+        }
+    }
+
+    void NoteProgress() { lastProgress = Time::Real(); }
+
+    Driver& driver;
+    /// Chosen anew after each launch and absence, and not in between, or the player would never settle.
+    std::optional<HangarId> destination;
+    int launches = 0;
+    int turnsOnScreen = 0;
+    double lastProgress = 0;
+    double secondsAway = 0;
+};
+
+} // namespace
+
+void Autoplay(Driver& driver, int rockets) {
+    Autoplayer(driver).PlayUntil([rockets] { return Session().TotalRocketsLaunched() >= rockets && IsAtRest(); });
+}
+
+void AutoplayInto(Driver& driver, TutorialStepId step, float seconds) {
+    Autoplayer player(driver);
+    player.PlayUntil([step] { return Session().Tutorial()->WasStepTriggered(TutorialSequenceId::Main, step); });
+    player.PlayUntil([step, deadline = Time::Real() + seconds] {
+        return Time::Real() >= deadline || Session().Tutorial()->IsStepComplete(TutorialSequenceId::Main, step);
+    });
+}
