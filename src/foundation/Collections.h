@@ -46,6 +46,14 @@ auto FindBest(Items& items, Selector& selector, Beats beats) {
     return best;
 }
 
+template <class Items, class Selector, class Beats>
+int FindBestIndex(Items& items, Selector& selector, Beats beats) {
+    if (std::ranges::empty(items)) {
+        return -1;
+    }
+    return static_cast<int>(std::ranges::distance(std::ranges::begin(items), FindBest(items, selector, beats)));
+}
+
 /// A single element is taken without a draw, so that it does not disturb a seeded run.
 inline int RandomIndex(std::ptrdiff_t count) {
     if (count == 0) {
@@ -141,6 +149,16 @@ template <std::ranges::bidirectional_range Items, class Predicate>
 int FindLastIndex(Items&& items, Predicate predicate) {
     const int fromEnd = FindIndex(std::views::reverse(items), predicate);
     return fromEnd < 0 ? -1 : static_cast<int>(std::ranges::distance(items)) - 1 - fromEnd;
+}
+
+template <std::ranges::forward_range Items, class Selector>
+int MaxIndexBy(Items&& items, Selector selector) {
+    return Detail::FindBestIndex(items, selector, std::greater());
+}
+
+template <std::ranges::forward_range Items, class Selector>
+int MinIndexBy(Items&& items, Selector selector) {
+    return Detail::FindBestIndex(items, selector, std::less());
 }
 
 template <std::ranges::forward_range Items, class T>

@@ -66,3 +66,7 @@ Engine::Vec2 GetRandomAnchoredPosition(const Engine::RectTransform& element) {
 Engine::Vec2 VectorExtensions::RandomRange(Engine::Vec2 min, Engine::Vec2 max) {
     return {Engine::Random::Range(min.x, max.x), Engine::Random::Range(min.y, max.y)};
 }
+
+Engine::Vec3 VectorExtensions::RandomRange(Engine::Vec3 min, Engine::Vec3 max) {
+    return {RandomRange(Engine::Vec2(min), Engine::Vec2(max)), Engine::Random::Range(min.z, max.z)};
+}

@@ -43,5 +43,6 @@ namespace VectorExtensions {
 
 /// Each component is drawn on its own, both ends included.
 Engine::Vec2 RandomRange(Engine::Vec2 min, Engine::Vec2 max);
+Engine::Vec3 RandomRange(Engine::Vec3 min, Engine::Vec3 max);
 
 } // namespace VectorExtensions

@@ -5,6 +5,17 @@
 #include <map>
 #include <vector>
 
+/// A pair of texts that is stored as {"key", "value"}.
+struct DictionaryStringEntry {
+    std::string key;
+    std::string value;
+
+    void Describe(Engine::Fields& fields) {
+        fields("key", key);
+        fields("value", value);
+    }
+};
+
 /// A map that is stored as two parallel lists, "keys" and "values". Lists that do not pair up fail the whole read.
 template <class Key, class Value>
 class SerializableDictionary : public std::map<Key, Value, std::less<>> {

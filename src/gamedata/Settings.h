@@ -201,6 +201,8 @@ inline constexpr float UNLOCK_NEW_FLOOR_REMINDER_TRIGGER_RATIO = 0.2f;
 inline constexpr int BUY_PAYLOAD_UPGRADE_TH_COOLDOWN = 5;
 inline constexpr float BUY_PAYLOAD_OBJECTIVE_TRIGGER_RATIO = 0.5f;
 inline constexpr int BUY_WORK_AREA_WORK_CYCLE_COUNT = 2;
+/// A TutorialRemoteSettingsList that changes no step.
+inline constexpr const char* TUTORIAL_SETTINGS = R"({"entries":[]})";
 } // namespace TutorialSettings
 
 namespace DropTableSettings::SuperWorker {
@@ -224,6 +226,11 @@ inline constexpr int AVOID_DUPLICATE_HISTORY_SIZE = 2;
 inline constexpr float OFFER_DURATION = DAYS_TO_SECONDS;
 } // namespace OffersSettings::IncomeBoost
 
+namespace IAPSettings {
+/// An IAPDisableList that hides nothing.
+inline constexpr const char* DisableShopItems = R"({"entries":[]})";
+} // namespace IAPSettings
+
 namespace EndGameUISettings {
 inline constexpr int NEXT_ITEM_MAX_DELAY = 3;
 } // namespace EndGameUISettings
@@ -246,7 +253,10 @@ inline constexpr std::array ADS_WATCHED{5, 10, 15, 20, 30, 50};
 } // namespace AnalyticsSettings
 
 namespace SupportSettings {
-inline constexpr std::string_view EMAIL = "support@novaquill.example";
+/// Where players reach the studio.
+inline constexpr std::string_view EMAIL = "support@example.com";
+inline constexpr std::string_view PRIVACY_POLICY_PAGE = "https://example.com/novaquill/privacy";
+inline constexpr std::string_view TERMS_PAGE = "https://example.com/novaquill/terms";
 } // namespace SupportSettings
 
 } // namespace Settings

@@ -4,7 +4,7 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
 #include "foundation/text/Strings.h"
-#include "ui/settings/SupportSettings.h"
+#include "gamedata/Settings.h"
 
 ENGINE_REGISTER(PrivacyConsentUI);
 
@@ -21,10 +21,9 @@ void PrivacyConsentUI::Hide() {
 }
 
 void PrivacyConsentUI::OnStart() {
-    const SupportSettings& pages = SupportSettings::Instance();
+    using namespace Settings::SupportSettings;
     const std::string pattern = Engine::Localization::Translate("Main/privacy_policy_playing_description");
-    consentDescription->SetText(
-        StringUtils::SanitizeQuotes(Engine::Format(pattern, pages.privacyPolicyPage, pages.termsPage)));
+    consentDescription->SetText(StringUtils::SanitizeQuotes(Engine::Format(pattern, PRIVACY_POLICY_PAGE, TERMS_PAGE)));
 }
 
 Engine::Routine PrivacyConsentUI::HideRoutine() {

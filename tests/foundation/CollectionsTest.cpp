@@ -1,6 +1,12 @@
 #include "foundation/Collections.h"
 
+#include "foundation/EnumConverter.h"
+#include "foundation/EqualityComparer.h"
+#include "foundation/ReadOnlySet.h"
+
 #include <gmock/gmock.h>
+
+#include <unordered_set>
 
 using namespace EnumerableExtensions;
 using testing::ElementsAre;
@@ -68,6 +74,35 @@ TEST(Collections, MergingMatchesOnlyTheOriginalElements) {
     std::vector<Item> items{{'a', 1}, {'b', 1}};
     ListExtensions::Replace(items, std::vector<Item>{{'b', 2}, {'c', 2}, {'c', 3}}, &Item::key);
     EXPECT_THAT(items, ElementsAre(Item{'a', 1}, Item{'b', 2}, Item{'c', 2}, Item{'c', 3}));
+}
+
+TEST(Collections, TheIndexOfAnExtremeIsTheFirstOrMinusOne) {
+    const std::vector<Item> items{{'a', 3}, {'b', 5}, {'c', 1}, {'d', 5}, {'e', 1}};
+    EXPECT_EQ(MaxIndexBy(items, &Item::weight), 1);
+    EXPECT_EQ(MinIndexBy(items, &Item::weight), 2);
+    EXPECT_EQ(MinIndexBy(std::vector<Item>(), &Item::weight), -1);
+}
+
+TEST(Collections, AViewFollowsItsSet) {
+    std::set<int> owned{1, 2};
+    const ReadOnlySet view(owned);
+    EXPECT_TRUE(view.IsProperSubsetOf({1, 2, 3}));
+    EXPECT_FALSE(view.Overlaps({3}));
+    owned.insert(3);
+    EXPECT_FALSE(view.IsProperSubsetOf({1, 2, 3}));
+    EXPECT_TRUE(view.IsProperSupersetOf({3}));
+}
+
+TEST(Collections, AComparerLetsASetGoByOneProperty) {
+    const EqualityComparer<Item, char> byKey(&Item::key);
+    const std::unordered_set<Item, EqualityComparer<Item, char>, EqualityComparer<Item, char>> items(
+        {{'a', 1}, {'b', 1}, {'a', 2}}, 0, byKey, byKey);
+    EXPECT_EQ(items.size(), 2u);
+}
+
+TEST(EnumConverter, RefusesANumberThatDoesNotFit) {
+    EXPECT_EQ(EnumConverter<std::byte>::Convert(255), std::byte{255});
+    EXPECT_THROW(EnumConverter<std::byte>::Convert(256), std::overflow_error);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "foundation/SemanticVersion.h"
 #include "foundation/SerializableDictionary.h"
 #include "foundation/data/CSV.h"
+#include "foundation/text/MD5Hash.h"
 #include "foundation/text/NumberFormatter.h"
 #include "foundation/text/Strings.h"
 #include "foundation/text/TimeFormatter.h"
@@ -47,8 +48,8 @@ TEST(TimeFormatter, ShowsTheTwoLargestAllowedUnits) {
     using enum TimeFormatterUnit;
     const BaseTimeFormatter formatter({"d", "h", "m", "s"});
     const std::vector<std::tuple<double, TimeFormatterUnit, std::string>> cases{
-        {0, All, "0m 00s"},       {59, All, "0m 59s"},       {3600, All, "1h 00m"},  {86399, All, "23h 59m"},
-        {90061, All, "1d 01h"},   {53 * 3600, ~Days, "53h 00m"}, {5 * 3600, Days, "300m"}, {45, None, "0m"},
+        {0, All, "0m 00s"},     {59, All, "0m 59s"},           {3600, All, "1h 00m"},    {86399, All, "23h 59m"},
+        {90061, All, "1d 01h"}, {53 * 3600, ~Days, "53h 00m"}, {5 * 3600, Days, "300m"}, {45, None, "0m"},
     };
     for (const auto& [seconds, units, text] : cases) {
         EXPECT_EQ(formatter.Format(TimeSpan::FromSeconds(seconds), units), text);
@@ -93,10 +94,23 @@ TEST(Strings, RewriteIdsAndTypesetTexts) {
     EXPECT_EQ(StringExtensions::ToColor("x", {2, 0, 0.5f, 1}), "<color=#FF0080FF>x</color>");
 }
 
+TEST(MD5Hash, AgreesWithTheStandardAtTheEdgesOfABlock) {
+    const std::pair<std::size_t, std::string_view> cases[]{
+        {0, "1B2M2Y8AsgTpgAmY7PhCfg=="},
+        {55, "MKvxIH5aBHlyEONz+2Fy9A=="},
+        {56, "XK/IWQUrSrbP02gpw/VDPw=="},
+        {130, "6MHmL3/Pmv5fIznq9ItD0w=="},
+    };
+    for (const auto& [length, digest] : cases) {
+        EXPECT_EQ(MD5Hash::ComputeHash(std::string(length, '\xE9')), digest) << length;
+    }
+}
+
 struct Record {
     std::string name;
-    int count = 0;
-    double amount = 0;
+    // What a table leaves out or gets wrong reads as zero, not as these.
+    int count = 1;
+    double amount = 1;
     Workstation station{};
 
     void Read(const CSVRow& row) { row.ReadColumns(name, count, amount, station); }
@@ -111,8 +125,16 @@ using Tables = EngineTest;
 TEST_F(Tables, SkipHeadersAndBlankLinesAndAllowShortRows) {
     const auto records = ParseRows("a, +5,1.5E+30, Elevator\r\n\nb,7\n");
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(std::tie(records[0].count, records[0].amount, records[0].station), std::tuple(5, 1.5e30, Workstation::Elevator));
+    EXPECT_EQ(std::tie(records[0].count, records[0].amount, records[0].station),
+              std::tuple(5, 1.5e30, Workstation::Elevator));
     EXPECT_EQ(std::tie(records[1].name, records[1].count, records[1].amount), std::tuple("b", 7, 0));
+}
+
+TEST_F(Tables, GiveSingleCellsHeadersIncluded) {
+    const CSV table = CSV::Read("a,b,\n\n 5");
+    EXPECT_EQ(table.GetValue<int>(1, 0), 5);
+    EXPECT_EQ(table.GetValue<int>(1, 1), std::nullopt);
+    EXPECT_EQ(table.ToString(), "a,b,,5,");
 }
 
 TEST_F(Tables, ReadABadNumberAsZeroButRefuseWorse) {

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/Mathfx.h"
 #include "foundation/RectTransformExtensions.h"
+#include "foundation/SceneExtensions.h"
 #include "foundation/tweens/ScaleTween.h"
 #include "foundation/tweens/ScaleTweener.h"
 #include "support/EngineTest.h"
@@ -43,6 +44,16 @@ TEST(Mathfx, EasingsEndWhereTheyShould) {
     EXPECT_EQ(Mathfx::Sinerp(Engine::Vec3(0), Engine::Vec3(2), 1), Engine::Vec3(2));
     EXPECT_GT(Mathfx::Berp(0.0f, 1, 0.55f), 1);
     EXPECT_FLOAT_EQ(Mathfx::Berp(0.0f, 1, 3), 1);
+}
+
+TEST_F(WidgetHelpers, SearchesGoDepthFirstAndKnowASampleFromTheRealThing) {
+    const auto tree = Make("children: {First: {children: {Wanted: {}}}, Wanted: {}}");
+    EXPECT_EQ(TransformExtensions::FindChildRecursive("Wanted", *tree), tree->Find("First/Wanted"));
+    EXPECT_FALSE(TransformExtensions::FindChildRecursive(tree->Name(), *tree));
+
+    EXPECT_FALSE(SceneObjectExtensions::IsTemplate(*tree));
+    EXPECT_FALSE(SceneObjectExtensions::IsTemplate(Engine::Scenes::Persistent()));
+    EXPECT_TRUE(SceneObjectExtensions::IsTemplate(Engine::Load<Engine::Template>("Kit/Button").Sample()));
 }
 
 } // namespace

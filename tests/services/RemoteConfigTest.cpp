@@ -7,7 +7,7 @@
 #include "production/wallets/Currency.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "services/remote/RemoteSettings.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 using namespace RemoteSettings;
 
@@ -44,7 +44,7 @@ TEST_F(RemoteConfig, ListenersReadTheNewValuesAndARemovedKeyGoesBack) {
     EXPECT_TRUE(manager->FetchSuccessfulDuringThisSession());
     EXPECT_TRUE(Ads::WaitForAd.Value());
     EXPECT_EQ(IdleReward::IdleRewardCap.Value(), 1000.5f);
-    EXPECT_EQ(BoostRoulette::MaxSpins.Value(), 9);
+    EXPECT_EQ(RemoteSettings::BoostRoulette::MaxSpins.Value(), 9);
 
     Fetch("{}");
     EXPECT_EQ(appliedRatios, (std::vector{0.25f, 0.2f}));
@@ -55,10 +55,11 @@ TEST_F(RemoteConfig, ABadValueKeepsTheCurrentOne) {
     for (const char* key : {"idleRewardRatio", "waitForAd", "rouletteMaxSpins", "randomRewardsCustomPrice"}) {
         ExpectError(std::string("Failed to parse remote value. Key=") + key);
     }
-    Fetch(R"({"idleRewardRatio": "abc", "waitForAd": "1", "rouletteMaxSpins": "2.5", "randomRewardsCustomPrice": "{"})");
+    Fetch(
+        R"({"idleRewardRatio": "abc", "waitForAd": "1", "rouletteMaxSpins": "2.5", "randomRewardsCustomPrice": "{"})");
     EXPECT_EQ(IdleReward::IdleRewardRatio.Value(), 0.5f);
     EXPECT_FALSE(Ads::WaitForAd.Value());
-    EXPECT_EQ(BoostRoulette::MaxSpins.Value(), 4);
+    EXPECT_EQ(RemoteSettings::BoostRoulette::MaxSpins.Value(), 4);
     EXPECT_EQ(RandomRewards::CustomPrice.Value()->value, 7);
     EXPECT_EQ(InstantBoost::CustomPrice.Value(), nullptr);
 }
@@ -95,6 +96,19 @@ TEST_F(RemoteConfig, OverridesReachTheBalance) {
     Fetch(R"({"balanceOverrideV2": {"entries": [{"hangar": "P0H0", "mission": 0, "goal": 77, "payload": 7}]}})");
     BalanceDatabase balance(BalanceTableSet::Load(true));
     EXPECT_EQ(balance.GetGameBalance(HangarId::FirstHangar, 0)->GetScienceGoal({}, {}), Number(77));
+}
+
+using RemoteConfigInTheGame = GameTest;
+
+TEST_F(RemoteConfigInTheGame, APublishedValueArrivesWithoutBeingAskedFor) {
+    Engine::Files().WriteAtomically(Engine::Application::CloudFolder() / "RemoteValues.json",
+                                    R"({"idleRewardRatio": "0.5", "playerMissionsMaxMissions": 2})");
+    Boot(SampleSave("AfterTutorial"));
+    EXPECT_TRUE(PlayUntil([] { return IdleReward::IdleRewardRatio.Value() == 0.5f; }, 5));
+    EXPECT_EQ(PlayerMissions::MaxMissions.Value(), 3);
+
+    Restart();
+    EXPECT_EQ(PlayerMissions::MaxMissions.Value(), 2);
 }
 
 } // namespace

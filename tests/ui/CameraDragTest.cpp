@@ -3,6 +3,7 @@
 #include "ui/cameras/MagneticCameraDrag.h"
 #include "ui/world/WorldAnchor.h"
 #include "ui/world/WorldInteractableActor.h"
+#include "ui/world/WorldInteractableActorIndicatorUI.h"
 
 #include <gmock/gmock.h>
 
@@ -142,6 +143,34 @@ TEST_F(DraggedCamera, ActorIsTappedButNotDraggedAndStandsStillMeanwhile) {
     actor.OnInteractionStop();
     Play(1.1f);
     EXPECT_NEAR(body->Object().Position().x, 2, 0.02f);
+}
+
+TEST_F(DraggedCamera, IndicatorWaitsAtTheEdgeOnlyWhileItsActorIsOutOfSight) {
+    Build();
+    WorldInteractableActor actor(
+        Engine::Template::Parse("{position: [0, 40, 0], WorldInteractableActorInstance: {referencePivot: .}}"));
+    int clicks = 0;
+    Show("use: UI/Hud/ActorIndicator")
+        ->Get<WorldInteractableActorIndicatorUI>()
+        ->Setup([&] { ++clicks; }, actor.ActorInstance(), nullptr, drag->Camera(), 800, 100);
+    Step(2);
+    EXPECT_NEAR(Edges("Indicator")[3], 800, 1);
+    EXPECT_TRUE(root->Find("//UpperTail")->IsActiveSelf());
+    Tap({270, 740});
+    EXPECT_EQ(clicks, 1);
+
+    actor.ActorInstance()->Object().SetPosition({0, 10, 0});
+    Step();
+    EXPECT_LT(Edges("Indicator")[2], 0);
+
+    actor.ActorInstance()->Object().SetPosition({0, -20, 0});
+    Step();
+    EXPECT_NEAR(Edges("Indicator")[1], 100, 1);
+    EXPECT_TRUE(root->Find("//LowerTail")->IsActiveSelf());
+
+    actor.Destroy(false);
+    Step(2);
+    EXPECT_FALSE(root->Find("Indicator")->IsActiveSelf());
 }
 
 } // namespace

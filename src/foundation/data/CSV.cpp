@@ -1,5 +1,6 @@
 #include "foundation/data/CSV.h"
 
+#include "engine/assets/Asset.h"
 #include "foundation/data/DatabaseAssetCollection.h"
 
 CSVRow::CSVRow(std::string_view line) {
@@ -25,9 +26,24 @@ CSV CSV::ReadFromPath(std::string_view name) {
     return Read(DatabaseAssetCollection::Get(name));
 }
 
+CSV CSV::ReadFromResources(const std::string& path) {
+    if (const auto text = Engine::Assets::ReadText(path)) {
+        return Read(*text);
+    }
+    throw Engine::InvalidOperation("There is no table at " + path);
+}
+
 std::span<const CSVRow> CSV::DataRows() const {
     if (RowCount() < HeaderRowCount) {
         throw Engine::DataError("A table must begin with two header rows.");
     }
     return std::span(rows).subspan(HeaderRowCount);
+}
+
+std::string CSV::ToString() const {
+    std::string text;
+    for (const std::string& cell : ValuesEnumerator()) {
+        text += cell + ',';
+    }
+    return text;
 }

@@ -4,17 +4,21 @@
 #include "engine/core/Log.h"
 #include "foundation/text/Parsing.h"
 
+#include <optional>
+#include <ranges>
 #include <span>
 #include <string>
 #include <vector>
 
 /// The cells of one line of a table, from which a record reads its fields.
 ///
-/// A missing cell leaves its field alone. A cell that is no number is logged and does the same, but a number out of
-/// range or an unknown enumeration name throws DataError.
+/// A missing cell reads as zero or as an empty text. A cell that is no number is logged and reads as zero too, but a
+/// number out of range or an unknown enumeration name throws DataError.
 class CSVRow {
 public:
     explicit CSVRow(std::string_view line);
+
+    const std::vector<std::string>& Cells() const { return cells; }
 
     /// Fills the fields from the first columns, in order.
     template <class... Values>
@@ -25,6 +29,7 @@ public:
 
     template <class T>
     void Read(std::size_t column, T& value) const {
+        value = T();
         if (column < cells.size()) {
             Convert(cells[column], value);
         }
@@ -69,10 +74,26 @@ public:
     static CSV Read(std::string_view text);
     /// The table of this name in the database asset collection.
     static CSV ReadFromPath(std::string_view name);
+    /// The table at a resource path, with its extension. Throws InvalidOperation when there is none.
+    static CSV ReadFromResources(const std::string& path);
 
     int RowCount() const { return static_cast<int>(rows.size()); }
     /// The rows below the headers. Throws DataError for a table that lacks them.
     std::span<const CSVRow> DataRows() const;
+
+    /// Rows count from the first header. Nothing for a cell that the table lacks.
+    template <class T>
+    std::optional<T> GetValue(std::size_t row, std::size_t column) const {
+        std::optional<T> value;
+        if (row < rows.size() && column < rows[row].Cells().size()) {
+            rows[row].Read(column, value.emplace());
+        }
+        return value;
+    }
+
+    /// Every cell, row by row.
+    auto ValuesEnumerator() const { return rows | std::views::transform(&CSVRow::Cells) | std::views::join; }
+    std::string ToString() const;
 
 private:
     std::vector<CSVRow> rows;
@@ -93,6 +114,11 @@ std::vector<Record> Parse(const CSV& table) {
 template <class Record>
 std::vector<Record> ParseFromPath(std::string_view name) {
     return Parse<Record>(CSV::ReadFromPath(name));
+}
+
+template <class Record>
+std::vector<Record> ParseFromResources(const std::string& path) {
+    return Parse<Record>(CSV::ReadFromResources(path));
 }
 
 } // namespace CSVParser

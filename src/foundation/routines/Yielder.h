@@ -10,6 +10,8 @@ inline const Engine::Wait WaitHalfSecond = Engine::Seconds(0.5f);
 inline const Engine::Wait WaitOneSecond = Engine::Seconds(1);
 inline const Engine::Wait WaitTransitionTime = Engine::Seconds(0.2f);
 inline const Engine::Wait WaitEndOfFrame = Engine::EndOfFrame();
+/// Triggers are all the physics that there is, and they are tested once a frame.
+inline const Engine::Wait WaitForPhysicsStep = Engine::NextFrame();
 
 } // namespace Yielder
 

@@ -11,13 +11,11 @@ namespace {
 
 /// Rebuilt whenever the language is found to have changed.
 const BaseTimeFormatter& CurrentFormatter() {
-    using Engine::Localization::Translate;
     static std::optional<std::string> language;
     static BaseTimeFormatter formatter({});
     if (language != Engine::Localization::CurrentLanguageCode()) {
         language = Engine::Localization::CurrentLanguageCode();
-        formatter = BaseTimeFormatter({Translate("Main/time_format_day"), Translate("Main/time_format_hour"),
-                                       Translate("Main/time_format_minute"), Translate("Main/time_format_second")});
+        formatter = BaseTimeFormatter(DefaultTimeLocalizer());
     }
     return formatter;
 }
@@ -31,6 +29,12 @@ std::string Whole(double count, std::string_view suffix) {
 }
 
 } // namespace
+
+TimeLocalizer DefaultTimeLocalizer() {
+    using Engine::Localization::Translate;
+    return {Translate("Main/time_format_day"), Translate("Main/time_format_hour"), Translate("Main/time_format_minute"),
+            Translate("Main/time_format_second")};
+}
 
 std::string BaseTimeFormatter::Format(TimeSpan duration, TimeFormatterUnit units) const {
     using enum TimeFormatterUnit;

@@ -28,6 +28,9 @@ struct TimeLocalizer {
     std::string seconds;
 };
 
+/// The unit texts of the player's current language.
+TimeLocalizer DefaultTimeLocalizer();
+
 /// Writes durations with one language's unit texts.
 class BaseTimeFormatter {
 public:

@@ -11,6 +11,15 @@ constexpr int PrebuiltMissionCount = 15;
 BalanceDatabase* instance = nullptr;
 int knownRocketsLaunched = 0;
 
+/// Reports a lookup in a set that lacks the hangar, with all that decided which set was in use.
+struct BalanceDatabaseException : std::runtime_error {
+    BalanceDatabaseException(std::string_view operation, HangarId hangar, int floor, int level, bool isTutorial)
+        : runtime_error(Engine::Format("{0} not found {1}, floor={2}, level={3}. IsTutorial={4}, "
+                                       "MainTutorialInProgress={5}, RocketsLaunched={6}",
+                                       operation, hangar, floor, level, isTutorial,
+                                       BalanceDatabase::MainTutorialInProgress(), knownRocketsLaunched)) {}
+};
+
 template <class Record>
 const Record* FindRow(const std::vector<Record>& table, HangarId hangar) {
     const auto found = std::ranges::find(table, hangar.ToString(), &Record::hangarId);
@@ -19,8 +28,8 @@ const Record* FindRow(const std::vector<Record>& table, HangarId hangar) {
 
 /// Every level of one floor, each from the band that covers it and from the level below.
 template <class T, class Band, class BaseValues>
-std::vector<T> BuildLevels(const std::vector<Band>& bands, const BaseValues& baseValues, int floor) {
-    std::vector<T> levels;
+LevelBalanceEntry<T> BuildLevels(const std::vector<Band>& bands, const BaseValues& baseValues, int floor) {
+    LevelBalanceEntry<T> levels;
     // Each row is made from a pointer to the last, which therefore must not move.
     levels.reserve(T::MAX_LEVEL + 1);
     for (auto band = bands.begin(); band != bands.end(); ++band) {
@@ -47,9 +56,9 @@ void BuildWorkAreas(HangarBalanceCache<T>& cache, std::span<const HangarId> hang
     for (const HangarId hangar : hangars) {
         const BaseValues* baseValues = FindRow(baseTable, hangar);
         try {
-            typename HangarBalanceCache<T>::Floors floors;
+            FloorBalanceEntry<T> floors;
             for (int floor = 0; floor < floorCount; ++floor) {
-                floors.push_back(baseValues ? BuildLevels<T>(bands, *baseValues, floor) : std::vector<T>());
+                floors.push_back(baseValues ? BuildLevels<T>(bands, *baseValues, floor) : LevelBalanceEntry<T>());
             }
             cache.Add(hangar, std::move(floors));
         } catch (const std::exception& error) {
@@ -129,10 +138,7 @@ const T* BalanceDatabase::Find(HangarBalanceCache<T> BalanceDatabase::* cache, s
     if ((this->*cache).Contains(hangar)) {
         return (this->*cache).Find(hangar, floor, level);
     }
-    Engine::Log::Error("{}", Engine::Format("{0} not found {1}, floor={2}, level={3}. IsTutorial={4}, "
-                                            "MainTutorialInProgress={5}, RocketsLaunched={6}",
-                                            operation, hangar, floor, level, IsTutorial(), MainTutorialInProgress(),
-                                            knownRocketsLaunched));
+    Engine::Log::Exception("BalanceDatabase", BalanceDatabaseException(operation, hangar, floor, level, IsTutorial()));
     Initialize(GenerateDefault());
     return (instance->*cache).Find(hangar, floor, level);
 }

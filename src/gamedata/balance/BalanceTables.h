@@ -88,3 +88,5 @@ struct GameCommonCSV {
 
     void Read(const CSVRow& row);
 };
+
+using FirstHangarCommonCSV = GameCommonCSV;

@@ -6,15 +6,20 @@
 #include <map>
 #include <vector>
 
+/// A floor has a row for every level, or none at all when the tables leave its hangar out.
+template <class T>
+using LevelBalanceEntry = std::vector<T>;
+
+/// A hangar's rows, by floor.
+template <class T>
+using FloorBalanceEntry = std::vector<LevelBalanceEntry<T>>;
+
 /// The rows of one kind of work area, by hangar, floor and level. Kinds without floors use floor 0.
 template <class T>
 class HangarBalanceCache {
 public:
-    /// A floor has a row for every level, or none at all when the tables leave its hangar out.
-    using Floors = std::vector<std::vector<T>>;
-
     /// A second set of rows for one hangar is logged and dropped.
-    void Add(HangarId hangar, Floors floors) {
+    void Add(HangarId hangar, FloorBalanceEntry<T> floors) {
         if (!cache.try_emplace(hangar, std::move(floors)).second) {
             Engine::Log::Error("duplicate balance! {}", hangar);
         }
@@ -31,12 +36,14 @@ public:
         if (floor < 0 || floor >= std::ssize(found->second) || level < 0) {
             throw std::out_of_range(fmt::format("{} has no level {} on floor {}.", hangar, level, floor));
         }
-        const std::vector<T>& levels = found->second[static_cast<std::size_t>(floor)];
+        const LevelBalanceEntry<T>& levels = found->second[static_cast<std::size_t>(floor)];
         return level < std::ssize(levels) ? &levels[static_cast<std::size_t>(level)] : nullptr;
     }
 
-    const std::vector<T>& GetFirstHangarAndFirstFloorValues() const { return cache.at(HangarId::FirstHangar).at(0); }
+    const LevelBalanceEntry<T>& GetFirstHangarAndFirstFloorValues() const {
+        return cache.at(HangarId::FirstHangar).at(0);
+    }
 
 private:
-    std::map<HangarId, Floors> cache;
+    std::map<HangarId, FloorBalanceEntry<T>> cache;
 };

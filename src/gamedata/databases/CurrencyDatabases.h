@@ -36,6 +36,7 @@ private:
 class HardCurrencySpriteDatabase final : public ResourcesDatabase<HardCurrencySpriteDatabase> {
 public:
     const Engine::Sprite* GetByAmount(int amount) const;
+    const std::vector<const Engine::Sprite*>& GetAll() const { return database; }
 
     void Describe(Engine::Fields& fields) override;
 

@@ -7,6 +7,7 @@ ENGINE_REGISTER(SuperWorkerPortraitDatabase);
 ENGINE_REGISTER(SuperWorkerTextureDatabase);
 ENGINE_REGISTER(WorkerPortraitSpriteDatabase);
 ENGINE_REGISTER(WorkerTextureDatabase);
+ENGINE_REGISTER(WorkerSpriteCoordinateTranslator);
 ENGINE_REGISTER(WorkerTemplateDatabase);
 ENGINE_REGISTER(WorkerBoostIconDatabase);
 
@@ -26,6 +27,10 @@ void WorkerPortraitSpriteDatabase::Describe(Engine::Fields& fields) {
 
 void WorkerTextureDatabase::Describe(Engine::Fields& fields) {
     fields("database", database);
+}
+
+void WorkerSpriteCoordinateTranslator::Describe(Engine::Fields& fields) {
+    fields("entries", coordinates);
 }
 
 void WorkerTemplateDatabase::Describe(Engine::Fields& fields) {

@@ -62,6 +62,17 @@ private:
     KeyedEntries<std::string, const Engine::Texture*> database;
 };
 
+/// Where each look lies in a sheet that holds a grid of them.
+class WorkerSpriteCoordinateTranslator final : public Engine::Asset {
+public:
+    /// Throws InvalidOperation for an unknown name.
+    Engine::Vec2i GetCoordinate(std::string_view textureId) const { return RequireEntry(coordinates, textureId); }
+    void Describe(Engine::Fields& fields) override;
+
+private:
+    KeyedEntries<std::string, Engine::Vec2i> coordinates;
+};
+
 class WorkerTemplateDatabase final : public ResourcesDatabase<WorkerTemplateDatabase> {
 public:
     /// Throws InvalidOperation for a body type without one.

@@ -22,7 +22,7 @@ bool ParseString(std::string_view text, int& value) {
 bool ParseString(std::string text, float& value) {
     // Commas may group thousands.
     std::erase(text, ',');
-    return Parsing::TryReadNumber(text, value) && !std::isnan(value);
+    return Parsing::TryReadNumber(text, value) && std::isfinite(value);
 }
 
 bool ParseString(std::string_view text, bool& value) {

@@ -19,7 +19,7 @@ std::map<std::string, std::string> Defaults() {
 
 namespace Tutorial {
 using namespace Settings::TutorialSettings;
-RemoteConfigObject<TutorialRemoteSettingsList> TutorialSettings("tutorialSettingsV8", NoEntries);
+RemoteConfigObject<TutorialRemoteSettingsList> TutorialSettings("tutorialSettingsV8", TUTORIAL_SETTINGS);
 RemoteConfigObject<int> TutorialWorkCycleCount("tutorialWorkCycleCount", BUY_WORK_AREA_WORK_CYCLE_COUNT);
 } // namespace Tutorial
 
@@ -111,7 +111,7 @@ RemoteConfigObject<bool> SkipPayload("skipPayload", false);
 } // namespace GameBalance
 
 namespace IAP {
-RemoteConfigObject<IAPDisableList> DisableShopItems("disableShopItems", NoEntries);
+RemoteConfigObject<IAPDisableList> DisableShopItems("disableShopItems", Settings::IAPSettings::DisableShopItems);
 RemoteConfigObject<::CurrencyExchangeSettings> CurrencyExchangeSettings("currencyExchangeSettings");
 } // namespace IAP
 

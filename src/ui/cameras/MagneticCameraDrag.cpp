@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Scrollbar.h"
+#include "foundation/StableSort.h"
 
 ENGINE_REGISTER(MagneticCameraDrag);
 
@@ -26,7 +27,7 @@ void MagneticCameraDrag::Describe(Engine::Fields& fields) {
 void MagneticCameraDrag::OnCreate() {
     CameraDrag::OnCreate();
     magnets = Engine::Scenes::FindAll<ICameraMagnet>();
-    std::ranges::sort(magnets, {}, [](const auto& magnet) { return magnet->Y(); });
+    StableSort(magnets, [](const auto& magnet) { return magnet->Y(); });
     Select(0);
     Object().SetPosition(MagnetPosition());
     swipe.OnEnded.Add(this, &MagneticCameraDrag::OnSwipe);

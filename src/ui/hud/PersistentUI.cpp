@@ -181,7 +181,7 @@ Engine::Ref<NoMoneyState> PersistentUI::GetNoMoneyState(CurrencyType currencyTyp
                                    Engine::EnumName(currencyType));
 }
 
-void PersistentUI::HandleApplicationPause([[maybe_unused]] bool paused) {
+void PersistentUI::HandleApplicationPause(bool paused) {
     AnalyticsManager::FocusChange(!paused);
     if (const auto session = GameSession::Current()) {
         session->Analytics().ResetSessionTime();

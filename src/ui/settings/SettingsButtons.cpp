@@ -9,13 +9,13 @@
 #include "engine/text/Label.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
+#include "gamedata/Settings.h"
 #include "services/review/ReviewManager.h"
 #include "ui/audio/SoundEffectsManager.h"
 #include "ui/hud/PersistentUI.h"
 #include "ui/localization/LanguageCollectionUI.h"
 #include "ui/settings/Email.h"
 #include "ui/settings/SettingsUI.h"
-#include "ui/settings/SupportSettings.h"
 
 void SettingsButton::OnCreate() {
     GetInChildren<Engine::Button>()->OnClick.Add(this, &SettingsButton::HandleClick);
@@ -36,8 +36,7 @@ void SettingsFeedbackButton::SendFeedback() {
         ApplicationSession::VersionText, Engine::Device::Model(), Engine::Screen::Width(), Engine::Screen::Height(),
         Engine::Screen::Dpi(), Engine::Device::OperatingSystem(), ApplicationSession::Settings().ActiveLanguage(),
         GameSession::Current()->TotalRocketsLaunched(), gameId);
-    Engine::Application::OpenUrl(
-        Email::GetEmailString(SupportSettings::Instance().supportAddress, "[Novaquill] Feedback", body));
+    Engine::Application::OpenUrl(Email::GetEmailString(Settings::SupportSettings::EMAIL, "[Novaquill] Feedback", body));
 }
 
 namespace {
@@ -76,14 +75,14 @@ class SettingsReviewButton final : public SettingsButton {
 class SettingsPrivacyPolicyButton final : public SettingsButton {
     void HandleClick() override {
         CloseSettings();
-        Engine::Application::OpenUrl(SupportSettings::Instance().privacyPolicyPage);
+        Engine::Application::OpenUrl(std::string(Settings::SupportSettings::PRIVACY_POLICY_PAGE));
     }
 };
 
 class SettingsTermsAndConditionsButton final : public SettingsButton {
     void HandleClick() override {
         CloseSettings();
-        Engine::Application::OpenUrl(SupportSettings::Instance().termsPage);
+        Engine::Application::OpenUrl(std::string(Settings::SupportSettings::TERMS_PAGE));
     }
 };
 

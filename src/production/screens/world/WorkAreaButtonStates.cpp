@@ -58,7 +58,8 @@ void WorkAreaLockedStateUI::Setup(BaseWorkArea& area) {
 }
 
 void WorkAreaLockedStateUI::RefreshUnlockCost() {
-    priceText->SetText(WorkArea()->UnlockCost().ToNiceString());
+    // Earth's first stations cost less than a coin, and a price that reads "0.00" would look free.
+    priceText->SetText(WorkArea()->UnlockCost().ToNiceString(false));
     FollowMoney();
 }
 
