@@ -196,7 +196,7 @@ void MissionBuilder::SetupFloor(std::size_t index) {
 
 void MissionBuilder::CombineMeshes() {
     // The top still rises with every floor that is bought.
-    const bool topMoves = objectiveManager->GameInfo().Floors().back().locked;
+    const bool topMoves = objectiveManager->GameInfo().GetLastFloor().locked;
     if (topMoves) {
         towerTop->SetParent(&Object());
     }

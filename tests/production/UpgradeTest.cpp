@@ -43,6 +43,17 @@ TEST_F(UpgradeTest, PaysEveryMilestoneOnTheWayAndHiresTheNewWorkers) {
     EXPECT_EQ(Platform(0).WorkerCount(), 3);
 }
 
+TEST_F(UpgradeTest, ThePayloadsButtonBuysItWithoutOpeningThePanel) {
+    OpenHangar(10, 10, {10});
+    HoldStillWith(Platform(1).UpgradeCost());
+
+    Mission().RocketUI()->ElementOf(Platform(1))->OnClick();
+
+    EXPECT_EQ(Mission().EngineerWorkAreas().size(), 1u);
+    EXPECT_EQ(Coins().Current(), Number::Zero);
+    EXPECT_FALSE(Mission().RocketUI()->UpgradeUI()->IsActiveSelf());
+}
+
 TEST_F(UpgradeTest, StopsAtTheLastLevel) {
     OpenHangar(10, 10, {995});
     const Number price = PriceOf(Platform(0), 5);

@@ -23,8 +23,12 @@ constexpr const char* AnimatorRocketGroupName = "Rocket";
 /// How far the fog recedes on the way to the pad, before it is switched off.
 constexpr float FogRetreat = 200;
 
-/// A tall rocket is watched from afar, where an ordinary flame would look like a candle's.
-float FireScale(float rocketHeight) {
+/// The smallest rockets are framed as if they were this tall, which leaves room for their flame.
+constexpr float MinimumFramedHeight = 10;
+
+/// A tall rocket must be slim to fit beside its tower, and is then watched from afar, where it would look like a
+/// pencil on a candle's flame. So it and its fire grow this much wider while the camera draws back.
+float LaunchGirth(float rocketHeight) {
     constexpr float OrdinaryHeight = 14;
     return std::sqrt(std::max(rocketHeight / OrdinaryHeight, 1.0f));
 }
@@ -75,7 +79,7 @@ Engine::Routine LaunchController::FollowRoutine() {
     PlaySound(&SoundEffectsManager::FireRocket);
     const Rocket& model = *rocket->Rocket();
     const auto fire = groundFXTemplate.Instantiate(&model.RocketAnimatorContainer(), Engine::Start::Inactive);
-    fire->Object().SetLocalScale(Engine::Vec3(FireScale(model.Bounds().max.y)));
+    fire->Object().SetLocalScale(Engine::Vec3(LaunchGirth(model.Bounds().max.y)));
     effects.emplace_back(fire->Object());
     ShakeCamera(ShakeDuration, ShakeAmount);
     rocketAnimator->SetTrigger(RocketAnimatorLaunchString);
@@ -124,9 +128,10 @@ Engine::Routine LaunchController::MoveCameraToLaunchPad() {
 Engine::Routine LaunchController::CenterCameraOnRocket(Engine::Ref<Rocket> target) {
     const float height = target->Bounds().max.y;
     const Engine::Vec3 from = Object().Position();
-    const Engine::Vec3 to{from.x, height * 0.5f, height * cameraDistanceFromRocket};
+    const Engine::Vec3 to{from.x, height * 0.5f, std::max(height, MinimumFramedHeight) * cameraDistanceFromRocket};
     for (float t = 0; t < 1; t += Engine::Time::Delta()) {
         Object().SetPosition(Engine::Lerp(from, to, Smooth(t)));
+        target->SetGirth(Engine::Lerp(1.0f, LaunchGirth(height), Smooth(t)));
         co_await Engine::NextFrame();
     }
 }

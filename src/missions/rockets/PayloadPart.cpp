@@ -1,6 +1,7 @@
 #include "missions/rockets/PayloadPart.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "gamedata/databases/HangarDatabases.h"
 
 ENGINE_REGISTER(PayloadPart);
@@ -33,6 +34,10 @@ void PayloadPart::SetPreviewActive(bool coverPayload, bool bought) {
             return;
         }
     }
+}
+
+Engine::Ref<Engine::ParticleSystem> PayloadPart::FuelParticles() const {
+    return GetInChildren<Engine::ParticleSystem>();
 }
 
 Engine::SceneObject& PayloadPart::TopPivot() {

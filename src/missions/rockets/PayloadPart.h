@@ -4,6 +4,10 @@
 #include "engine/scene/Component.h"
 #include "gamedata/ids/ArtifactResource.h"
 
+namespace Engine {
+class ParticleSystem;
+}
+
 /// The cargo at a rocket's tip. It stands open as a preview, marked as under construction until it is bought, and is
 /// covered for the launch.
 class PayloadPart final : public Engine::Component {
@@ -15,6 +19,7 @@ public:
 
     /// The point that screens anchor to; each call brings it up to date.
     Engine::SceneObject& TopPivot();
+    Engine::Ref<Engine::ParticleSystem> FuelParticles() const;
     /// In the world, as they were when the payload was made.
     const Engine::Bounds& Bounds() const { return bounds; }
 

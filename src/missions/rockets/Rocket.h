@@ -9,6 +9,9 @@ class ParticleSystem;
 
 class PayloadPart;
 
+/// One stage of a rocket's construction: an object that shows the whole rocket so far.
+using RocketConstructionStep = Engine::Ref<Engine::SceneObject>;
+
 /// The model of one size of rocket. It shows one construction step at a time, each the whole rocket so far, and never
 /// goes back to an earlier one.
 class Rocket final : public Engine::Component {
@@ -17,6 +20,8 @@ public:
     void SetProgresRatio(float ratio, bool inProgress);
     /// Stops venting, for the launch.
     void PrepareRocket();
+    /// Makes the rocket so many times as wide as it was built.
+    void SetGirth(float factor);
     void StartFuelParticles();
     void StopFuelParticles();
 
@@ -35,12 +40,13 @@ private:
     void PlayPartsPuff();
     void UpdateBounds();
 
-    std::vector<Engine::Ref<Engine::SceneObject>> constructionSteps;
+    std::vector<RocketConstructionStep> constructionSteps;
     std::vector<Engine::Ref<Engine::ParticleSystem>> fuelParticles;
     Engine::Ref<Engine::ParticleSystem> partsPuffParticles;
 
     Engine::Ref<PayloadPart> payload;
     Engine::Ref<Engine::SceneObject> activeStep;
     int currentStepIndex = -1;
+    float girth = 1;
     Engine::Bounds bounds;
 };

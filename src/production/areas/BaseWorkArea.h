@@ -53,6 +53,7 @@ public:
     int SlotsCount() const { return WorkAreaBalance().WorkerCount(); }
     int FreeSlotsCount() const { return SlotsCount() - WorkerCount(); }
 
+    bool WorkerSlotAvailable() const { return FreeSlotsCount() > 0; }
     HangarModifiersManager& HangarResearchInfo() const { return *hangarResearchInfo; }
     HangarModifiersManager& GlobalResearchInfo() const { return *globalResearchInfo; }
     ::WorkAreaBoostManager& WorkAreaBoostManager() const;

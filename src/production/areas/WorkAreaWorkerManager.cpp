@@ -39,7 +39,7 @@ void WorkAreaWorkerManager::Initialize() {
 
 void WorkAreaWorkerManager::Add(const WorkerInfo& info, bool loadingFromModel) {
     std::vector<std::string>& savedIds = workArea.FloorData().activeWorkers;
-    if (std::ssize(workers) >= workArea.SlotsCount()) {
+    if (!workArea.WorkerSlotAvailable()) {
         Engine::Log::Warning("Worker count inconsistency. Persistence has {0} while balance allows {1}.",
                              savedIds.size(), workArea.SlotsCount());
         return;
@@ -54,7 +54,7 @@ void WorkAreaWorkerManager::Add(const WorkerInfo& info, bool loadingFromModel) {
 }
 
 void WorkAreaWorkerManager::FillMissingWorkers() {
-    while (!workArea.IsLocked() && std::ssize(workers) < workArea.SlotsCount()) {
+    while (!workArea.IsLocked() && workArea.WorkerSlotAvailable()) {
         Add(LeadersTeam().GetRandomWorker(workArea.Workstation()), false);
     }
 }

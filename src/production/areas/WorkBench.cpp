@@ -1,5 +1,6 @@
 #include "production/areas/WorkBench.h"
 
+#include "foundation/Collections.h"
 #include "production/areas/BaseWorkArea.h"
 
 ENGINE_REGISTER(WorkBenchPivot);
@@ -23,6 +24,7 @@ void WorkBenchPivot::MarkLane(bool taken) {
 
 void WorkBench::Describe(Engine::Fields& fields) {
     fields("type", type);
+    fields.Optional("infiniteCapacity", infiniteCapacity);
     fields.Optional("infiniteSource", infiniteSource);
     fields.Optional("infiniteSink", infiniteSink);
 }
@@ -40,6 +42,10 @@ void WorkBench::Setup(BaseWorkArea& newWorkArea, const Number& savedLoad) {
     } else {
         currentLoad = infiniteSource ? Number::Infinity : savedLoad;
     }
+}
+
+Engine::Vec3 WorkBench::GetRandomPivotPosition() const {
+    return EnumerableExtensions::Random(pivots)->Position();
 }
 
 void WorkBench::IncrementLoad(const Number& load) {

@@ -44,7 +44,13 @@ public:
     int FloorLevel() const { return floorLevel; }
     const std::vector<Engine::Ref<WorkBenchPivot>>& WorkStationPivots() const { return pivots; }
 
+    /// Any pivot's, taken or not.
+    Engine::Vec3 GetRandomPivotPosition() const;
+
     const Number& CurrentLoad() const { return currentLoad; }
+    /// No bench ever fills up.
+    Number CapacityLoad() const { return Number::Infinity; }
+    Number AvailableCapacityLoad() const { return infiniteCapacity ? Number::Infinity : CapacityLoad() - currentLoad; }
     void IncrementLoad(const Number& load);
     void SubtractLoad(const Number& load);
     void EmptyCurrentLoad();
@@ -56,6 +62,7 @@ private:
     void SetLoad(const Number& load);
 
     BenchType type = BenchType::Source;
+    bool infiniteCapacity = false;
     bool infiniteSource = false;
     bool infiniteSink = false;
 

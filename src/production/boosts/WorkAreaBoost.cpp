@@ -28,6 +28,10 @@ void WorkAreaBoost::AddRange(std::span<const Engine::Ref<Worker>> workers, std::
             boostedWorkers.push_back(worker);
         }
     }
+    Trigger(std::move(skills));
+}
+
+void WorkAreaBoost::Trigger(std::vector<Skill> skills) {
     activeBoosts.clear();
     if (boostedWorkers.empty()) {
         return;
@@ -83,6 +87,13 @@ bool WorkAreaBoost::IsAnyMoveSpeedBoostActive() const {
 
 bool WorkAreaBoost::IsUpgradeCostActive() const {
     return IsBoostActive(UpgradeCost);
+}
+
+std::string WorkAreaBoost::ToString() const {
+    return fmt::format("TripTimeMultiplier: {0} UpgradeCostMultiplier: {1} LoadSpeedMultiplier: {2}"
+                       " UnloadSpeedMultiplier: {3} ProductionMultiplier: {4}",
+                       TripTimeMultiplier(), UpgradeCostMultiplier(), LoadSpeedMultiplier(), UnloadSpeedMultiplier(),
+                       ProductionMultiplier());
 }
 
 bool WorkAreaBoost::IsBoostActive(WorkerBoostEffect effects) const {

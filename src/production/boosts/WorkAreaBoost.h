@@ -3,6 +3,7 @@
 #include "production/boosts/WorkerBoost.h"
 
 #include <span>
+#include <string>
 #include <vector>
 
 /// The leader's active skills as they act on one work area. Every boosted worker has the same skills, so the area has
@@ -16,6 +17,8 @@ public:
 
     /// Adds the workers who are not boosted yet, and applies these skills afresh to all.
     void AddRange(std::span<const Engine::Ref<Worker>> workers, std::vector<Skill> skills);
+    /// Applies these skills afresh to the workers who are boosted.
+    void Trigger(std::vector<Skill> skills);
     void Clear();
 
     float TripTimeMultiplier() const;
@@ -29,6 +32,8 @@ public:
     bool IsAnyWorkBoostActive() const;
     bool IsAnyMoveSpeedBoostActive() const;
     bool IsUpgradeCostActive() const;
+
+    std::string ToString() const;
 
 private:
     /// Both take a set of effects.

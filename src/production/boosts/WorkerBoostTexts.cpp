@@ -7,19 +7,8 @@
 #include <array>
 #include <cmath>
 
+namespace WorkerBoostEffectUnitExtensions {
 namespace {
-
-float VisualBoostPercentage(float value) {
-    return value * 100;
-}
-
-float VisualBoostMultiplier(float value) {
-    return value;
-}
-
-float VisualBoostInverseMultiplier(float value) {
-    return std::round(100 / value) / 100;
-}
 
 std::string WholeNumber(float number) {
     return Engine::ToText(number, "N0");
@@ -37,17 +26,16 @@ struct Unit {
     float (*toVisual)(float);
     std::string (*toText)(float);
 
-    std::string Text(float value) const { return toText(toVisual(value)); }
     std::string Translate(std::string_view ending) const {
         return Engine::Localization::Translate(Engine::Format("Main/collection_skill_{0}_{1}", termStem, ending));
     }
 };
 
 constexpr std::array Units{
-    Unit{WorkerBoostEffect::SoftCurrencyGeneration, "generate_coins", "%", VisualBoostPercentage, WholeNumber},
-    Unit{WorkerBoostEffect::MultiplyOutput, "multiply_output", "x", VisualBoostMultiplier, TwoSignificantDigits},
-    Unit{WorkerBoostEffect::MixedSpeeds, "mixed_speeds", "x", VisualBoostInverseMultiplier, TwoSignificantDigits},
-    Unit{WorkerBoostEffect::SuperDrops, "super_drops", "x", VisualBoostMultiplier, TwoSignificantDigits},
+    Unit{WorkerBoostEffect::SoftCurrencyGeneration, "generate_coins", "%", VisualBoostPercentage, BoostPercentage},
+    Unit{WorkerBoostEffect::MultiplyOutput, "multiply_output", "x", VisualBoostMultiplier, BoostMultiplier},
+    Unit{WorkerBoostEffect::MixedSpeeds, "mixed_speeds", "x", VisualBoostInverseMultiplier, BoostInverseMultiplier},
+    Unit{WorkerBoostEffect::SuperDrops, "super_drops", "x", VisualBoostMultiplier, BoostMultiplier},
 };
 
 const Unit* UnitOf(WorkerBoostEffect effect) {
@@ -57,7 +45,37 @@ const Unit* UnitOf(WorkerBoostEffect effect) {
 
 } // namespace
 
-namespace WorkerBoostEffectUnitExtensions {
+float VisualBoostPercentage(float value) {
+    return value * 100;
+}
+
+float VisualBoostInversePercentage(float value) {
+    return 100 - value * 100;
+}
+
+float VisualBoostMultiplier(float value) {
+    return value;
+}
+
+float VisualBoostInverseMultiplier(float value) {
+    return std::round(100 / value) / 100;
+}
+
+std::string BoostPercentage(float value) {
+    return WholeNumber(VisualBoostPercentage(value));
+}
+
+std::string BoostInversePercentage(float value) {
+    return WholeNumber(VisualBoostInversePercentage(value));
+}
+
+std::string BoostMultiplier(float value) {
+    return TwoSignificantDigits(VisualBoostMultiplier(value));
+}
+
+std::string BoostInverseMultiplier(float value) {
+    return TwoSignificantDigits(VisualBoostInverseMultiplier(value));
+}
 
 std::string ToLocalizedTitle(WorkerBoostEffect effect) {
     const Unit* unit = UnitOf(effect);
@@ -66,7 +84,7 @@ std::string ToLocalizedTitle(WorkerBoostEffect effect) {
 
 std::string ToLocalizedDescription(WorkerBoostEffect effect, float value) {
     const Unit* unit = UnitOf(effect);
-    return unit ? Engine::Format(unit->Translate("description"), unit->Text(value)) : "";
+    return unit ? Engine::Format(unit->Translate("description"), unit->toText(value)) : "";
 }
 
 std::string GetSuffix(WorkerBoostEffect effect) {
@@ -81,7 +99,7 @@ float ToVisualValue(WorkerBoostEffect effect, float value) {
 
 std::string ToSuffixedValueString(WorkerBoostEffect effect, float value) {
     const Unit* unit = UnitOf(effect);
-    return unit ? unit->Text(value) + GetSuffix(effect) : "";
+    return unit ? unit->toText(value) + GetSuffix(effect) : "";
 }
 
 } // namespace WorkerBoostEffectUnitExtensions

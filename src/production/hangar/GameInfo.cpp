@@ -32,6 +32,13 @@ int GameInfo::RegionId() const {
     return BalanceDatabase::Instance().GetRegion(HangarId());
 }
 
+void GameInfo::RemoveFloor(const Floor& floor) {
+    const auto found = std::ranges::find(model.floors, &floor, [](const Floor& entry) { return &entry; });
+    if (found != model.floors.end()) {
+        model.floors.erase(found);
+    }
+}
+
 Number GameInfo::ProductionPerSecond() const {
     BalanceDatabase& balance = BalanceDatabase::Instance();
     const HangarModifiersManager& global = GameSession::Current()->GlobalHangarModifiers();

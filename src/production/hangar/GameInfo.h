@@ -33,6 +33,9 @@ public:
     std::deque<Floor>& Floors() const { return model.floors; }
     int FloorCount() const { return static_cast<int>(model.floors.size()); }
     void AddFloor() { model.floors.emplace_back(FloorCount()); }
+    /// Work areas hold on to their floors, so remove one only while the hangar is not on screen.
+    void RemoveFloor(const Floor& floor);
+    Floor& GetLastFloor() const { return model.floors.at(model.floors.size() - 1); }
     ::RocketSave& RocketSave() const { return model.rocketSave; }
     /// The coins a second that the slowest link of the chain allows, without boosts of any kind.
     Number ProductionPerSecond() const;
@@ -54,6 +57,9 @@ public:
     bool ClaimedIdleReward() const { return model.claimedIdleReward; }
     void SetIdleRewardClaimed(bool claimed) { model.claimedIdleReward = claimed; }
     float FuelTimeRewardedByUniverseMap() const { return model.fuelTimeRewardedByUniverseMap; }
+    void SetFuelTimeRewardedByUniverseMap(float seconds) { model.fuelTimeRewardedByUniverseMap = seconds; }
+    bool FuelTimerInteractedOnce() const { return model.fuelTimerInteractedOnce; }
+    void SetFuelTimerInteractedOnce(bool interacted) { model.fuelTimerInteractedOnce = interacted; }
     bool HasAdvancedObjectiveIdle() const { return hasAdvancedObjectiveIdle; }
     void SetHasAdvancedObjectiveIdle(bool advanced) { hasAdvancedObjectiveIdle = advanced; }
 

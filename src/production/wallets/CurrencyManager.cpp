@@ -66,5 +66,15 @@ bool BaseCurrencyManager<T>::Withdraw(T value, SourcePosition position, bool sil
     return true;
 }
 
+template <class T>
+std::string BaseCurrencyManager<T>::ToString() const {
+    const std::string name(Engine::TypeName(typeid(*this)));
+    if constexpr (std::same_as<T, Number>) {
+        return fmt::format("{0} Current={1}", name, model.current.ToNiceString());
+    } else {
+        return fmt::format("{0} Current={1}", name, model.current);
+    }
+}
+
 template class BaseCurrencyManager<int>;
 template class BaseCurrencyManager<Number>;

@@ -38,6 +38,8 @@ public:
     bool Spend(T value, SourcePosition position = {}) { return Withdraw(value, position, false); }
     bool SpendSilent(T value, SourcePosition position = {}) { return Withdraw(value, position, true); }
 
+    std::string ToString() const;
+
 protected:
     virtual void Deposit(T value, CurrencyEarnSource source, SourcePosition position, bool silent);
 

@@ -25,6 +25,11 @@ struct GlobalCurrency {
         return found == hangars.end() ? Number::Zero : found->currency;
     }
 
+    void SetPlanetCurrency(int planet, const Number& currency) {
+        const auto found = std::ranges::find(hangars, planet, &PlanetCurrency::planet);
+        (found == hangars.end() ? hangars.emplace_back() : *found) = {planet, currency};
+    }
+
     void Describe(Engine::Fields& fields) {
         fields("TotalEarned", totalEarned);
         fields("hangars", hangars);

@@ -31,8 +31,7 @@ void EngineerWorker::OnSinkWork(WorkBench& bench) {
     const Number produced =
         std::exchange(currentLoad, Number::Zero) * Mathp::SumMultipliers(TotalProductionMultiplier(), incomeBoost);
     floatingText->SetText(produced, Mathp::SumMultipliers(BoostProductionMultiplier(), incomeBoost));
-    // Over the bench rather than the lane, or the numbers of engineers who work in step would blur each other.
-    floatingText->MoveText(bench.Object().Position());
+    floatingText->MoveText(Object().Position());
     bench.IncrementLoad(produced);
 }
 

@@ -104,7 +104,7 @@ void Worker::LookForWork(bool skipInitialWork) {
     working = goingToCollect || !Mathn::IsApproximatelyZero(currentLoad) ||
               !Mathn::IsApproximatelyZero(workArea->WorkBenchSource()->CurrentLoad());
     if (working) {
-        workRoutine.Start(isStaggered ? DoInitialWork() : DoWork());
+        workRoutine.Start(isStaggered ? DoInitialWork() : isEndingCycle ? DoWork() : DoWorkInTurn());
     }
 }
 
@@ -118,7 +118,12 @@ void Worker::OnPassiveMoneyGenerated() {
 }
 
 Engine::Routine Worker::DoInitialWork() {
-    const int slot = slotIndex < 2 ? slotIndex : Engine::Random::Range(0, 2);
+    int slot = slotIndex;
+    if (slot >= 2) {
+        // There are only two ways to start, which alone would leave a big crew walking in two clumps.
+        co_await Engine::Seconds(TurnDelay());
+        slot = Engine::Random::Range(0, 2);
+    }
     if (slot == 0) {
         co_await DoWork();
         // The end of that cycle may have restarted or stopped the worker, and this routine with it.
@@ -129,6 +134,18 @@ Engine::Routine Worker::DoInitialWork() {
         co_await DeliverAndReturn();
     }
     EndCycle();
+}
+
+Engine::Routine Worker::DoWorkInTurn() {
+    if (slotIndex > 0) {
+        co_await Engine::Seconds(TurnDelay());
+    }
+    co_await DoWork();
+}
+
+float Worker::TurnDelay() const {
+    const float cycle = loadWait + RoundTripTime() + unloadWait;
+    return cycle * static_cast<float>(slotIndex) / static_cast<float>(workArea->WorkerCount());
 }
 
 Engine::Routine Worker::DoWork() {
@@ -151,7 +168,9 @@ Engine::Routine Worker::DeliverAndReturn() {
 void Worker::EndCycle() {
     working = false;
     animateChar->Idle(false);
+    isEndingCycle = true;
     OnWorkCycleCompleted.Raise(*this);
+    isEndingCycle = false;
 }
 
 Engine::Routine Worker::LoadAtSource() {

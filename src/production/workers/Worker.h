@@ -80,6 +80,10 @@ private:
     void SetupTemplate(const WorkerInfo& info);
     void EvaluateMultipliers();
     void EvaluateBoostMultipliers(bool boostActive);
+    /// One delivery wakes a whole crew. They set off spread over a cycle, or they would walk as one and hide each
+    /// other.
+    Engine::Routine DoWorkInTurn();
+    float TurnDelay() const;
     Engine::Routine DeliverAndReturn();
 
     /// The parent of the body; the worker's own object unless the template names another.
@@ -96,6 +100,7 @@ private:
     int workTripCount = 0;
     bool working = false;
     bool initialWork = true;
+    bool isEndingCycle = false;
 
     float boostRoundTripTimeMultiplier = 1;
     float boostUnloadSpeedMultiplier = 1;
