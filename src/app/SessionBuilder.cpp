@@ -30,6 +30,8 @@
 #include "ui/hud/PersistentUI.h"
 #include "ui/transitions/SceneTransitionsUI.h"
 #include "universe/UniverseMap.h"
+#include "rewards/daily/DailyRewardManager.h"
+#include "rewards/idle/IdleRewardManager.h"
 
 template <class Manager>
 Engine::Ref<Manager> SessionBuilder::Make(std::string_view path, Engine::Start start) {
@@ -50,12 +52,12 @@ void SessionBuilder::LoadModels() {
     managers.analytics = std::make_shared<Analytics>(Persistence::GetAnalytics());
     managers.player = std::make_shared<Player>(Persistence::GetPlayer(), managers.analytics->Model());
     managers.incomeBoostManager = std::make_shared<IncomeBoostManager>(model);
-    // WIRE(rewards): managers.dailyRewardManager = std::make_shared<DailyRewardManager>();
+    managers.dailyRewardManager = std::make_shared<DailyRewardManager>();
     // WIRE(challenges): managers.dailyMissionManager = std::make_shared<DailyMissionManager>(managers.player->Missions());
     // WIRE(challenges): managers.achievementManager = std::make_shared<AchievementManager>();
     // WIRE(accounts): managers.leaderboardsManager = std::make_shared<LeaderboardsManager>();
     managers.reviewManager = std::make_shared<ReviewManager>();
-    // WIRE(rewards): managers.idleRewardManager = std::make_shared<IdleRewardManager>();
+    managers.idleRewardManager = std::make_shared<IdleRewardManager>();
     // WIRE(boosts): managers.boostRoulette = std::make_shared<BoostRoulette>(model.boostRouletteModel);
     // WIRE(challenges): managers.artifactObjectiveManager = std::make_shared<ArtifactObjectiveManager>(model.artifactResourceProgressModel);
     managers.globalResearches = std::make_shared<GlobalResearchInfo>(model.globalResearchModel);
@@ -127,7 +129,7 @@ void SessionBuilder::InitializeGame() {
 void SessionBuilder::DisposeManagers() {
     session.IncomeBoostManager().Dispose();
     // WIRE(challenges): session.DailyMissionManager().Dispose();
-    // WIRE(rewards): session.IdleRewardManager().Dispose();
+    session.IdleRewardManager().Dispose();
     session.SuperWorkerManager().Dispose();
     // WIRE(store): session.BundleManager().Dispose();
 }

@@ -24,6 +24,7 @@
 #include "ui/cameras/HangarCameraManager.h"
 #include "ui/hud/PersistentUI.h"
 #include "universe/UniverseMap.h"
+#include "rewards/idle/IdleRewardManager.h"
 
 ENGINE_REGISTER(MissionManager);
 
@@ -205,8 +206,7 @@ void MissionManager::OnPauseGame() {
 void MissionManager::ApplyIdleReward() {
     GameSession& session = *GameSession::Current();
     if (!session.UniverseMap()->IsOpen() && !session.UniverseMap()->IsOpening()) {
-        // WIRE(rewards): session.IdleRewardManager().ShowIdleReward(); in place of the next line
-        session.MarkIdleRewardOffered();
+        session.IdleRewardManager().ShowIdleReward();
     }
 }
 

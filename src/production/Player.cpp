@@ -6,13 +6,14 @@
 #include "store/bundles/PlayerBundleManager.h"
 #include "store/piggybank/PiggyBankManager.h"
 #include "store/purchases/IAPPersistence.h"
+#include "rewards/Rewards.h"
 
 Player::Player(PlayerModel& model, AnalyticsModel& analyticsModel)
     : adCurrencyWallet(model.adCurrency), hardCurrencyWallet(model.hardCurrency),
       skillCurrencyWallet(model.skillCurrency),
       inventory(std::make_unique<::Inventory>(model.inventory, analyticsModel)),
       artifactResourcesWallets(std::make_unique<ArtifactResourcesManager>(model.artifactResources)),
-      softCurrencyWallet(model.softCurrency),
+      softCurrencyWallet(model.softCurrency), rewards(std::make_unique<::Rewards>(model.rewards)),
       piggyBank(std::make_unique<PiggyBankManager>(model.piggyBank, hardCurrencyWallet)),
       bundleManager(std::make_unique<PlayerBundleManager>(model.bundles)),
       iapPersistence(std::make_unique<::IAPPersistence>(model.iapModel)) {}

@@ -27,7 +27,7 @@ public:
     SkillCurrencyManager& SkillCurrencyWallet() { return skillCurrencyWallet; }
     ArtifactResourcesManager& ArtifactResourcesWallets() { return *artifactResourcesWallets; }
     ::Inventory& Inventory() { return *inventory; }
-    // WIRE(rewards): ::Rewards& Rewards() { return *rewards; }
+    ::Rewards& Rewards() { return *rewards; }
     PiggyBankManager& PiggyBank() { return *piggyBank; }
     // WIRE(challenges): PlayerMissions& Missions() { return *missions; }
     PlayerBundleManager& BundleManager() { return *bundleManager; }
@@ -40,6 +40,7 @@ private:
     std::unique_ptr<::Inventory> inventory;
     std::unique_ptr<ArtifactResourcesManager> artifactResourcesWallets;
     SoftCurrencyManager softCurrencyWallet;
+    std::unique_ptr<::Rewards> rewards;
     std::unique_ptr<PiggyBankManager> piggyBank;
     std::unique_ptr<PlayerBundleManager> bundleManager;
     std::unique_ptr<::IAPPersistence> iapPersistence;

@@ -3,6 +3,8 @@
 #include "app/GameSession.h"
 #include "gamedata/Settings.h"
 #include "inventory/lootboxes/LootBoxCatalog.h"
+#include "rewards/RewardsModel.h"
+#include "rewards/daily/DailyRewardDatabase.h"
 
 std::optional<std::string> Rewards::GetLaunchReward(int rocketsLaunched, bool ignoreTutorialChests) {
     using namespace Settings::LaunchRewards;
@@ -23,4 +25,34 @@ std::optional<std::string> Rewards::GetLaunchReward(int rocketsLaunched, bool ig
 
 std::optional<std::string> Rewards::GetNextLaunchReward() {
     return GetLaunchReward(GameSession::Current()->TotalRocketsLaunched() + 1, true);
+}
+
+int Rewards::CurrentDailyRewardIndex() const {
+    const int index = model.dailyRewardIndex;
+    return index >= 0 && index < std::ssize(DailyRewardDatabase::Instance().DailyRewards()) ? index : 0;
+}
+
+void Rewards::SetCurrentDailyRewardIndex(int index) {
+    model.dailyRewardIndex = index;
+}
+
+Engine::DateTime Rewards::NextDailyRewardTime() const {
+    return model.nextDailyRewardTime;
+}
+
+void Rewards::SetNextDailyRewardTime(Engine::DateTime time) {
+    model.nextDailyRewardTime = time;
+}
+
+const DailyRewardDatabaseEntry* Rewards::GetNextDailyReward() {
+    if (!IsRewardAvailable()) {
+        return nullptr;
+    }
+    const auto& rows = DailyRewardDatabase::Instance().DailyRewards();
+    const int index = CurrentDailyRewardIndex();
+    const DailyRewardDatabaseEntry& row = rows.at(static_cast<std::size_t>(index));
+    SetNextDailyRewardTime(Engine::DateTime::Now().Date().AddDays(1));
+    SetCurrentDailyRewardIndex((index + 1) % static_cast<int>(rows.size()));
+    OnDailyRewardObtained.Raise();
+    return &row;
 }

@@ -16,6 +16,7 @@
 #include "universe/Planet.h"
 #include "universe/UniverseCameraDrag.h"
 #include "universe/screens/UniverseUI.h"
+#include "rewards/idle/IdleRewardManager.h"
 
 ENGINE_REGISTER(UniverseMap);
 ENGINE_REGISTER(UniverseCameraDrag);
@@ -63,8 +64,7 @@ Engine::Routine UniverseMap::OpenRoutine() {
 
     OnUniverseMapEarlyOpen.Raise();
     OnUniverseMapOpen.Raise();
-    // WIRE(rewards): session.IdleRewardManager().ShowIdleReward(); in place of the next line
-    session.MarkIdleRewardOffered();
+    session.IdleRewardManager().ShowIdleReward();
 }
 
 Engine::Routine UniverseMap::LoadGalaxy() {
@@ -108,8 +108,7 @@ Engine::Routine UniverseMap::OfferMissedIdleReward() {
     // A hangar that has just been entered makes the offer itself, when it starts.
     co_await WaitFrames(1);
     if (GameSession& session = *GameSession::Current(); session.IsAwaitingIdleReward() && !IsOpen()) {
-        // WIRE(rewards): session.IdleRewardManager().ShowIdleReward(); in place of the next line
-        session.MarkIdleRewardOffered();
+        session.IdleRewardManager().ShowIdleReward();
     }
 }
 

@@ -28,6 +28,8 @@
 #include "ui/stack/CloseableUIManager.h"
 #include "universe/UniverseMap.h"
 #include "universe/screens/UniverseUI.h"
+#include "inventory/Inventory.h"
+#include "inventory/opening/LootBoxManager.h"
 
 ENGINE_REGISTER(EndGameUI);
 
@@ -160,11 +162,10 @@ void EndGameUI::SettleStarCredits() {
 void EndGameUI::OpenLootBox() {
     endGameCamera->SetEndGameCameraEnabled(false);
     try {
-        // WIRE(rewards): in place of the next line (the launch's chest is the last one; .at() throws when there is
-        // none): const auto boxes = GameSession::Current()->Player().Inventory().LootBoxes();
-        // LootBoxManager::OpenLootBox(boxes.at(boxes.size() - 1)); LootBoxManager::OnSceneExit.Add(this,
-        // &EndGameUI::HandleLootBoxSceneExit);
-        HandleLootBoxSceneExit();
+        // The launch's chest is the latest one.
+        const std::vector<LootBox> boxes = Inventory::Current().LootBoxes();
+        LootBoxManager::OpenLootBox(boxes.at(boxes.size() - 1));
+        LootBoxManager::OnSceneExit.Add(this, &EndGameUI::HandleLootBoxSceneExit);
     } catch (const std::exception& error) {
         Engine::Log::Error("Failed to open Lootbox. LootBoxId: {}", *lootBoxId);
         Engine::Log::Exception("EndGameUI", error);
@@ -174,7 +175,7 @@ void EndGameUI::OpenLootBox() {
 
 void EndGameUI::HandleLootBoxSceneExit() {
     endGameCamera->SetEndGameCameraEnabled(true);
-    // WIRE(rewards): LootBoxManager::OnSceneExit.RemoveAll(this);
+    LootBoxManager::OnSceneExit.RemoveAll(this);
     GoToNextMission();
 }
 

@@ -6,6 +6,7 @@
 #include "production/hangar/GameInfo.h"
 #include "ui/hud/CommandTableUI.h"
 #include "ui/hud/PersistentUI.h"
+#include "rewards/idle/IdleRewardManager.h"
 
 ENGINE_REGISTER(LaunchPhaseChangeFeedback);
 
@@ -19,8 +20,7 @@ void PhaseChangeFeedback::AddListeners() {
         RemoveSpaceCenterListeners();
         AddSpaceCenterListeners();
     });
-    // WIRE(rewards): session.IdleRewardManager().OnIdleObjectiveAdvancement.Add(this,
-    // &PhaseChangeFeedback::ShowIdlePhaseChange);
+    session.IdleRewardManager().OnIdleObjectiveAdvancement.Add(this, &PhaseChangeFeedback::ShowIdlePhaseChange);
     session.OnRocketLaunched.Add(this, [this] { wasTriggeredThisLaunch = false; });
 }
 

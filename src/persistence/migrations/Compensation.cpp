@@ -6,6 +6,7 @@
 #include "persistence/Persistence.h"
 #include "production/wallets/Currency.h"
 #include "ui/popups/PopupManager.h"
+#include "inventory/feedback/ItemEarnedFeedback.h"
 
 namespace {
 
@@ -20,9 +21,8 @@ struct Notice {
 std::vector<Notice> pendingNotices;
 
 void Show(const Notice& notice) {
-    // WIRE(rewards): on close, GameSession::Current()->FeedbackManager()->ItemEarned()->ShowCurrency(notice.grant);
     PopupManager::DisplayRewardedModal("A message to you", notice.message, std::to_string(notice.grant.IntValue()),
-                                       notice.grant.UIInfo().icon, nullptr);
+                                       notice.grant.UIInfo().icon, [grant = notice.grant] { ItemEarnedFeedback::Current().ShowCurrency(grant); });
 }
 
 void ShowNoticesOfActiveSave() {

@@ -7,6 +7,7 @@
 #include "production/hangar/HangarModifiersManager.h"
 #include "production/workers/FloatingProductionText.h"
 #include "production/workers/Worker.h"
+#include "inventory/drops/DropItemCreator.h"
 
 namespace {
 
@@ -55,12 +56,14 @@ std::unique_ptr<IWorkerBoost> IWorkerBoost::ApplyBoost(WorkerBoostEffect effect,
 SoftCurrencyGenerationBoost::SoftCurrencyGenerationBoost(Worker& worker, float share)
     : boostRoutine(worker.StartRoutine(GenerateCoins(worker, share))) {}
 
-SuperDropsBoost::SuperDropsBoost(Worker& worker, [[maybe_unused]] float prizeFactor) : activeWorker(worker) {
-    // WIRE(rewards):
-    // worker.Get<DropItemCreator>()->SetDropItemConfiguration({Settings::DropItemSettings::PRIZE_MULTIPLIER *
-    // prizeFactor, 0.02f, 0.8f, 0.75f, 6, 1.5f});
+SuperDropsBoost::SuperDropsBoost(Worker& worker, float prizeFactor) : activeWorker(worker) {
+    if (const auto drops = worker.Get<DropItemCreator>()) {
+        drops->SetDropItemConfiguration({.prizeMultiplier = Settings::DropItemSettings::PRIZE_MULTIPLIER * prizeFactor, .probability = 0.8f, .itemScale = 1.5f});
+    }
 }
 
 SuperDropsBoost::~SuperDropsBoost() {
-    // WIRE(rewards): if (activeWorker) activeWorker->Get<DropItemCreator>()->ResetDropItemConfiguration();
+    if (const auto drops = activeWorker ? activeWorker->Get<DropItemCreator>() : nullptr) {
+ drops->ResetDropItemConfiguration();
+}
 }

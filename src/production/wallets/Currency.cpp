@@ -3,12 +3,10 @@
 #include "app/GameSession.h"
 #include "engine/core/Format.h"
 #include "engine/text/Localization.h"
-#include "foundation/Mathn.h"
 #include "foundation/text/NumberFormatter.h"
 #include "gamedata/databases/CurrencyDatabases.h"
 #include "production/Player.h"
-#include "production/hangar/GameInfo.h"
-#include "production/hangar/GameInfoCache.h"
+#include "rewards/idle/IdleRewardManager.h"
 
 namespace {
 
@@ -103,10 +101,5 @@ Currency Currency::AsAbsolute() const {
     if (type != CurrencyType::Soft) {
         return *this;
     }
-    const auto session = GameSession::Current();
-    const Number perSecond = Mathn::Sum(session->AvailableHangars(), [&](HangarId hangar) {
-        // WIRE(rewards): return HangarIdleRewardManager::GetIdleRewardPerSecond(*session->GameInfoCache().Get(hangar));
-        return session->GameInfoCache().Get(hangar)->ProductionPerSecond();
-    });
-    return {value * perSecond, type};
+    return {value * IdleRewardManager::CalculateIdleGainPerSecondNoBoost(), type};
 }

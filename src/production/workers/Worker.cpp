@@ -12,6 +12,7 @@
 #include "production/boosts/WorkAreaBoostManager.h"
 #include "production/hangar/HangarModifiersManager.h"
 #include "production/workers/AnimateChar.h"
+#include "inventory/drops/DropItemCreator.h"
 
 namespace {
 
@@ -195,8 +196,9 @@ Engine::Routine Worker::WorkOnSink(Engine::Ref<WorkBench> bench) {
     Face(FacingAtSink());
     if (!Mathn::IsApproximatelyZero(currentLoad)) {
         co_await Engine::Seconds(WaitForUnloadTime());
-        // WIRE(rewards): if (const auto drops = Get<DropItemCreator>()) drops->CreateDropItem(Object().Position(),
-        // currentLoad, workTripCount, workArea->WorkerCount()); and add DropItemCreator to assets/Workers/Engineer.yaml
+        if (const auto drops = Get<DropItemCreator>()) {
+ drops->CreateDropItem(Object().Position(), currentLoad, workTripCount, workArea->WorkerCount());
+}
     }
     animateChar->WorkComplete();
     ++workTripCount;

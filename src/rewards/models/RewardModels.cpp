@@ -6,6 +6,8 @@
 #include "gamedata/databases/WorkerDatabases.h"
 #include "inventory/lootboxes/LootBoxCatalog.h"
 #include "leaders/SuperWorkerCatalog.h"
+#include "inventory/feedback/ItemEarnedFeedback.h"
+#include "inventory/feedback/ItemSpriteContainerManager.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ void Expand(const std::string& id, std::vector<std::string>& prizes) {
 
 void ItemRewardModel::ApplyItemReward(std::string_view itemId, int amount) {
     ApplyItemRewardSilent(itemId, amount);
-    // WIRE(rewards): GameSession::Current()->FeedbackManager()->ItemEarned()->ShowCatalogItem(ItemOf(itemId), amount);
+    ItemEarnedFeedback::Current().ShowCatalogItem(ItemOf(itemId), amount);
 }
 
 void ItemRewardModel::ApplyItemRewardSilent(std::string_view itemId, int amount) {
@@ -50,11 +52,15 @@ void ItemRewardModel::ApplyItemRewardAsLootBox(const ItemCounts& items) {
     for (const auto& [id, count] : items) {
         rewards.push_back({Inventory::Current().Add(ItemOf(id), count)->itemInstanceId, count});
     }
-    // WIRE(rewards): GameSession::Current()->FeedbackManager()->ItemEarned()->ShowSuperWorkerAsLootBox(rewards);
+    ItemEarnedFeedback::Current().ShowSuperWorkerAsLootBox(rewards);
 }
 
 const Engine::Sprite* ItemRewardModel::GetIcon() const {
     return CatalogItem().Sprite();
+}
+
+Engine::Ref<ISpriteContainer> ItemRewardModel::GetSpriteContainer() const {
+    return ItemSpriteContainerManager::Current().GetItemSpriteContainer(itemId);
 }
 
 const CatalogItem& ItemRewardModel::CatalogItem() const {
@@ -68,7 +74,7 @@ void ItemRewardModel::Describe(Engine::Fields& fields) {
 
 void CurrencyRewardModel::ApplyReward(const Currency& currency, CurrencyEarnSource source) {
     ApplyRewardSilent(currency, source);
-    // WIRE(rewards): GameSession::Current()->FeedbackManager()->ItemEarned()->ShowCurrency(currency);
+    ItemEarnedFeedback::Current().ShowCurrency(currency);
 }
 
 void CurrencyRewardModel::ApplyRewardSilent(const Currency& currency, CurrencyEarnSource source) {
@@ -83,6 +89,10 @@ const Engine::Sprite* CurrencyRewardModel::GetIcon() const {
     return CurrencyDatabase::Instance().GetByType(type).icon;
 }
 
+Engine::Ref<ISpriteContainer> CurrencyRewardModel::GetSpriteContainer() const {
+    return ItemSpriteContainerManager::Current().GetCurrencySpriteContainer(CurrencyReward());
+}
+
 void CurrencyRewardModel::Describe(Engine::Fields& fields) {
     fields("type", type);
     fields("amount", amount);
@@ -95,6 +105,10 @@ const Engine::Sprite* DropTableRewardModel::GetIcon() const {
     }
     const bool isBatteries = type == DropTableType::IncomeBoost;
     return ItemOf(isBatteries ? IncomeBoostCatalog::LocalBoost00 : LootBoxCatalog::SuperMissionLootBox).Sprite();
+}
+
+Engine::Ref<ISpriteContainer> DropTableRewardModel::GetSpriteContainer() const {
+    return ItemSpriteContainerManager::Current().GetCustomSpriteContainer(GetIcon());
 }
 
 const std::vector<std::string>& DropTableRewardModel::Prizes() const {

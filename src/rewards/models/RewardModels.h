@@ -2,9 +2,11 @@
 
 #include "inventory/ItemCounts.h"
 #include "production/wallets/Currency.h"
+#include "engine/core/Ref.h"
 
 #include <optional>
 
+class BaseSpriteContainer;
 struct CatalogItem;
 
 /// One reward, as data describes it: something that can be shown and granted.
@@ -18,7 +20,8 @@ public:
     /// False for a record that the data left empty.
     virtual bool HasValue() const = 0;
     virtual const Engine::Sprite* GetIcon() const = 0;
-    // WIRE(rewards): virtual Engine::Ref<ISpriteContainer> GetSpriteContainer() const = 0;
+    /// A pooled icon, for ItemSpriteContainerManager::SetContainerSprite().
+    virtual Engine::Ref<BaseSpriteContainer> GetSpriteContainer() const = 0;
 };
 
 /// So many of one catalog item. The silent operations grant without a popup.
@@ -38,6 +41,7 @@ public:
     void SetAmount(int count) { amount = count; }
     bool HasValue() const override { return !itemId.empty(); }
     const Engine::Sprite* GetIcon() const override;
+    Engine::Ref<BaseSpriteContainer> GetSpriteContainer() const override;
     const ::CatalogItem& CatalogItem() const;
 
     void ApplyItemReward() const { ApplyItemReward(itemId, amount); }
@@ -63,6 +67,7 @@ public:
     int Amount() const override { return amount; }
     bool HasValue() const override { return amount != 0; }
     const Engine::Sprite* GetIcon() const override;
+    Engine::Ref<BaseSpriteContainer> GetSpriteContainer() const override;
     CurrencyType Type() const { return type; }
 
     /// What granting it now would give.
@@ -92,6 +97,7 @@ public:
     int Amount() const override { return static_cast<int>(Prizes().size()); }
     bool HasValue() const override { return !tableId.empty(); }
     const Engine::Sprite* GetIcon() const override;
+    Engine::Ref<BaseSpriteContainer> GetSpriteContainer() const override;
 
     /// Item ids. A drawn box is replaced by its contents.
     const std::vector<std::string>& Prizes() const;

@@ -9,6 +9,7 @@
 #include "services/remote/RemoteSettings.h"
 #include "services/review/ReviewPopups.h"
 #include "ui/hud/PersistentUI.h"
+#include "rewards/daily/DailyRewardManager.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ void ReviewManager::Init() {
     GameSession& session = *GameSession::Current();
     session.OnRocketLaunched.RemoveAll(this);
     session.OnRocketLaunched.Add(this, &ReviewManager::AfterRocketLaunchReview);
-    // WIRE(rewards): likewise DailyRewardManager's OnDailyRewardObtained -> AfterDailyRewardReview(day).
+    session.DailyRewardManager().OnDailyRewardObtained.RemoveAll(this);
+    session.DailyRewardManager().OnDailyRewardObtained.Add(this, &ReviewManager::AfterDailyRewardReview);
 }
 
 void ReviewManager::ShowReviewPopup(AskForReviewSource source) const {

@@ -2,6 +2,8 @@
 
 #include "production/screens/currency/CurrencyParticles.h"
 #include "production/screens/world/WorkAreaParticlesManager.h"
+#include "inventory/feedback/ItemEarnedFeedback.h"
+#include "inventory/feedback/ItemSpriteContainerManager.h"
 
 ENGINE_REGISTER(FeedbackManager);
 
@@ -16,8 +18,9 @@ void FeedbackManager::OnCreate() {
 
     // WIRE(boosts): instantBoostFeedback = GetInChildren<::InstantBoostFeedback>(Engine::Search::IncludeInactive);
 
-    // WIRE(rewards): itemEarned and itemSpriteManager = GetInChildren<...>(Engine::Search::IncludeInactive);
-    // itemSpriteManager->Initialize();
+    itemEarned = GetInChildren<ItemEarnedFeedback>(Engine::Search::IncludeInactive);
+    itemSpriteManager = GetInChildren<ItemSpriteContainerManager>(Engine::Search::IncludeInactive);
+    itemSpriteManager->Initialize();
 }
 
 void FeedbackManager::SetParticlesActive(bool active) {

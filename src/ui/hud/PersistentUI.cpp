@@ -23,6 +23,10 @@
 #include "ui/settings/SettingsUI.h"
 #include "ui/stack/CloseableUIManager.h"
 #include "ui/transitions/UITransition.h"
+#include "inventory/feedback/ItemConfirmationUI.h"
+#include "rewards/idle/IdleRewardUI.h"
+#include "services/remote/RemoteSceneObject.h"
+#include "services/remote/RemoteSettings.h"
 
 ENGINE_REGISTER(PersistentUI);
 
@@ -53,6 +57,7 @@ struct PersistentUI::Screens {
     Engine::Ref<::IncomeBoostUIPopup> incomeBoostUIPopup;
     Engine::Ref<::InstantBoostPopupUI> instantBoostPopupUI;
     Engine::Ref<::ItemConfirmationUI> itemConfirmationUI;
+    std::optional<RemoteSceneObject<::IdleRewardUI>> remoteIdleRewardUI;
     Engine::Ref<::LanguageCollectionUI> languageCollectionUI;
     Engine::Ref<::RandomRewardsPopupUI> randomRewardsPopupUI;
     Engine::Ref<::SettingsUI> settingsUI;
@@ -108,8 +113,7 @@ void PersistentUI::InitializeRemoteSceneObjects() {
     // WIRE(boosts): keep a RemoteSceneObject<BaseBoostRouletteUI> under modalsContainer in Screens; Initialize() it;
     // define BoostRouletteUI().
 
-    // WIRE(rewards): keep a RemoteSceneObject<::IdleRewardUI> under modalsContainer in Screens; Initialize() it; define
-    // IdleRewardUI().
+    screens->remoteIdleRewardUI.emplace(*modalsContainer, RemoteSettings::IdleReward::IdleRewardVariant).Initialize();
 }
 
 void PersistentUI::FindPopups() {
@@ -117,7 +121,7 @@ void PersistentUI::FindPopups() {
     Find(screens->incomeBoostUIPopup, *rocketUIPopupsContainer);
     // WIRE(boosts): Find(screens->instantBoostPopupUI, *rocketUIPopupsContainer);
 
-    // WIRE(rewards): Find(screens->itemConfirmationUI, *popupsContainer);
+    Find(screens->itemConfirmationUI, *popupsContainer);
     Find(screens->languageCollectionUI, *popupsContainer);
     // WIRE(rewards): Find(screens->randomRewardsPopupUI, *popupsContainer);
     Find(screens->settingsUI, *popupsContainer);
@@ -251,6 +255,10 @@ Engine::Ref<IncomeBoostUIPopup> PersistentUI::IncomeBoostUIPopup() const {
 
 Engine::Ref<InstantBoostPopupUI> PersistentUI::InstantBoostPopupUI() const {
     return screens->instantBoostPopupUI;
+}
+
+Engine::Ref<IdleRewardUI> PersistentUI::IdleRewardUI() const {
+    return screens->remoteIdleRewardUI->Instance();
 }
 
 Engine::Ref<ItemConfirmationUI> PersistentUI::ItemConfirmationUI() const {

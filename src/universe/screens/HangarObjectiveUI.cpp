@@ -10,6 +10,8 @@
 #include "production/hangar/HangarModifiersManager.h"
 #include "research/ResearchCenter.h"
 #include "ui/bars/ContinuousFillBarUI.h"
+#include "rewards/idle/HangarIdleRewardManager.h"
+#include "rewards/idle/IdleRewardManager.h"
 
 namespace {
 
@@ -27,13 +29,13 @@ void HangarObjectiveUI::Setup(GameInfo& hangar) {
     gameInfo = hangar;
     EvaluateRates();
     GameSession& session = *GameSession::Current();
-    // WIRE(rewards): session.IdleRewardManager().OnIdleRewardApplied.Add(this, &HangarObjectiveUI::ShowProgress);
+    session.IdleRewardManager().OnIdleRewardApplied.Add(this, &HangarObjectiveUI::ShowProgress);
     session.ResearchCenter()->OnResearchUpgraded.Add(this, &HangarObjectiveUI::OnResearchUpgraded);
 }
 
 void HangarObjectiveUI::Dispose() {
     if (const auto session = GameSession::Current(); session && session->ResearchCenter()) {
-        // WIRE(rewards): session->IdleRewardManager().OnIdleRewardApplied.RemoveAll(this);
+        session->IdleRewardManager().OnIdleRewardApplied.RemoveAll(this);
         session->ResearchCenter()->OnResearchUpgraded.RemoveAll(this);
     }
 }
@@ -46,13 +48,11 @@ void HangarObjectiveUI::EvaluateRates() {
     const int level = std::max(0, gameInfo->RealLevel());
     const GameBalance& balance = *BalanceDatabase::Instance().GetGameBalance(gameInfo->HangarId(), level);
     scienceGoal = balance.GetScienceGoal(gameInfo->ModifiersManager(), GameSession::Current()->GlobalHangarModifiers());
-    // WIRE(rewards): moneyRewardPerSecond = HangarIdleRewardManager::GetIdleRewardPerSecond(*gameInfo);
+    moneyRewardPerSecond = HangarIdleRewardManager::GetIdleRewardPerSecond(*gameInfo);
 }
 
 Number HangarObjectiveUI::IdleMoney() const {
-    // WIRE(rewards): return HangarIdleRewardManager(Engine::DateTime::UtcNow(),
-    // *gameInfo).GetMoneyReward(moneyRewardPerSecond);
-    return Number::Zero;
+    return HangarIdleRewardManager(Engine::DateTime::UtcNow(), *gameInfo).GetMoneyReward(moneyRewardPerSecond);
 }
 
 void HangarObjectiveUI::OnResearchUpgraded(HangarId hangar, ResearchId research, ResearchType type) {

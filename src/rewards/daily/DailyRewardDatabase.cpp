@@ -1,0 +1,34 @@
+#include "rewards/daily/DailyRewardDatabase.h"
+
+#include "engine/core/Fields.h"
+#include "foundation/data/DatabaseAssetCollection.h"
+
+#include <sstream>
+
+std::vector<std::string> DailyRewardDatabaseEntry::DailyRewards() const {
+    std::vector<std::string> ids;
+    std::istringstream list(rewards);
+    for (std::string piece; std::getline(list >> std::ws, piece, ',');) {
+        piece.erase(piece.find_last_not_of(" \t\r\n") + 1);
+        if (!piece.empty()) {
+            ids.push_back(piece);
+        }
+    }
+    return ids;
+}
+
+void DailyRewardDatabaseEntry::Describe(Engine::Fields& fields) {
+    fields("Day", day);
+    fields("StarCredits", starCredits);
+    fields("Rewards", rewards);
+    fields("ItemClass", itemClass);
+}
+
+const DailyRewardDatabase& DailyRewardDatabase::Instance() {
+    static const auto instance = DatabaseAssetCollection::FromJson<DailyRewardDatabase>(Path);
+    return instance;
+}
+
+void DailyRewardDatabase::Describe(Engine::Fields& fields) {
+    fields("DailyRewards", dailyRewards);
+}

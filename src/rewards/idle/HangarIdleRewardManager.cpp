@@ -1,0 +1,100 @@
+#include "rewards/idle/HangarIdleRewardManager.h"
+
+#include "app/GameSession.h"
+#include "app/SpaceCenterSession.h"
+#include "foundation/Mathn.h"
+#include "missions/MissionManager.h"
+#include "missions/objectives/ObjectiveManager.h"
+#include "production/Player.h"
+#include "production/hangar/GameInfo.h"
+#include "rewards/idle/IdleRewardCalculator.h"
+#include "services/remote/RemoteSettings.h"
+
+namespace {
+
+constexpr double ResumeInterval = 10;
+
+/// Null unless the hangar is on screen with a mission under way.
+Engine::Ref<ObjectiveManager> RunningObjectives(HangarId hangar) {
+    const auto spaceCenter = SpaceCenterSession::Current();
+    return spaceCenter && spaceCenter->Id() == hangar ? spaceCenter->Mission()->ObjectiveManager() : nullptr;
+}
+
+} // namespace
+
+Number HangarIdleRewardManager::GetProductionPerSecond(const GameInfo& hangar) {
+    return hangar.ProductionPerSecond();
+}
+
+Number HangarIdleRewardManager::GetIdleRewardPerSecond(const GameInfo& hangar) {
+    return GetProductionPerSecond(hangar) * RemoteSettings::IdleReward::IdleRewardRatio.Value();
+}
+
+HangarId HangarIdleRewardManager::HangarId() const {
+    return gameInfo.HangarId();
+}
+
+bool HangarIdleRewardManager::HasLastGameTime() const {
+    return gameInfo.LastGameTimeDate() != Engine::DateTime::Min();
+}
+
+double HangarIdleRewardManager::IdleTime() const {
+    return std::min<double>(RemoteSettings::IdleReward::IdleRewardCap.Value(),
+                            (initialTime - gameInfo.LastGameTimeDate()).TotalSeconds());
+}
+
+bool HangarIdleRewardManager::HasIdleIntervalPassed() const {
+    return IdleTime() > RemoteSettings::IdleReward::IdleRewardFrequency.Value();
+}
+
+bool HangarIdleRewardManager::HasResumeIntervalPassed() const {
+    return IdleTime() > ResumeInterval;
+}
+
+Number HangarIdleRewardManager::GetMoneyReward(std::optional<Number> moneyRewardPerSecond) const {
+    const Number rate = moneyRewardPerSecond ? *moneyRewardPerSecond : GetIdleRewardPerSecond(gameInfo);
+    if (Mathn::IsApproximatelyZero(rate)) {
+        return Number::Zero;
+    }
+    // WIRE(boosts): pass GameSession::Current()->IncomeBoostManager().ActiveIncomeBoosts()
+    return IdleRewardCalculator::GetIdleReward(rate, IdleTime(), {});
+}
+
+void HangarIdleRewardManager::StoreIdleReward() {
+    gameInfo.SetIdleRewardClaimed(false);
+}
+
+void HangarIdleRewardManager::ApplyIdleReward(float multiplier, bool showParticles) {
+    GameSession& session = *GameSession::Current();
+    const Number amount = GetMoneyReward() * multiplier;
+    if (showParticles) {
+        session.Player().SoftCurrencyWallet().Earn(amount, CurrencyEarnSource::IdleReward);
+    } else {
+        session.Player().SoftCurrencyWallet().EarnSilent(amount, CurrencyEarnSource::IdleReward);
+    }
+    gameInfo.SetIdleRewardClaimed(true);
+    AdvanceObjective(amount);
+    session.SaveHangar(&gameInfo, true);
+}
+
+void HangarIdleRewardManager::AdvanceObjective(const Number& progress) {
+    if (gameInfo.CurrentObjective()->state != ObjectiveStateEnum::RocketBuildObjectiveState ||
+        !gameInfo.HasVisitedHangar()) {
+        return;
+    }
+    std::optional<ObjectiveManager> temporary;
+    Engine::Ref<ObjectiveManager> objectives = RunningObjectives(HangarId());
+    if (!objectives) {
+        objectives = temporary.emplace(gameInfo);
+        objectives->Initialize();
+        objectives->StartProgress();
+    }
+
+    const RocketBuildObjective& build = *gameInfo.CurrentRocketBuildObjective();
+    const Number surplus = build.current + progress - build.goal;
+    objectives->ForceUpdateProgress(progress);
+    if (surplus > Number::Zero) {
+        objectives->ForceUpdateProgress(surplus);
+        OnIdleObjectiveAdvancement.Raise(HangarId());
+    }
+}

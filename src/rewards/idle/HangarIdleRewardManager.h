@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Event.h"
+#include "foundation/HangarId.h"
+#include "foundation/Number.h"
+
+#include <optional>
+
+class GameInfo;
+
+/// What one hangar has produced between its last game time and a given moment, and the paying of it. Screens make
+/// short-lived ones to show that amount.
+class HangarIdleRewardManager {
+public:
+    /// The idle money has completed the present stage of the hangar's rocket.
+    Engine::Event<::HangarId> OnIdleObjectiveAdvancement;
+
+    /// What the slowest link of the hangar's chain allows, and the share of it that is earned while away.
+    static Number GetProductionPerSecond(const GameInfo& hangar);
+    static Number GetIdleRewardPerSecond(const GameInfo& hangar);
+
+    HangarIdleRewardManager(Engine::DateTime offerTime, GameInfo& hangar) : initialTime(offerTime), gameInfo(hangar) {}
+
+    ::HangarId HangarId() const;
+    /// False for a hangar that has never been played; its idle time is the cap.
+    bool HasLastGameTime() const;
+    /// In seconds, up to the cap. Negative after the clock was set back, and once the reward is paid.
+    double IdleTime() const;
+    /// Long enough for the popup, and long enough for coins to fly.
+    bool HasIdleIntervalPassed() const;
+    bool HasResumeIntervalPassed() const;
+
+    /// With the running batteries. A screen passes the rate that it shows already.
+    Number GetMoneyReward(std::optional<Number> moneyRewardPerSecond = std::nullopt) const;
+
+    /// From now on saves keep the hangar's last game time, so the reward waits until it is paid.
+    void StoreIdleReward();
+    /// Pays into the wallet and the rocket, and begins the next idle period.
+    void ApplyIdleReward(float multiplier, bool showParticles);
+
+private:
+    void AdvanceObjective(const Number& progress);
+
+    Engine::DateTime initialTime;
+    GameInfo& gameInfo;
+};

@@ -1,0 +1,171 @@
+#include "rewards/idle/IdleRewardManager.h"
+
+#include "app/GameSession.h"
+#include "app/SpaceCenterSession.h"
+#include "foundation/Mathn.h"
+#include "missions/MissionManager.h"
+#include "missions/objectives/ObjectiveManager.h"
+#include "production/Player.h"
+#include "production/hangar/GameInfo.h"
+#include "production/hangar/GameInfoCache.h"
+#include "research/ResearchInfo.h"
+#include "rewards/idle/HangarIdleRewardManager.h"
+#include "rewards/idle/IdleRewardUI.h"
+#include "services/analytics/AnalyticsSources.h"
+#include "services/remote/RemoteSettings.h"
+#include "ui/hud/PersistentUI.h"
+#include "universe/UniverseMap.h"
+
+namespace {
+
+float MultiplierModifiers() {
+    return GameSession::Current()->GlobalResearches().OfflineEarningsModifier();
+}
+
+void SetObjectiveTracking(bool track) {
+    if (const auto objectives = SpaceCenterSession::Current()->Mission()->ObjectiveManager()) {
+        objectives->SetTrackProgress(track);
+    }
+}
+
+bool BuyBoost(int cost) {
+    Player& player = GameSession::Current()->Player();
+    if (!player.HardCurrencyWallet().Spend(cost)) {
+        return false;
+    }
+    // WIRE(store): player.PiggyBank().Earn(cost);
+    return true;
+}
+
+} // namespace
+
+Number IdleRewardManager::CalculateIdleGainPerSecondNoBoost() {
+    const GameSession& session = *GameSession::Current();
+    return Mathn::Sum(session.AvailableHangars(), [&](HangarId hangar) {
+        return HangarIdleRewardManager::GetIdleRewardPerSecond(*session.GameInfoCache().Get(hangar));
+    });
+}
+
+float IdleRewardManager::IdleRewardAdMultiplier() {
+    return RemoteSettings::IdleReward::IdleRewardMultiplier.Value() + MultiplierModifiers();
+}
+
+float IdleRewardManager::IdleRewardCurrencyMultiplier() {
+    return RemoteSettings::IdleReward::CurrencyMultiplier.Value() + MultiplierModifiers();
+}
+
+int IdleRewardManager::IdleRewardCurrencyCost() {
+    return RemoteSettings::IdleReward::CurrencyCost.Value();
+}
+
+IdleRewardManager::IdleRewardManager() {
+    // WIRE(store): AdManager::OnAdStart.Add(this, [this] { isPlayingAd = true; });
+    // WIRE(store): AdManager::OnAdFinish.Add(this, [this] { isPlayingAd = false; });
+    GameSession::Current()->OnHangarUnlocked.Add(this, &IdleRewardManager::CreateIdleRewardManagers);
+}
+
+void IdleRewardManager::Dispose() {
+    // WIRE(store): AdManager::OnAdStart.RemoveAll(this);
+    // WIRE(store): AdManager::OnAdFinish.RemoveAll(this);
+    if (const auto session = GameSession::Current()) {
+        session->OnHangarUnlocked.RemoveAll(this);
+    }
+}
+
+void IdleRewardManager::CreateIdleRewardManagers() {
+    const GameSession& session = *GameSession::Current();
+    const Engine::DateTime now = Engine::DateTime::UtcNow();
+    idleRewardManagers.clear();
+    for (const HangarId hangar : session.AvailableHangars()) {
+        const auto manager = std::make_shared<HangarIdleRewardManager>(now, *session.GameInfoCache().Get(hangar));
+        manager->OnIdleObjectiveAdvancement.Add(this, [this](HangarId id) { OnIdleObjectiveAdvancement.Raise(id); });
+        idleRewardManagers.push_back(manager);
+    }
+}
+
+void IdleRewardManager::ShowIdleReward() {
+    GameSession& session = *GameSession::Current();
+    session.MarkIdleRewardOffered();
+    CreateIdleRewardManagers();
+
+    if (session.TotalRocketsLaunched() < RocketsBeforeIdleRewards) {
+        GameInfo& hangar = SpaceCenterSession::Current()->GameInfo();
+        hangar.UpdateLastGameTime();
+        hangar.SetIdleRewardClaimed(true);
+        return;
+    }
+    // The popup's own video pauses the game. Paying on the way back would leave it nothing to multiply.
+    IdleRewardUI& popup = *session.PersistentUI()->IdleRewardUI();
+    if (popup.HoldsReward()) {
+        return;
+    }
+    if (IsPlayerBusy()) {
+        ApplyIdleReward(IdleRewardSource::None, false);
+        return;
+    }
+
+    Number money;
+    const HangarIdleRewardManager* longestIdle = nullptr;
+    for (const auto& hangar : idleRewardManagers) {
+        money += hangar->GetMoneyReward();
+        hangar->StoreIdleReward();
+        if (hangar->HasLastGameTime() && (!longestIdle || hangar->IdleTime() > longestIdle->IdleTime())) {
+            longestIdle = hangar.get();
+        }
+    }
+    if (Mathn::IsApproximatelyZero(money)) {
+        return;
+    }
+    if (longestIdle && longestIdle->HasIdleIntervalPassed()) {
+        popup.Open(money, IdleRewardAdMultiplier(), IdleRewardCurrencyMultiplier(), longestIdle->IdleTime());
+    } else {
+        ApplyIdleReward(IdleRewardSource::None, IsWorthParticles());
+    }
+}
+
+bool IdleRewardManager::IsPlayerBusy() const {
+    // WIRE(boosts): || hud.BoostRouletteUI().Instance()->IsOpen() || hud.InstantBoostPopupUI()->IsOpen()
+    return isPlayingAd;
+}
+
+bool IdleRewardManager::IsWorthParticles() const {
+    const auto isLongAwayFromHere = [here = SpaceCenterSession::Current()->Id()](const auto& hangar) {
+        return hangar->HangarId() == here && hangar->HasResumeIntervalPassed();
+    };
+    return !GameSession::Current()->UniverseMap()->IsOpen() &&
+           std::ranges::any_of(idleRewardManagers, isLongAwayFromHere);
+}
+
+bool IdleRewardManager::ApplyIdleReward(IdleRewardSource source, bool showParticles) {
+    bool isPaid = true;
+    switch (source) {
+    case IdleRewardSource::None: PayHangars(1, showParticles); break;
+    case IdleRewardSource::Ad: PayHangars(IdleRewardAdMultiplier(), showParticles); break;
+    case IdleRewardSource::HardCurrency:
+        isPaid = BuyBoost(IdleRewardCurrencyCost());
+        if (isPaid) {
+            PayHangars(IdleRewardCurrencyMultiplier(), showParticles);
+        }
+        break;
+    }
+    OnIdleRewardApplied.Raise();
+    return isPaid;
+}
+
+void IdleRewardManager::PayHangars(float multiplier, bool showParticles) {
+    // Each hangar feeds its own rocket. The one on screen must not count the wallet's gain on top of that.
+    SetObjectiveTracking(false);
+    const HangarId onScreen = SpaceCenterSession::Current()->Id();
+    for (const auto& hangar : std::vector(idleRewardManagers)) {
+        hangar->ApplyIdleReward(multiplier, showParticles && hangar->HangarId() == onScreen);
+    }
+    SetObjectiveTracking(true);
+}
+
+void IdleRewardManager::PrepareIdleRewardBoost(std::function<void()> callback) {
+    [[maybe_unused]] const auto payBoosted = Engine::WhileAlive(this, [this, callback = std::move(callback)] {
+        ApplyIdleReward(IdleRewardSource::Ad, true);
+        callback();
+    });
+    // WIRE(store): AdManager::DisplayAd(AdSource::IdleReward, payBoosted);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "foundation/HangarId.h"
+#include "foundation/Number.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class HangarIdleRewardManager;
+enum class IdleRewardSource;
+
+/// Decides, whenever the player comes back to a hangar or to the map, whether the time away is paid without fuss or
+/// offered in a popup with two ways to multiply it, and pays it for every available hangar. A reward that was offered
+/// and not taken keeps growing until the next offer.
+class IdleRewardManager final : public Engine::Tracked {
+public:
+    /// Raised after every attempt to pay, even one that paid nothing.
+    Engine::Event<> OnIdleRewardApplied;
+    Engine::Event<HangarId> OnIdleObjectiveAdvancement;
+
+    /// The idle income of all available hangars, without batteries: the unit in which prizes of coins are counted.
+    static Number CalculateIdleGainPerSecondNoBoost();
+
+    /// Research adds to both multipliers.
+    static float IdleRewardAdMultiplier();
+    static float IdleRewardCurrencyMultiplier();
+    static int IdleRewardCurrencyCost();
+
+    IdleRewardManager();
+    void Dispose();
+
+    void ShowIdleReward();
+    /// False, with nothing paid, when the player cannot afford the boost.
+    bool ApplyIdleReward(IdleRewardSource source, bool showParticles);
+    /// Plays a video; only if that earns its reward does it pay and call back.
+    void PrepareIdleRewardBoost(std::function<void()> callback);
+
+private:
+    static constexpr int RocketsBeforeIdleRewards = 3;
+
+    void CreateIdleRewardManagers();
+    /// Whether a popup would get in the way of something that the player is in the middle of.
+    bool IsPlayerBusy() const;
+    bool IsWorthParticles() const;
+    void PayHangars(float multiplier, bool showParticles);
+
+    /// Shared, because paying can lead to an offer that replaces them.
+    std::vector<std::shared_ptr<HangarIdleRewardManager>> idleRewardManagers;
+    bool isPlayingAd = false;
+};

@@ -1,0 +1,130 @@
+#include "rewards/idle/IdleRewardUI.h"
+
+#include "app/GameSession.h"
+#include "engine/core/Format.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "foundation/routines/CoroutineRunner.h"
+#include "foundation/text/NumberFormatter.h"
+#include "foundation/text/TimeFormatter.h"
+#include "production/screens/currency/CurrencyConfirmationUI.h"
+#include "production/wallets/Currency.h"
+#include "rewards/idle/IdleRewardManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/remote/RemoteSettings.h"
+#include "ui/hud/PersistentUI.h"
+#include "ui/localization/ScriptLocalization.h"
+
+ENGINE_REGISTER(IdleRewardUI);
+
+namespace {
+
+namespace Terms = ScriptLocalization::Main;
+
+void SetOptionalText(Engine::Ref<Engine::Label> label, std::string_view text) {
+    if (label) {
+        label->SetText(text);
+    }
+}
+
+bool ShouldWaitForAd() {
+    // WIRE(store): && !AdManager::IsReady() && the connection check says online
+    return RemoteSettings::Ads::WaitForAd.Value();
+}
+
+} // namespace
+
+void IdleRewardUI::Describe(Engine::Fields& fields) {
+    CloseableUI::Describe(fields);
+    fields("gainText", gainText);
+    fields("offlineTimeText", offlineTimeText);
+    fields("noBoostButton", noBoostButton);
+    fields("adBoostButton", adBoostButton);
+    fields.Optional("multiplierText", multiplierText);
+    fields.Optional("boostedGainText", boostedGainText);
+    fields.Optional("currencyBoostButton", currencyBoostButton);
+    fields.Optional("currencyPriceText", currencyPriceText);
+    fields.Optional("currencyMultiplierText", currencyMultiplierText);
+    fields.Optional("currencyGainText", currencyGainText);
+}
+
+void IdleRewardUI::OnCreate() {
+    noBoostButton->OnClick.Add(this, &IdleRewardUI::ApplyNoBoost);
+    adBoostButton->OnClick.Add(this, &IdleRewardUI::ApplyAdBoost);
+    if (currencyBoostButton) {
+        currencyBoostButton->OnClick.Add(this, &IdleRewardUI::ApplyCurrencyBoost);
+    }
+    // WIRE(store): GameSession::Current()->IAPManager()->OnShopOpen.Add(this, &IdleRewardUI::Hide);
+}
+
+void IdleRewardUI::Open(const Number& idleGain, float newAdMultiplier, float newCurrencyMultiplier,
+                        double newIdleTime) {
+    if (HoldsReward()) {
+        return;
+    }
+    adMultiplier = newAdMultiplier;
+    currencyMultiplier = newCurrencyMultiplier;
+    idleTime = newIdleTime;
+    ShowAmounts(idleGain);
+    SetCanClose(false);
+
+    openRoutine.Setup(*GameSession::Current()->CoroutineRunner());
+    openRoutine.Start(ShowWhenAdIsReady());
+}
+
+void IdleRewardUI::ShowAmounts(const Number& idleGain) {
+    gainText->SetText(idleGain.ToNiceString());
+    offlineTimeText->SetText(Engine::Format(Terms::idle_gain_time_offline(), TimeFormatter::Format(idleTime)));
+    SetOptionalText(multiplierText, Engine::Format("{0}x", adMultiplier));
+    SetOptionalText(boostedGainText, (idleGain * adMultiplier).ToNiceString());
+    SetOptionalText(currencyMultiplierText, Engine::Format("{0}x", currencyMultiplier));
+    SetOptionalText(currencyGainText, (idleGain * currencyMultiplier).ToNiceString());
+    SetOptionalText(currencyPriceText,
+                    NumberFormatter::ToSpacedThousandString(IdleRewardManager::IdleRewardCurrencyCost()));
+}
+
+Engine::Routine IdleRewardUI::ShowWhenAdIsReady() {
+    for (float waited = 0; waited < WAIT_AD_SECONDS && ShouldWaitForAd(); waited += Engine::Time::Delta()) {
+        co_await Engine::NextFrame();
+    }
+    SetActive(true);
+}
+
+void IdleRewardUI::Close() {
+    SetCanClose(true);
+    CloseableUI::Close();
+}
+
+void IdleRewardUI::Hide() {
+    if (IsOpen()) {
+        SetCanClose(true);
+        SilentClose();
+    }
+}
+
+void IdleRewardUI::ApplyNoBoost() {
+    AnalyticsManager::IdleReward(false, IdleRewardSource::None, idleTime, adMultiplier);
+    GameSession::Current()->IdleRewardManager().ApplyIdleReward(IdleRewardSource::None, true);
+    Close();
+}
+
+void IdleRewardUI::ApplyAdBoost() {
+    AnalyticsManager::IdleReward(true, IdleRewardSource::Ad, idleTime, adMultiplier);
+    GameSession::Current()->IdleRewardManager().PrepareIdleRewardBoost(Engine::WhileAlive(this, [this] { Close(); }));
+}
+
+void IdleRewardUI::ApplyCurrencyBoost() {
+    AnalyticsManager::IdleReward(true, IdleRewardSource::HardCurrency, idleTime, currencyMultiplier);
+    GameSession::Current()->PersistentUI()->CurrencyConfirmationUI()->ShowConfirmation(
+        Terms::idle_gain_title(), Engine::Format(Terms::idle_gain_hard_currency_confirmation(), currencyMultiplier),
+        [] { return Currency(IdleRewardManager::IdleRewardCurrencyCost(), CurrencyType::Hard); },
+        Engine::WhileAlive(this, [this] { ConfirmCurrencyBoost(); }));
+}
+
+void IdleRewardUI::ConfirmCurrencyBoost() {
+    if (GameSession::Current()->IdleRewardManager().ApplyIdleReward(IdleRewardSource::HardCurrency, true)) {
+        AnalyticsManager::HardCurrencySpent(HardCurrencySpentSource::IdleReward,
+                                            IdleRewardManager::IdleRewardCurrencyCost());
+    }
+    Close();
+}

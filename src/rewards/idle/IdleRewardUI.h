@@ -1,0 +1,57 @@
+#pragma once
+
+#include "foundation/Number.h"
+#include "foundation/routines/UniqueCoroutine.h"
+#include "ui/stack/CloseableUI.h"
+
+namespace Engine {
+class Button;
+class Label;
+} // namespace Engine
+
+class AdButtonUI;
+
+/// The popup that offers what was earned while away: as it is, multiplied for a video, or multiplied more for star
+/// credits. Only a choice closes it, or the shop; the reward then waits for the next offer.
+class IdleRewardUI final : public CloseableUI {
+public:
+    /// Does nothing while the popup holds a reward.
+    void Open(const Number& idleGain, float newAdMultiplier, float newCurrencyMultiplier, double newIdleTime);
+    void Close() override;
+
+    /// Whether it is open, or waiting for a video before it opens.
+    bool HoldsReward() const { return IsOpen() || openRoutine.IsRunning(); }
+
+private:
+    static constexpr float WAIT_AD_SECONDS = 5;
+
+    void Describe(Engine::Fields& fields) override;
+    void OnCreate() override;
+
+    void ShowAmounts(const Number& idleGain);
+    Engine::Routine ShowWhenAdIsReady();
+    void Hide();
+
+    void ApplyNoBoost();
+    void ApplyAdBoost();
+    void ApplyCurrencyBoost();
+    void ConfirmCurrencyBoost();
+
+    Engine::Ref<Engine::Label> gainText;
+    Engine::Ref<Engine::Label> offlineTimeText;
+    Engine::Ref<Engine::Button> noBoostButton;
+    Engine::Ref<Engine::Button> adBoostButton;
+    Engine::Ref<AdButtonUI> adButton;
+    /// A variant may do without any of these.
+    Engine::Ref<Engine::Label> multiplierText;
+    Engine::Ref<Engine::Label> boostedGainText;
+    Engine::Ref<Engine::Button> currencyBoostButton;
+    Engine::Ref<Engine::Label> currencyPriceText;
+    Engine::Ref<Engine::Label> currencyMultiplierText;
+    Engine::Ref<Engine::Label> currencyGainText;
+
+    float adMultiplier = 1;
+    float currencyMultiplier = 1;
+    double idleTime = 0;
+    UniqueCoroutine openRoutine;
+};
