@@ -5,7 +5,7 @@
 #include "boosts/icons/IncomeBoostSprite.h"
 #include "engine/ui/Image.h"
 #include "gamedata/colors/ColorCollections.h"
-// WIRE(rewards): #include "inventory/feedback/ItemSpriteContainerManager.h"
+#include "inventory/feedback/ItemSpriteContainerManager.h"
 #include "ui/feedback/FeedbackManager.h"
 
 ENGINE_REGISTER(IncomeBoostElementUI);
@@ -47,8 +47,8 @@ void IncomeBoostElementUI::Setup(const std::string& boostId) {
     priceBackground->SetColor(palette.shopTextBoxColor);
     priceBackgroundFix->SetColor(palette.shopTextBoxColor);
 
-    // WIRE(rewards): const auto icons = GameSession::Current()->FeedbackManager()->ItemSpriteManager();
-    // WIRE(rewards): itemSprite = icons->SetItemSprite(boostId, *boostPortrait).As<IncomeBoostSprite>();
+    const auto icons = GameSession::Current()->FeedbackManager()->ItemSpriteManager();
+    itemSprite = icons->SetItemSprite(boostId, *boostPortrait).As<IncomeBoostSprite>();
 }
 
 void IncomeBoostElementUI::SetPortraitSpriteMaterial(const Engine::Material* material) {

@@ -12,6 +12,7 @@
 #include "production/hangar/ActiveHangar.h"
 #include "production/hangar/HangarModifiersManager.h"
 #include "services/analytics/Analytics.h"
+#include "store/piggybank/PiggyBankManager.h"
 #include "ui/audio/SoundEffectsManager.h"
 
 ENGINE_REGISTER(DropItem);
@@ -117,7 +118,7 @@ void DropItem::GiveSoftCurrencyPrize() {
 void DropItem::GiveHardCurrencyPrize() {
     Player& player = GameSession::Current()->Player();
     const SourcePosition position = ActiveHangar::ScreenPointOf(Object().Position());
-    // WIRE(store): player.PiggyBank().Earn(1, position);
+    player.PiggyBank().Earn(1, position);
     player.HardCurrencyWallet().Earn(1, CurrencyEarnSource::DropItem, position);
     OnDropItemCollected.Raise(false, true, Number::One);
 }

@@ -1,5 +1,6 @@
 #include "inventory/feedback/ItemEarnedStates.h"
 
+#include "boosts/IncomeBoostManager.h"
 #include "engine/core/Format.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
@@ -51,7 +52,7 @@ void ItemEarnedCurrency::Show(const Currency& currency) {
 
 void ItemEarnedMultiplier::Show(std::string_view multiplierId, float multiplier) {
     ItemSpriteContainerManager::Current().SetItemSprite(multiplierId, *itemSpriteContainer);
-    Announce(Terms::main_ui_production(), Engine::Format("{0}x", multiplier));
+    Announce(Terms::main_ui_production(), MultiplierText(multiplier));
 }
 
 void ItemEarnedIAPPackage::Describe(Engine::Fields& fields) {
@@ -81,8 +82,8 @@ void ItemEarnedSuperWorker::Show(const CatalogItem& worker, int count, bool show
 void ItemEarnedSuperWorker::Show(const RewardMap& superWorkers) {
     SetBoxed(false);
     superWorkerPortrait->SetSprite(SuperWorkerPortraitDatabase::Instance().BundleIcon());
-    const int cards = std::transform_reduce(superWorkers.begin(), superWorkers.end(), 0, std::plus(),
-                                            std::mem_fn(&ItemCount::count));
+    const int cards =
+        std::transform_reduce(superWorkers.begin(), superWorkers.end(), 0, std::plus(), std::mem_fn(&ItemCount::count));
     Announce(Engine::Format(Terms::leader_cards_amount(), Engine::Format("x{0}", cards)));
 }
 

@@ -1,6 +1,7 @@
 #include "inventory/feedback/ItemSpriteContainerManager.h"
 
 #include "app/GameSession.h"
+#include "boosts/icons/IncomeBoostSprite.h"
 #include "inventory/catalog/CatalogDatabase.h"
 #include "ui/feedback/FeedbackManager.h"
 #include "ui/feedback/GenericSprite.h"
@@ -14,13 +15,13 @@ ItemSpriteContainerManager& ItemSpriteContainerManager::Current() {
 }
 
 void ItemSpriteContainerManager::Describe(Engine::Fields& fields) {
-    // WIRE(boosts): fields("incomeBoostPool", incomeBoostPool); (its component goes on ItemSprites in FeedbackManager.yaml)
+    fields("incomeBoostPool", incomeBoostPool);
     fields("genericSpritePool", genericSpritePool);
 }
 
 void ItemSpriteContainerManager::Initialize() {
     genericSpritePool->Initialize();
-    // WIRE(boosts): incomeBoostPool->Initialize();
+    incomeBoostPool->Initialize();
 }
 
 Icon ItemSpriteContainerManager::GetItemSpriteContainer(std::string_view itemId) {
@@ -35,9 +36,8 @@ Icon ItemSpriteContainerManager::GetItemSpriteContainer(const CatalogItem& item)
     return genericSpritePool->GetSprite(item);
 }
 
-Icon ItemSpriteContainerManager::GetIncomeBoostSprite([[maybe_unused]] std::string_view boostId) {
-    // WIRE(boosts): return incomeBoostPool->GetIncomeBoostSprite(boostId);
-    return GetCustomSpriteContainer(nullptr);
+Icon ItemSpriteContainerManager::GetIncomeBoostSprite(std::string_view boostId) {
+    return incomeBoostPool->GetIncomeBoostSprite(boostId);
 }
 
 Icon ItemSpriteContainerManager::GetCurrencySpriteContainer(const Currency& currency) {

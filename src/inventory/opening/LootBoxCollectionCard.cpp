@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/Collections.h"
 #include "inventory/lootboxes/LootBoxCatalog.h"
+#include "store/purchases/IAPManager.h"
 
 ENGINE_REGISTER(LootBoxCardStateAvailable);
 ENGINE_REGISTER(LootBoxCardStateUnavailable);
@@ -52,7 +53,7 @@ void LootBoxCardStateUnavailable::OnCreate() {
 }
 
 void LootBoxCardStateUnavailable::OpenShop() {
-    // WIRE(store): GameSession::Current()->IAPManager()->Open(IAPCategories::LootBoxes);
+    GameSession::Current()->IAPManager()->Open(IAPCategories::LootBoxes);
 }
 
 void LootBoxCollectionCard::Setup() {

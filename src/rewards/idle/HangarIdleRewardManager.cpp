@@ -2,6 +2,7 @@
 
 #include "app/GameSession.h"
 #include "app/SpaceCenterSession.h"
+#include "boosts/IncomeBoostManager.h"
 #include "foundation/Mathn.h"
 #include "missions/MissionManager.h"
 #include "missions/objectives/ObjectiveManager.h"
@@ -56,8 +57,11 @@ Number HangarIdleRewardManager::GetMoneyReward(std::optional<Number> moneyReward
     if (Mathn::IsApproximatelyZero(rate)) {
         return Number::Zero;
     }
-    // WIRE(boosts): pass GameSession::Current()->IncomeBoostManager().ActiveIncomeBoosts()
-    return IdleRewardCalculator::GetIdleReward(rate, IdleTime(), {});
+    std::vector<IncomeBoostActivation> boosts;
+    for (const auto& boost : IncomeBoostManager::Current().ActiveIncomeBoosts()) {
+        boosts.push_back(*boost);
+    }
+    return IdleRewardCalculator::GetIdleReward(rate, IdleTime(), boosts);
 }
 
 void HangarIdleRewardManager::StoreIdleReward() {

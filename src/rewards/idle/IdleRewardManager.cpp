@@ -13,6 +13,8 @@
 #include "rewards/idle/IdleRewardUI.h"
 #include "services/analytics/AnalyticsSources.h"
 #include "services/remote/RemoteSettings.h"
+#include "store/ads/AdManager.h"
+#include "store/piggybank/PiggyBankManager.h"
 #include "ui/hud/PersistentUI.h"
 #include "universe/UniverseMap.h"
 
@@ -33,7 +35,7 @@ bool BuyBoost(int cost) {
     if (!player.HardCurrencyWallet().Spend(cost)) {
         return false;
     }
-    // WIRE(store): player.PiggyBank().Earn(cost);
+    player.PiggyBank().Earn(cost);
     return true;
 }
 
@@ -59,14 +61,14 @@ int IdleRewardManager::IdleRewardCurrencyCost() {
 }
 
 IdleRewardManager::IdleRewardManager() {
-    // WIRE(store): AdManager::OnAdStart.Add(this, [this] { isPlayingAd = true; });
-    // WIRE(store): AdManager::OnAdFinish.Add(this, [this] { isPlayingAd = false; });
+    AdManager::OnAdStart.Add(this, [this] { isPlayingAd = true; });
+    AdManager::OnAdFinish.Add(this, [this] { isPlayingAd = false; });
     GameSession::Current()->OnHangarUnlocked.Add(this, &IdleRewardManager::CreateIdleRewardManagers);
 }
 
 void IdleRewardManager::Dispose() {
-    // WIRE(store): AdManager::OnAdStart.RemoveAll(this);
-    // WIRE(store): AdManager::OnAdFinish.RemoveAll(this);
+    AdManager::OnAdStart.RemoveAll(this);
+    AdManager::OnAdFinish.RemoveAll(this);
     if (const auto session = GameSession::Current()) {
         session->OnHangarUnlocked.RemoveAll(this);
     }
@@ -163,9 +165,9 @@ void IdleRewardManager::PayHangars(float multiplier, bool showParticles) {
 }
 
 void IdleRewardManager::PrepareIdleRewardBoost(std::function<void()> callback) {
-    [[maybe_unused]] const auto payBoosted = Engine::WhileAlive(this, [this, callback = std::move(callback)] {
+    const auto payBoosted = Engine::WhileAlive(this, [this, callback = std::move(callback)] {
         ApplyIdleReward(IdleRewardSource::Ad, true);
         callback();
     });
-    // WIRE(store): AdManager::DisplayAd(AdSource::IdleReward, payBoosted);
+    AdManager::DisplayAd(AdSource::IdleReward, payBoosted);
 }

@@ -1,6 +1,9 @@
 #include "rewards/idle/IdleRewardUI.h"
 
+#include "accounts/ConnectionVerifier.h"
+#include "app/ApplicationSession.h"
 #include "app/GameSession.h"
+#include "boosts/IncomeBoostManager.h"
 #include "engine/core/Format.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -12,6 +15,8 @@
 #include "rewards/idle/IdleRewardManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/remote/RemoteSettings.h"
+#include "store/ads/AdButtonUI.h"
+#include "store/ads/AdManager.h"
 #include "ui/hud/PersistentUI.h"
 #include "ui/localization/ScriptLocalization.h"
 
@@ -28,8 +33,8 @@ void SetOptionalText(Engine::Ref<Engine::Label> label, std::string_view text) {
 }
 
 bool ShouldWaitForAd() {
-    // WIRE(store): && !AdManager::IsReady() && the connection check says online
-    return RemoteSettings::Ads::WaitForAd.Value();
+    return RemoteSettings::Ads::WaitForAd.Value() && ApplicationSession::ConnectionVerifier().HasConnection() &&
+           !AdManager::IsReady();
 }
 
 } // namespace
@@ -40,6 +45,7 @@ void IdleRewardUI::Describe(Engine::Fields& fields) {
     fields("offlineTimeText", offlineTimeText);
     fields("noBoostButton", noBoostButton);
     fields("adBoostButton", adBoostButton);
+    fields("adButton", adButton);
     fields.Optional("multiplierText", multiplierText);
     fields.Optional("boostedGainText", boostedGainText);
     fields.Optional("currencyBoostButton", currencyBoostButton);
@@ -66,6 +72,7 @@ void IdleRewardUI::Open(const Number& idleGain, float newAdMultiplier, float new
     currencyMultiplier = newCurrencyMultiplier;
     idleTime = newIdleTime;
     ShowAmounts(idleGain);
+    adButton->Setup(Terms::generic_watch());
     SetCanClose(false);
 
     openRoutine.Setup(*GameSession::Current()->CoroutineRunner());
@@ -75,9 +82,9 @@ void IdleRewardUI::Open(const Number& idleGain, float newAdMultiplier, float new
 void IdleRewardUI::ShowAmounts(const Number& idleGain) {
     gainText->SetText(idleGain.ToNiceString());
     offlineTimeText->SetText(Engine::Format(Terms::idle_gain_time_offline(), TimeFormatter::Format(idleTime)));
-    SetOptionalText(multiplierText, Engine::Format("{0}x", adMultiplier));
+    SetOptionalText(multiplierText, MultiplierText(adMultiplier));
     SetOptionalText(boostedGainText, (idleGain * adMultiplier).ToNiceString());
-    SetOptionalText(currencyMultiplierText, Engine::Format("{0}x", currencyMultiplier));
+    SetOptionalText(currencyMultiplierText, MultiplierText(currencyMultiplier));
     SetOptionalText(currencyGainText, (idleGain * currencyMultiplier).ToNiceString());
     SetOptionalText(currencyPriceText,
                     NumberFormatter::ToSpacedThousandString(IdleRewardManager::IdleRewardCurrencyCost()));

@@ -9,7 +9,7 @@
 #include "foundation/StableSort.h"
 #include "foundation/routines/Yielder.h"
 #include "foundation/text/TimeFormatter.h"
-// WIRE(rewards): #include "inventory/feedback/ItemSpriteContainerManager.h"
+#include "inventory/feedback/ItemSpriteContainerManager.h"
 #include "ui/feedback/FeedbackManager.h"
 
 ENGINE_REGISTER(IncomeBoostFloorStateActive);
@@ -92,7 +92,7 @@ Engine::Routine IncomeBoostFloorStateActive::MoveRoutine(float fromX, float toX)
 }
 
 void IncomeBoostFloorStateActive::UpdateBoostSprite([[maybe_unused]] const std::string& boostId) {
-    // WIRE(rewards): GameSession::Current()->FeedbackManager()->ItemSpriteManager()->SetItemSprite(boostId, *boostIconContainer);
+    GameSession::Current()->FeedbackManager()->ItemSpriteManager()->SetItemSprite(boostId, *boostIconContainer);
 }
 
 void IncomeBoostFloorStateInactive::Describe(Engine::Fields& fields) {

@@ -7,7 +7,7 @@
 #include "engine/text/Label.h"
 #include "foundation/text/TimeFormatter.h"
 #include "inventory/Inventory.h"
-// WIRE(rewards): #include "inventory/feedback/ItemConfirmationUI.h"
+#include "inventory/feedback/ItemConfirmationUI.h"
 #include "ui/hud/PersistentUI.h"
 #include "ui/layout/RowList.h"
 #include "ui/widgets/ButtonBehaviourUI.h"
@@ -37,8 +37,8 @@ void BatteryCollectionEntryUI::PromptActivateBoost() {
     // A copy, because using the battery hands this entry another one.
     const auto activateBoost = [battery = boostItem.value()] { Inventory::Current().ApplyGlobalIncomeBoost(battery); };
     if (ShowConfirmationUI) {
-        // WIRE(rewards): GameSession::Current()->PersistentUI()->ItemConfirmationUI()->ShowConfirmation(
-        // WIRE(rewards): boostItem->Data().ReferenceItemId(), activateBoost);
+        GameSession::Current()->PersistentUI()->ItemConfirmationUI()->ShowConfirmation(
+            boostItem->Data().ReferenceItemId(), activateBoost);
     } else {
         activateBoost();
     }
