@@ -12,6 +12,10 @@ public:
         : BaseCurrencyManager(model), resource(model.resource) {}
 
     ::ArtifactResource ArtifactResource() const { return resource; }
+    /// What is held beyond the goals that were claimed. It may exceed the current goal.
+    int CurrentProgress() const;
+    /// The amount held, up to the resource's construction goal.
+    int CappedCurrent() const;
 
 private:
     ::ArtifactResource resource;

@@ -2,8 +2,21 @@
 
 #include "engine/core/Fields.h"
 
+struct DailyMission;
+
 /// One daily mission as it was rolled for this player, with its progress.
 struct DefinedDailyMission {
+    DefinedDailyMission() = default;
+    /// Rolls the reward, which is an item or hard currency and never both, and then the goal.
+    DefinedDailyMission(const DailyMission& mission, int unlockedHangars, bool rewardCards, bool rewardBatteries);
+
+    /// Throws InvalidOperation if the table no longer has the row.
+    const DailyMission& Mission() const;
+    bool IsComplete() const { return progress == objective; }
+    float ProgressRatio() const { return static_cast<float>(progress) / static_cast<float>(objective); }
+    /// Progress stops at the goal.
+    void UpdateObjective(int count) { progress += std::min(count, objective - progress); }
+
     void Describe(Engine::Fields& fields) {
         fields("missionInstanceId", missionInstanceId);
         fields("missionId", missionId);
