@@ -1,5 +1,8 @@
 #include "app/SessionBuilder.h"
 
+#include "challenges/ChallengeCenter.h"
+#include "challenges/artifacts/ArtifactObjectiveManager.h"
+#include "challenges/missions/DailyMissionManager.h"
 #include "app/ApplicationSession.h"
 #include "app/FirstScreen.h"
 #include "app/SessionClock.h"
@@ -53,13 +56,13 @@ void SessionBuilder::LoadModels() {
     managers.player = std::make_shared<Player>(Persistence::GetPlayer(), managers.analytics->Model());
     managers.incomeBoostManager = std::make_shared<IncomeBoostManager>(model);
     managers.dailyRewardManager = std::make_shared<DailyRewardManager>();
-    // WIRE(challenges): managers.dailyMissionManager = std::make_shared<DailyMissionManager>(managers.player->Missions());
+    managers.dailyMissionManager = std::make_shared<DailyMissionManager>(managers.player->Missions());
     // WIRE(challenges): managers.achievementManager = std::make_shared<AchievementManager>();
     // WIRE(accounts): managers.leaderboardsManager = std::make_shared<LeaderboardsManager>();
     managers.reviewManager = std::make_shared<ReviewManager>();
     managers.idleRewardManager = std::make_shared<IdleRewardManager>();
     // WIRE(boosts): managers.boostRoulette = std::make_shared<BoostRoulette>(model.boostRouletteModel);
-    // WIRE(challenges): managers.artifactObjectiveManager = std::make_shared<ArtifactObjectiveManager>(model.artifactResourceProgressModel);
+    managers.artifactObjectiveManager = std::make_shared<ArtifactObjectiveManager>(model.artifactResourceProgressModel);
     managers.globalResearches = std::make_shared<GlobalResearchInfo>(model.globalResearchModel);
     managers.globalHangarModifiers =
         std::make_shared<HangarModifiersManager>(std::vector<IHangarModifiers*>{managers.globalResearches.get()});
@@ -79,7 +82,7 @@ void SessionBuilder::InstantiateSceneObjects() {
     session.SceneObject().Add<KestFingerScript>();
     // WIRE(store): managers.iapManager = Make<IAPManager>("Managers/IAPManager");
     managers.collectionCenter = Make<CollectionCenter>("Managers/CollectionCenter");
-    // WIRE(challenges): managers.challengeCenter = Make<ChallengeCenter>("Managers/ChallengeCenter");
+    managers.challengeCenter = Make<ChallengeCenter>("Managers/ChallengeCenter");
     managers.researchCenter = Make<ResearchCenter>("Managers/ResearchCenter");
     managers.audioManager = Make<AudioManager>("Managers/AudioManager");
     // WIRE(boosts): managers.instantBoostManager = Make<InstantBoostManager>("Managers/InstantBoostManager"); then
@@ -108,7 +111,7 @@ void SessionBuilder::CompleteInitialization() {
     GameSession::OnGameSessionInitialized.Raise();
 
     // WIRE(accounts): SceneOwned<CloudSaveCheck>::AddTo(session.SceneObject()). OnUserAuthStateChange (now and at each change): if Connected, not by Facebook, and no old account is being moved, Run(*user.CloudPersistence()); its OnConflict makes "Popups/CloudSaveModal" in the HUD's ModalsContainer and calls Setup(local, cloud).
-    // WIRE(challenges): managers.dailyMissionManager->Initialize();
+    managers.dailyMissionManager->Initialize();
     // WIRE(challenges): managers.achievementManager->Initialize();
     // WIRE(accounts): managers.leaderboardsManager->Initialize();
     // WIRE(store): managers.bundleManager->Initialize();
@@ -128,7 +131,7 @@ void SessionBuilder::InitializeGame() {
 
 void SessionBuilder::DisposeManagers() {
     session.IncomeBoostManager().Dispose();
-    // WIRE(challenges): session.DailyMissionManager().Dispose();
+    session.DailyMissionManager().Dispose();
     session.IdleRewardManager().Dispose();
     session.SuperWorkerManager().Dispose();
     // WIRE(store): session.BundleManager().Dispose();

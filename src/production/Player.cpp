@@ -1,5 +1,6 @@
 #include "production/Player.h"
 
+#include "challenges/missions/PlayerMissions.h"
 #include "challenges/artifacts/ArtifactResourcesManager.h"
 #include "inventory/Inventory.h"
 #include "production/PlayerModel.h"
@@ -15,6 +16,7 @@ Player::Player(PlayerModel& model, AnalyticsModel& analyticsModel)
       artifactResourcesWallets(std::make_unique<ArtifactResourcesManager>(model.artifactResources)),
       softCurrencyWallet(model.softCurrency), rewards(std::make_unique<::Rewards>(model.rewards)),
       piggyBank(std::make_unique<PiggyBankManager>(model.piggyBank, hardCurrencyWallet)),
+      missions(std::make_unique<PlayerMissions>(model.missions)),
       bundleManager(std::make_unique<PlayerBundleManager>(model.bundles)),
       iapPersistence(std::make_unique<::IAPPersistence>(model.iapModel)) {}
 

@@ -29,7 +29,7 @@ public:
     ::Inventory& Inventory() { return *inventory; }
     ::Rewards& Rewards() { return *rewards; }
     PiggyBankManager& PiggyBank() { return *piggyBank; }
-    // WIRE(challenges): PlayerMissions& Missions() { return *missions; }
+    PlayerMissions& Missions() { return *missions; }
     PlayerBundleManager& BundleManager() { return *bundleManager; }
     ::IAPPersistence& IAPPersistence() { return *iapPersistence; }
 
@@ -42,6 +42,7 @@ private:
     SoftCurrencyManager softCurrencyWallet;
     std::unique_ptr<::Rewards> rewards;
     std::unique_ptr<PiggyBankManager> piggyBank;
+    std::unique_ptr<PlayerMissions> missions;
     std::unique_ptr<PlayerBundleManager> bundleManager;
     std::unique_ptr<::IAPPersistence> iapPersistence;
 };

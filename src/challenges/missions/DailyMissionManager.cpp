@@ -1,5 +1,6 @@
 #include "challenges/missions/DailyMissionManager.h"
 
+#include "store/piggybank/PiggyBankManager.h"
 #include "app/GameSession.h"
 #include "challenges/ChallengeCenter.h"
 #include "challenges/missions/DailyMissionDatabases.h"
@@ -21,7 +22,7 @@ namespace {
 void PayReward(const DefinedDailyMission& mission) {
     Player& player = GameSession::Current()->Player();
     player.HardCurrencyWallet().Earn(mission.hardCurrencyReward, CurrencyEarnSource::DailyMission);
-    // WIRE(store): player.PiggyBank().Earn(mission.hardCurrencyReward);
+    player.PiggyBank().Earn(mission.hardCurrencyReward);
     if (mission.hardCurrencyReward > 0) {
         ItemEarnedFeedback::Current().ShowCurrency(Currency(mission.hardCurrencyReward, CurrencyType::Hard));
     }

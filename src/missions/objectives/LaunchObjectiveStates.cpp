@@ -1,5 +1,6 @@
 #include "missions/objectives/LaunchObjectiveStates.h"
 
+#include "challenges/artifacts/ArtifactObjectiveManager.h"
 #include "app/GameSession.h"
 #include "app/SpaceCenterSession.h"
 #include "inventory/lootboxes/LootBoxCatalog.h"
@@ -49,7 +50,7 @@ void MissionEndObjectiveState::GenerateReward() {
         reward = LootBoxCatalog::Instance().GenerateLootBoxAndAddToInventory(*id);
         AnalyticsManager::ItemEarned(*id, ItemSource::EndMission);
     }
-    // WIRE(challenges): session.ArtifactObjectiveManager().AwardLaunchResources(game.HangarId(), game.RealLevel());
+    session.ArtifactObjectiveManager().AwardLaunchResources(game.HangarId(), game.RealLevel());
     session.Save(false);
 }
 

@@ -1,6 +1,11 @@
 #include "missions/results/EndGameResourceRewardUI.h"
 
 #include "app/GameSession.h"
+#include "challenges/artifacts/ArtifactObjectiveManager.h"
+#include "challenges/artifacts/ArtifactObjectivesDatabase.h"
+#include "challenges/artifacts/ArtifactResourcesManager.h"
+#include "production/Player.h"
+#include "app/GameSession.h"
 #include "app/SpaceCenterSession.h"
 #include "engine/animation/Animator.h"
 #include "engine/text/Label.h"
@@ -48,10 +53,12 @@ void EndGameResourceRewardUI::Setup(int spaceCenterLevel) {
     fillBarUI->UpdateSlider(static_cast<float>(previousResourceAmount), static_cast<float>(goal));
 }
 
-void EndGameResourceRewardUI::SetupGoal([[maybe_unused]] ArtifactResource resource) {
-    // WIRE(challenges): (and drop the [[maybe_unused]]) const auto& next =
-    // ArtifactObjectivesDatabase::Instance().GetById(resource).GetByLevel(GameSession::Current()->ArtifactObjectiveManager().GetProgressByResourceId(resource).UpgradeCount());
-    // goal = next.GoalValue(); currentProgress = <the resource wallet's CurrentProgress>; SetupReward(next.Reward());
+void EndGameResourceRewardUI::SetupGoal(ArtifactResource resource) {
+    const GameSession& session = *GameSession::Current();
+    const ArtifactResourceGoal& next = session.ArtifactObjectiveManager().CurrentGoal(resource);
+    goal = next.goalValue;
+    currentProgress = session.Player().ArtifactResourcesWallets().GetWallet(resource).CurrentProgress();
+    SetupReward(next.reward);
 }
 
 void EndGameResourceRewardUI::SetupReward(const GenericRewardModel& reward) {

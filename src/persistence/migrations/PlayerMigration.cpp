@@ -1,4 +1,5 @@
 #include "gamedata/balance/BalanceDatabase.h"
+#include "challenges/missions/PlayerMissions.h"
 #include "persistence/GameSaveModel.h"
 #include "persistence/migrations/Compensation.h"
 #include "persistence/migrations/GameSaveMigrator.h"
@@ -14,8 +15,8 @@ constexpr std::string_view WorkersMessage =
     "can buy your own team and enjoy the new system!\n\nThanks for playing,\nNova Quill Team";
 
 /// Drops the daily missions that an update has withdrawn.
-void CheckMissions([[maybe_unused]] GameSaveModel& gameSave) {
-    // WIRE(challenges): PlayerMissions::CheckMissionsConsistency(gameSave.playerModel);
+void CheckMissions(GameSaveModel& gameSave) {
+    PlayerMissions::CheckMissionsConsistency(gameSave.playerModel);
 }
 
 /// What all the missions that the save has behind it would have paid.

@@ -1,5 +1,6 @@
 #include "ui/hud/CommandTableUI.h"
 
+#include "challenges/screens/ChallengeCenterTab.h"
 #include "app/GameSession.h"
 #include "app/SpaceCenterSession.h"
 #include "leaders/collection/CollectionCenterTab.h"
@@ -27,7 +28,7 @@ void RestoreSpaceCenterView() {
 } // namespace
 
 void CommandTableUI::OnCreate() {
-    // WIRE(challenges): challengeCenterButton = GetInChildren<ChallengeCenterTab>();
+    challengeCenterButton = GetInChildren<ChallengeCenterTab>();
 
     researchCenterButton = GetInChildren<ResearchCenterTab>();
     collectionCenterButton = GetInChildren<CollectionCenterTab>();

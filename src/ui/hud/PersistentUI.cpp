@@ -1,5 +1,6 @@
 #include "ui/hud/PersistentUI.h"
 
+#include "challenges/missions/screens/MissionNotificationBadgeManager.h"
 #include "app/ApplicationSession.h"
 #include "app/GameSession.h"
 #include "boosts/batteries/screens/IncomeBoostUIPopup.h"
@@ -138,7 +139,7 @@ void PersistentUI::FindPopups() {
 }
 
 void PersistentUI::InitializeBadges() {
-    // WIRE(challenges): Find(screens->missionBadgeManager, *dynamicIconsRightContainer);
+    Find(screens->missionBadgeManager, *dynamicIconsRightContainer);
 
     // WIRE(boosts): Find(screens->rouletteNotificationBadge, *bodyContainer);
 

@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "engine/text/Label.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"

@@ -1,4 +1,5 @@
 #include "gamedata/ids/ArtifactResource.h"
+#include "challenges/missions/PlayerMissions.h"
 #include "gamedata/ids/RandomRewardActorType.h"
 #include "research/ResearchInfo.h"
 #include "rewards/random/RandomRewardsModel.h"
@@ -8,7 +9,24 @@ using namespace EventContext;
 
 namespace AnalyticsManager {
 
-// WIRE(challenges): define DailyMissionsEnter(): "DailyMissionsEnter" with "mission0_id", "mission0_progress" ... "mission2_progress" (std::optional values, absent for a missing mission).
+void DailyMissionsEnter() {
+    Report("DailyMissionsEnter", [] {
+        constexpr std::size_t reportedSlots = 3;
+        const auto& missions = PlayerMissions::Current().DailyMissions();
+        AnalyticsParameters parameters;
+        for (std::size_t slot = 0; slot < reportedSlots; ++slot) {
+            std::optional<std::string> id;
+            std::optional<float> progress;
+            if (slot < missions.size()) {
+                id = missions[slot]->missionId;
+                progress = missions[slot]->ProgressRatio();
+            }
+            parameters.emplace_back(fmt::format("mission{}_id", slot), id);
+            parameters.emplace_back(fmt::format("mission{}_progress", slot), progress);
+        }
+        return parameters;
+    });
+}
 
 void ReplaceDailyMission(std::string_view oldMissionId, float oldMissionProgressRatio, std::string_view newMissionId,
                          int cost) {
