@@ -8,6 +8,8 @@
 #include "app/SessionClock.h"
 #include "app/SessionManagers.h"
 #include "boosts/IncomeBoostManager.h"
+#include "boosts/instant/InstantBoostManager.h"
+#include "boosts/roulette/BoostRoulette.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "gamedata/databases/WorkerDatabases.h"
@@ -21,6 +23,8 @@
 #include "production/hangar/HangarModifiersManager.h"
 #include "research/ResearchCenter.h"
 #include "research/ResearchInfo.h"
+#include "rewards/daily/DailyRewardManager.h"
+#include "rewards/idle/IdleRewardManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/FirebaseUserPropertyManager.h"
 #include "services/cloud/FirebaseManager.h"
@@ -33,8 +37,6 @@
 #include "ui/hud/PersistentUI.h"
 #include "ui/transitions/SceneTransitionsUI.h"
 #include "universe/UniverseMap.h"
-#include "rewards/daily/DailyRewardManager.h"
-#include "rewards/idle/IdleRewardManager.h"
 
 template <class Manager>
 Engine::Ref<Manager> SessionBuilder::Make(std::string_view path, Engine::Start start) {
@@ -61,8 +63,8 @@ void SessionBuilder::LoadModels() {
     // WIRE(accounts): managers.leaderboardsManager = std::make_shared<LeaderboardsManager>();
     managers.reviewManager = std::make_shared<ReviewManager>();
     managers.idleRewardManager = std::make_shared<IdleRewardManager>();
-    // WIRE(boosts): managers.boostRoulette = std::make_shared<BoostRoulette>(model.boostRouletteModel);
     managers.artifactObjectiveManager = std::make_shared<ArtifactObjectiveManager>(model.artifactResourceProgressModel);
+    managers.boostRoulette = std::make_shared<BoostRoulette>(model.boostRouletteModel);
     managers.globalResearches = std::make_shared<GlobalResearchInfo>(model.globalResearchModel);
     managers.globalHangarModifiers =
         std::make_shared<HangarModifiersManager>(std::vector<IHangarModifiers*>{managers.globalResearches.get()});
@@ -85,8 +87,8 @@ void SessionBuilder::InstantiateSceneObjects() {
     managers.challengeCenter = Make<ChallengeCenter>("Managers/ChallengeCenter");
     managers.researchCenter = Make<ResearchCenter>("Managers/ResearchCenter");
     managers.audioManager = Make<AudioManager>("Managers/AudioManager");
-    // WIRE(boosts): managers.instantBoostManager = Make<InstantBoostManager>("Managers/InstantBoostManager"); then
-    // Setup(model.instantBoost);
+    managers.instantBoostManager = Make<InstantBoostManager>("Managers/InstantBoostManager");
+    managers.instantBoostManager->Setup(model.instantBoost);
 
     // The HUD's hooks wait until the managers that they use are there.
     managers.persistentUI = Make<PersistentUI>("UI/PersistentUI", Engine::Start::Inactive);

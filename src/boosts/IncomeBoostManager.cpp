@@ -6,6 +6,7 @@
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/routines/Yielder.h"
 #include "persistence/GameSessionModel.h"
+#include "store/ads/AdManager.h"
 
 IncomeBoostManager& IncomeBoostManager::Current() {
     return GameSession::Current()->IncomeBoostManager();
@@ -16,13 +17,13 @@ IncomeBoostManager::IncomeBoostManager(GameSessionModel& applicationModel)
     std::erase(activations, nullptr);
     UpdateActiveBoosts();
     timerRoutine.Start(MultiplierUpdater());
-    // WIRE(store): AdManager::OnAdStart.Add(this, [this] { canRemoveBoosts = false; });
-    // WIRE(store): AdManager::OnAdFinish.Add(this, [this] { canRemoveBoosts = true; });
+    AdManager::OnAdStart.Add(this, [this] { canRemoveBoosts = false; });
+    AdManager::OnAdFinish.Add(this, [this] { canRemoveBoosts = true; });
 }
 
 void IncomeBoostManager::Dispose() {
-    // WIRE(store): AdManager::OnAdStart.RemoveAll(this);
-    // WIRE(store): AdManager::OnAdFinish.RemoveAll(this);
+    AdManager::OnAdStart.RemoveAll(this);
+    AdManager::OnAdFinish.RemoveAll(this);
 }
 
 float IncomeBoostManager::LaikaMultiplier() const {

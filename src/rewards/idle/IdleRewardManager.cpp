@@ -2,6 +2,8 @@
 
 #include "app/GameSession.h"
 #include "app/SpaceCenterSession.h"
+#include "boosts/instant/screens/InstantBoostPopupUI.h"
+#include "boosts/roulette/screens/BaseBoostRouletteUI.h"
 #include "foundation/Mathn.h"
 #include "missions/MissionManager.h"
 #include "missions/objectives/ObjectiveManager.h"
@@ -12,6 +14,7 @@
 #include "rewards/idle/HangarIdleRewardManager.h"
 #include "rewards/idle/IdleRewardUI.h"
 #include "services/analytics/AnalyticsSources.h"
+#include "services/remote/RemoteSceneObject.h"
 #include "services/remote/RemoteSettings.h"
 #include "store/ads/AdManager.h"
 #include "store/piggybank/PiggyBankManager.h"
@@ -126,8 +129,8 @@ void IdleRewardManager::ShowIdleReward() {
 }
 
 bool IdleRewardManager::IsPlayerBusy() const {
-    // WIRE(boosts): || hud.BoostRouletteUI().Instance()->IsOpen() || hud.InstantBoostPopupUI()->IsOpen()
-    return isPlayingAd;
+    const PersistentUI& hud = *GameSession::Current()->PersistentUI();
+    return isPlayingAd || hud.BoostRouletteUI().Instance()->IsOpen() || hud.InstantBoostPopupUI()->IsOpen();
 }
 
 bool IdleRewardManager::IsWorthParticles() const {

@@ -1,9 +1,10 @@
 #include "ui/feedback/FeedbackManager.h"
 
-#include "production/screens/currency/CurrencyParticles.h"
-#include "production/screens/world/WorkAreaParticlesManager.h"
+#include "boosts/instant/screens/InstantBoostFeedback.h"
 #include "inventory/feedback/ItemEarnedFeedback.h"
 #include "inventory/feedback/ItemSpriteContainerManager.h"
+#include "production/screens/currency/CurrencyParticles.h"
+#include "production/screens/world/WorkAreaParticlesManager.h"
 
 ENGINE_REGISTER(FeedbackManager);
 
@@ -16,7 +17,7 @@ void FeedbackManager::OnCreate() {
 
     // WIRE(store): piggyParticles = GetInChildren<PiggyCurrencyParticles>(Engine::Search::IncludeInactive);
 
-    // WIRE(boosts): instantBoostFeedback = GetInChildren<::InstantBoostFeedback>(Engine::Search::IncludeInactive);
+    instantBoostFeedback = GetInChildren<::InstantBoostFeedback>(Engine::Search::IncludeInactive);
 
     itemEarned = GetInChildren<ItemEarnedFeedback>(Engine::Search::IncludeInactive);
     itemSpriteManager = GetInChildren<ItemSpriteContainerManager>(Engine::Search::IncludeInactive);

@@ -5,15 +5,22 @@
 #include "app/GameSession.h"
 #include "boosts/batteries/screens/IncomeBoostUIPopup.h"
 #include "boosts/batteries/screens/TotalMultiplierUI.h"
+#include "boosts/instant/screens/InstantBoostPopupUI.h"
+#include "boosts/roulette/screens/BaseBoostRouletteUI.h"
+#include "boosts/roulette/screens/RouletteNotificationBadge.h"
 #include "engine/ui/Image.h"
+#include "inventory/feedback/ItemConfirmationUI.h"
 #include "missions/screens/ObjectiveManagerUI.h"
 #include "missions/screens/PhaseChangeFeedback.h"
 #include "production/screens/currency/CurrencyConfirmationUI.h"
 #include "production/screens/currency/CurrencyCounters.h"
 #include "production/screens/currency/NoMoneyState.h"
 #include "production/screens/upgrade/UpgradeUI.h"
+#include "rewards/idle/IdleRewardUI.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/remote/RemoteSceneObject.h"
+#include "services/remote/RemoteSettings.h"
 #include "services/review/ReviewManager.h"
 #include "services/review/ReviewPopups.h"
 #include "ui/hud/CommandTableUI.h"
@@ -24,10 +31,6 @@
 #include "ui/settings/SettingsUI.h"
 #include "ui/stack/CloseableUIManager.h"
 #include "ui/transitions/UITransition.h"
-#include "inventory/feedback/ItemConfirmationUI.h"
-#include "rewards/idle/IdleRewardUI.h"
-#include "services/remote/RemoteSceneObject.h"
-#include "services/remote/RemoteSettings.h"
 
 ENGINE_REGISTER(PersistentUI);
 
@@ -54,6 +57,7 @@ struct PersistentUI::Screens {
     Engine::Ref<::MissionNotificationBadgeManager> missionBadgeManager;
     Engine::Ref<::RouletteNotificationBadge> rouletteNotificationBadge;
     Engine::Ref<::OfferBadgeManager> offerBadgeManager;
+    std::optional<RemoteSceneObject<BaseBoostRouletteUI>> boostRouletteUI;
     Engine::Ref<::UpgradeUI> upgradeUI;
     Engine::Ref<::IncomeBoostUIPopup> incomeBoostUIPopup;
     Engine::Ref<::InstantBoostPopupUI> instantBoostPopupUI;
@@ -111,8 +115,7 @@ void PersistentUI::FindHeaderElements() {
 }
 
 void PersistentUI::InitializeRemoteSceneObjects() {
-    // WIRE(boosts): keep a RemoteSceneObject<BaseBoostRouletteUI> under modalsContainer in Screens; Initialize() it;
-    // define BoostRouletteUI().
+    screens->boostRouletteUI.emplace(*modalsContainer, RemoteSettings::BoostRoulette::RouletteVariant).Initialize();
 
     screens->remoteIdleRewardUI.emplace(*modalsContainer, RemoteSettings::IdleReward::IdleRewardVariant).Initialize();
 }
@@ -120,7 +123,7 @@ void PersistentUI::InitializeRemoteSceneObjects() {
 void PersistentUI::FindPopups() {
     Find(screens->upgradeUI, *rocketUIPopupsContainer);
     Find(screens->incomeBoostUIPopup, *rocketUIPopupsContainer);
-    // WIRE(boosts): Find(screens->instantBoostPopupUI, *rocketUIPopupsContainer);
+    Find(screens->instantBoostPopupUI, *rocketUIPopupsContainer);
 
     Find(screens->itemConfirmationUI, *popupsContainer);
     Find(screens->languageCollectionUI, *popupsContainer);
@@ -141,7 +144,7 @@ void PersistentUI::FindPopups() {
 void PersistentUI::InitializeBadges() {
     Find(screens->missionBadgeManager, *dynamicIconsRightContainer);
 
-    // WIRE(boosts): Find(screens->rouletteNotificationBadge, *bodyContainer);
+    Find(screens->rouletteNotificationBadge, *bodyContainer);
 
     // WIRE(store): Find(screens->offerBadgeManager, *dynamicIconsLeftContainer); then its AddListeners() and
     // HandleRocketLaunched().
@@ -240,6 +243,10 @@ Engine::Ref<MissionNotificationBadgeManager> PersistentUI::MissionBadgeManager()
 
 Engine::Ref<RouletteNotificationBadge> PersistentUI::RouletteNotificationBadge() const {
     return screens->rouletteNotificationBadge;
+}
+
+RemoteSceneObject<BaseBoostRouletteUI>& PersistentUI::BoostRouletteUI() const {
+    return screens->boostRouletteUI.value();
 }
 
 Engine::Ref<OfferBadgeManager> PersistentUI::OfferBadgeManager() const {

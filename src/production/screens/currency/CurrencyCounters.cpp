@@ -1,11 +1,13 @@
 #include "production/screens/currency/CurrencyCounters.h"
 
 #include "app/GameSession.h"
+#include "boosts/roulette/screens/BaseBoostRouletteUI.h"
 #include "engine/ui/Button.h"
 #include "missions/MissionManager.h"
 #include "production/Player.h"
 #include "production/hangar/ActiveHangar.h"
 #include "production/screens/currency/CurrencyParticles.h"
+#include "services/remote/RemoteSceneObject.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/feedback/FeedbackManager.h"
 #include "ui/hud/PersistentUI.h"
@@ -58,10 +60,9 @@ Engine::Ref<UIFakeParticles> HardCurrencyUI::Particles() const {
 void HardCurrencyUI::OpenStore() {
     const auto mission = ActiveHangar::Mission();
     const auto hud = GameSession::Current()->PersistentUI();
-    if (!mission || mission->Minigame() || hud->SettingsUI()->IsOpen()) {
+    if (!mission || mission->Minigame() || hud->SettingsUI()->IsOpen() || hud->BoostRouletteUI().Instance()->IsOpen()) {
         return;
     }
-    // WIRE(boosts): if (hud->BoostRouletteUI().Instance()->IsOpen()) return;
     // WIRE(store): const auto tab = hud->CommandTableUI()->ShopButton(); if (tab->Interactable() && !tab->Locked())
     // GameSession::Current()->IAPManager()->Open(IAPCategories::HardCurrency);
 }
