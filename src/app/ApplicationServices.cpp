@@ -1,6 +1,7 @@
 #include "app/ApplicationServices.h"
 
 #include "accounts/ConnectionVerifier.h"
+#include "accounts/User.h"
 #include "app/ApplicationSession.h"
 #include "app/ApplicationSessionHelper.h"
 #include "app/GameSession.h"
@@ -40,7 +41,8 @@ void ApplicationServices::InitializeComponents(ApplicationSessionHelper& helper)
     tenjinManager = std::make_shared<TenjinManager>();
     AdManager::Initialize();
     facebookManager = std::make_shared<FacebookManager>();
-    // WIRE(accounts): user = std::make_shared<User>(); add OnAuthStateChange to its OnFirebaseAuthStateChange: on Connected, AnalyticsManager::Login() and crashlytics->SetUserId(user->FirebaseId()).
+    user = std::make_shared<User>();
+    user->OnFirebaseAuthStateChange.Add(this, &ApplicationServices::OnAuthStateChange);
     flurryManager = std::make_shared<FlurryManager>();
     AnalyticsManager::KestSessionStart();
 }
@@ -50,6 +52,13 @@ void ApplicationServices::SetCrashlyticsBaseMetadata() const {
         crashlytics->SetUserId(userId);
     }
     crashlytics->SetMetadata("game_version", std::string(ApplicationSession::VersionText));
+}
+
+void ApplicationServices::OnAuthStateChange(AuthState state) const {
+    if (state == AuthState::Connected) {
+        AnalyticsManager::Login();
+        crashlytics->SetUserId(user->FirebaseId());
+    }
 }
 
 void ApplicationServices::OnApplicationQuitting() {
@@ -62,6 +71,8 @@ void ApplicationServices::OnApplicationQuitting() {
         gameSession->Save(false);
         gameSession->StopSaving();
     }
-    // WIRE(accounts): if (user) user->Dispose();
+    if (user) {
+        user->Dispose();
+    }
     Engine::Preferences::Commit();
 }

@@ -5,6 +5,7 @@
 
 class AnalyticsCrashHandler;
 class ApplicationSessionHelper;
+enum class AuthState;
 
 /// All that lasts from the start of the application to its end, and that ApplicationSession hands out. The services are
 /// listed in the order in which they are made.
@@ -16,6 +17,7 @@ struct ApplicationServices : Engine::Tracked {
     /// Saves the game and shuts the services down.
     void SetCrashlyticsBaseMetadata() const;
     void OnApplicationQuitting();
+    void OnAuthStateChange(AuthState state) const;
 
     std::string buildNumber;
     bool isQuitting = false;

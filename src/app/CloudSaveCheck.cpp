@@ -15,21 +15,29 @@ void CloudSaveCheck::Run(Engine::Ref<ICloudSave> cloud) {
 }
 
 Engine::Routine CloudSaveCheck::Check(Engine::Ref<ICloudSave> cloud) {
+    constexpr float RetrySeconds = 60;
+    while (cloud && !co_await TryCheck(cloud)) {
+        co_await Engine::RealSeconds(RetrySeconds);
+    }
+}
+
+Engine::Task<bool> CloudSaveCheck::TryCheck(Engine::Ref<ICloudSave> cloud) {
     std::shared_ptr<GameSaveFile> cloudSave;
     try {
         cloudSave = co_await cloud->GetLatestSaveAsync(false);
     } catch (const std::exception& error) {
         Engine::Log::Warning("The cloud save could not be checked, so nothing is uploaded: {}", error.what());
-        co_return;
+        co_return false;
     }
     if (!cloud) {
-        co_return;
+        co_return false;
     }
     if (cloudSave) {
         ValidateIncomingCloudSave(*cloud, cloudSave);
     } else {
         cloud->SetSaveConflictPending(false);
     }
+    co_return true;
 }
 
 void CloudSaveCheck::ValidateIncomingCloudSave(ICloudSave& cloud,

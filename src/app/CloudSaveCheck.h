@@ -27,11 +27,13 @@ public:
     /// Carries the local save, then the cloud's.
     Engine::Event<std::shared_ptr<GameSaveFile>, std::shared_ptr<GameSaveFile>> OnConflict;
 
-    /// Replaces a check that is still waiting for its download.
+    /// Replaces a check that is still waiting for its download. One that gets no answer asks again every minute.
     void Run(Engine::Ref<ICloudSave> cloud);
+    void Stop() { running.Stop(); }
 
 private:
     Engine::Routine Check(Engine::Ref<ICloudSave> cloud);
+    Engine::Task<bool> TryCheck(Engine::Ref<ICloudSave> cloud);
     void ValidateIncomingCloudSave(ICloudSave& cloud, const std::shared_ptr<GameSaveFile>& cloudSave) const;
 
     Engine::RoutineHandle running;

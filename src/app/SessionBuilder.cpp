@@ -3,8 +3,11 @@
 #include "challenges/ChallengeCenter.h"
 #include "challenges/artifacts/ArtifactObjectiveManager.h"
 #include "challenges/missions/DailyMissionManager.h"
+#include "accounts/cloud/CloudSaveWatcher.h"
+#include "accounts/games/LeaderboardsManager.h"
 #include "app/ApplicationSession.h"
 #include "app/FirstScreen.h"
+#include "app/SceneOwned.h"
 #include "app/SessionClock.h"
 #include "app/SessionManagers.h"
 #include "boosts/IncomeBoostManager.h"
@@ -60,7 +63,7 @@ void SessionBuilder::LoadModels() {
     managers.dailyRewardManager = std::make_shared<DailyRewardManager>();
     managers.dailyMissionManager = std::make_shared<DailyMissionManager>(managers.player->Missions());
     // WIRE(challenges): managers.achievementManager = std::make_shared<AchievementManager>();
-    // WIRE(accounts): managers.leaderboardsManager = std::make_shared<LeaderboardsManager>();
+    managers.leaderboardsManager = std::make_shared<LeaderboardsManager>();
     managers.reviewManager = std::make_shared<ReviewManager>();
     managers.idleRewardManager = std::make_shared<IdleRewardManager>();
     managers.artifactObjectiveManager = std::make_shared<ArtifactObjectiveManager>(model.artifactResourceProgressModel);
@@ -112,10 +115,10 @@ void SessionBuilder::CompleteInitialization() {
     InitializeGame();
     GameSession::OnGameSessionInitialized.Raise();
 
-    // WIRE(accounts): SceneOwned<CloudSaveCheck>::AddTo(session.SceneObject()). OnUserAuthStateChange (now and at each change): if Connected, not by Facebook, and no old account is being moved, Run(*user.CloudPersistence()); its OnConflict makes "Popups/CloudSaveModal" in the HUD's ModalsContainer and calls Setup(local, cloud).
+    SceneOwned<CloudSaveWatcher>::AddTo(session.SceneObject());
     managers.dailyMissionManager->Initialize();
     // WIRE(challenges): managers.achievementManager->Initialize();
-    // WIRE(accounts): managers.leaderboardsManager->Initialize();
+    managers.leaderboardsManager->Initialize();
     // WIRE(store): managers.bundleManager->Initialize();
     // WIRE(store): managers.offersManager->Initialize();
     managers.localNotificationManager->Initialize();

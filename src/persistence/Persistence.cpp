@@ -1,5 +1,7 @@
 #include "persistence/Persistence.h"
 
+#include "accounts/User.h"
+#include "accounts/cloud/CloudPersistence.h"
 #include "app/ApplicationSession.h"
 #include "app/GameSettingsModel.h"
 #include "engine/core/Log.h"
@@ -100,12 +102,14 @@ void Persistence::UpdateAnalytics(const Analytics& analytics) {
     ActiveModel().analyticsModel = analytics.Model();
 }
 
-void Persistence::Flush([[maybe_unused]] bool forceUpload) {
+void Persistence::Flush(bool forceUpload) {
     if (activeSave) {
         activeSave->Model().SetVersionProperty(ApplicationSession::Version());
         PersistenceFileManager::Write(targetPath, *activeSave);
-        // WIRE(accounts): if the application is started and its User has a CloudPersistence, Spawn its
-        // UploadSaveAsync({.ignoreCooldown = forceUpload}).
+        if (const auto cloud =
+                ApplicationSession::IsStarted() ? ApplicationSession::User().CloudPersistence() : nullptr) {
+            cloud->StartUpload({.ignoreCooldown = forceUpload});
+        }
     }
     Engine::Preferences::Commit();
 }

@@ -3,11 +3,13 @@
 #include "platform/Network.h"
 #include "platform/Platform.h"
 #include "platform/RatingPrompt.h"
+#include "platform/accounts/local/SimulatedAccounts.h"
 #include "platform/notifications/LocalNotifications.h"
 #include "platform/telemetry/Telemetry.h"
 #include "platform/videos/LocalVideos.h"
 
 void Platform::UseLocalServices() {
+    UseLocalAccounts();
     UseLocalTelemetry();
     Provide<ICloudApp, LocalCloudApp>();
     Provide<INetwork, LocalNetwork>();

@@ -12,4 +12,6 @@ void ServiceSettings::Describe(Engine::Fields& fields) {
     fields("storeLink", storeLink);
     fields("storeAppId", storeAppId);
     fields("packageId", packageId);
+    fields("workstationLeaderboardId", workstationLeaderboardId);
+    fields("signsInAsEditor", signsInAsEditor);
 }

@@ -15,4 +15,7 @@ struct ServiceSettings final : ResourcesDatabase<ServiceSettings> {
     std::string storeLink;
     std::string storeAppId;
     std::string packageId;
+    std::string workstationLeaderboardId;
+    /// For a developer's build: the machine's own account takes the place of the games service's.
+    bool signsInAsEditor = false;
 };

@@ -50,4 +50,18 @@ std::optional<Bitmap> Bitmap::FromPhoto(std::string_view bytes) {
     return Convert({IMG_Load_RW(stream.get(), 0), SDL_FreeSurface});
 }
 
+std::string Bitmap::ToPng() const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), size.x, size.y,
+                                                             32, size.x * 4, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    // More than a picture that does not compress at all would need.
+    std::string bytes(pixels.size() * 2 + 1024, '\0');
+    const Stream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    if (!surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) {
+        throw DataError(std::string("A picture cannot be encoded: ") + IMG_GetError());
+    }
+    bytes.resize(static_cast<std::size_t>(SDL_RWtell(stream.get())));
+    return bytes;
+}
+
 } // namespace Engine

@@ -14,6 +14,9 @@ struct Bitmap {
     /// Nothing unless the bytes are a sound PNG or JPEG; they may come from outside.
     static std::optional<Bitmap> FromPhoto(std::string_view bytes);
 
+    /// For an opaque picture: PNG knows no premultiplied colours.
+    std::string ToPng() const;
+
     Vec2i size{0};
     std::vector<std::uint8_t> pixels;
 };

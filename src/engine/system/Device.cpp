@@ -49,6 +49,10 @@ std::string Device::Model() {
     return fmt::format("Desktop ({})", SystemNames().machine);
 }
 
+std::string Device::MachineName() {
+    return SystemNames().nodename;
+}
+
 std::string Device::OperatingSystem() {
     const utsname names = SystemNames();
     return fmt::format("{} {}", names.sysname, names.release);

@@ -10,6 +10,7 @@ namespace Engine::Device {
 /// Made once for a data folder and kept there, so that two folders are two devices.
 std::string UniqueId();
 std::string Model();
+std::string MachineName();
 std::string OperatingSystem();
 int MemoryMegabytes();
 /// A two-letter code such as "en".

@@ -1,3 +1,6 @@
+#include "accounts/User.h"
+#include "app/ApplicationSession.h"
+#include "app/GameSession.h"
 #include "persistence/GameSaveModel.h"
 #include "persistence/migrations/Compensation.h"
 #include "persistence/migrations/GameSaveMigrator.h"
@@ -73,6 +76,14 @@ void Version_1_22_3_to_1_23_0(GameSaveModel& gameSave) {
     }
 }
 
+void SignInOnce() {
+    GameSession::OnGameSessionInitialized.Remove(&Engine::Process(), &SignInOnce);
+    if (DevicePlatformAuthHandler& account = ApplicationSession::User().AuthHandler().PlatformAuth();
+        !account.Authenticated()) {
+        account.StartSignIn(true);
+    }
+}
+
 /// One research had charged too much.
 void Version_1_23_0_to_1_23_1(GameSaveModel& gameSave) {
     constexpr int Gems = 500;
@@ -82,8 +93,7 @@ void Version_1_23_0_to_1_23_1(GameSaveModel& gameSave) {
     if (highTorque != researches.end() && highTorque->currentResearchAmount > 0) {
         Compensation::Grant(gameSave.playerModel.adCurrency, Gems);
         Compensation::Announce(gameSave, VideoGemsMessage, Gems, CurrencyType::Ad);
-        // WIRE(accounts): once, at the next GameSession::OnGameSessionInitialized: unless
-        // User().AuthHandler().PlatformAuth() is Authenticated(), its SignIn(true).
+        GameSession::OnGameSessionInitialized.Add(&Engine::Process(), &SignInOnce);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "services/analytics/AnalyticsEvent.h"
 
+#include "accounts/User.h"
 #include "app/ApplicationSession.h"
 #include "engine/core/Log.h"
 #include "engine/system/Device.h"
@@ -17,8 +18,7 @@ namespace {
 
 std::string UserId() {
     const std::string lastKnown = Persistence::GetLastKnownUserId();
-    // WIRE(accounts): ApplicationSession::User().UserId() in place of the device's id.
-    return lastKnown.empty() ? Engine::Device::UniqueId() : lastKnown;
+    return lastKnown.empty() ? ApplicationSession::User().UserId() : lastKnown;
 }
 
 void SendEngineEvent(const std::string& eventName, const AnalyticsParameters& parameters) {

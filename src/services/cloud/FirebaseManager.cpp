@@ -1,5 +1,8 @@
 #include "services/cloud/FirebaseManager.h"
 
+#include "accounts/cloud/FirebaseCloudStorage.h"
+#include "accounts/signin/FirebaseAuthHandler.h"
+#include "accounts/signin/FirebaseFunctions.h"
 #include "platform/Platform.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/FirebaseUserPropertyManager.h"
@@ -11,9 +14,9 @@ FirebaseManager::FirebaseManager()
     : analytics(std::make_shared<FirebaseAnalyticsManager>(*this)),
       userPropertyManager(std::make_shared<FirebaseUserPropertyManager>(*this)),
       crashlytics(std::make_shared<FirebaseCrashlytics>(*this)),
-      notifications(std::make_shared<FirebasePushNotification>(*this)) {
-    // WIRE(accounts): make functions, auth and storage.
-}
+      notifications(std::make_shared<FirebasePushNotification>(*this)),
+      functions(std::make_shared<FirebaseFunctions>()), auth(std::make_shared<FirebaseAuthHandler>()),
+      storage(std::make_shared<FirebaseCloudStorage>()) {}
 
 FirebaseManager::~FirebaseManager() = default;
 
@@ -40,7 +43,9 @@ Engine::Routine FirebaseManager::StartUp() {
 
 void FirebaseManager::InitializeClients() {
     crashlytics->Initialize();
-    // WIRE(accounts): initialise auth, functions and storage, in this order.
+    auth->Initialize();
+    functions->Initialize();
+    storage->Initialize();
 }
 
 Engine::Routine FirebaseManager::FetchEveryHour() {
@@ -55,7 +60,9 @@ void FirebaseManager::Dispose() {
         return;
     }
     dependencyStatus = ::DependencyStatus::UnavailableDisabled;
-    // WIRE(accounts): dispose functions, storage and auth, in this order.
+    functions->Dispose();
+    storage->Dispose();
+    auth->Dispose();
     crashlytics->Dispose();
     notifications->Dispose();
 }

@@ -1,6 +1,7 @@
 #include "ui/hud/PersistentUI.h"
 
 #include "challenges/missions/screens/MissionNotificationBadgeManager.h"
+#include "accounts/screens/social/SocialPopupUI.h"
 #include "app/ApplicationSession.h"
 #include "app/GameSession.h"
 #include "boosts/batteries/screens/IncomeBoostUIPopup.h"
@@ -129,7 +130,7 @@ void PersistentUI::FindPopups() {
     Find(screens->languageCollectionUI, *popupsContainer);
     // WIRE(rewards): Find(screens->randomRewardsPopupUI, *popupsContainer);
     Find(screens->settingsUI, *popupsContainer);
-    // WIRE(accounts): Find(screens->socialPopupUI, *popupsContainer);
+    Find(screens->socialPopupUI, *popupsContainer);
     Find(screens->quitGameUI, *popupsContainer);
 
     Find(screens->askForReviewUI, *modalsContainer);

@@ -1,5 +1,7 @@
 #include "ui/settings/SettingsButtons.h"
 
+#include "accounts/User.h"
+#include "accounts/games/LeaderboardsManager.h"
 #include "app/ApplicationSession.h"
 #include "app/GameSession.h"
 #include "app/GameSettings.h"
@@ -10,6 +12,8 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "gamedata/Settings.h"
+#include "platform/Platform.h"
+#include "platform/accounts/GamesService.h"
 #include "services/review/ReviewManager.h"
 #include "ui/audio/SoundEffectsManager.h"
 #include "ui/hud/PersistentUI.h"
@@ -27,7 +31,7 @@ void SettingsButton::CloseSettings() const {
 
 void SettingsFeedbackButton::SendFeedback() {
     PlaySound(&SoundEffectsManager::BasicClick);
-    const std::string gameId; // WIRE(accounts): = ApplicationSession::User().FirebaseId(), empty when signed out.
+    const std::string gameId = ApplicationSession::User().FirebaseId();
     // The leading line breaks leave room for the player's own words.
     const std::string body = Engine::Format(
         "\n\nVersion: {0}\nDevice: {1}\nScreen Width: {2}\nScreen Height: {3}\nScreen DPI: {4}\nOS: {5}\nLanguage: "
@@ -53,15 +57,13 @@ class SettingsLanguageButton final : public SettingsButton {
 };
 
 class SettingsAchievementButton final : public SettingsButton {
-    void HandleClick() override {
-        // WIRE(challenges): show the games service's achievements view.
-    }
+    void HandleClick() override { Platform::Get<IGamesService>().ShowAchievements(); }
 };
 
 class SettingsLeaderboardsButton final : public SettingsButton {
     void HandleClick() override {
-        // WIRE(accounts): GameSession::Current()->LeaderboardsManager().UpdateWorkstationLeaderboard(); then show the
-        // games service's leaderboard view.
+        GameSession::Current()->LeaderboardsManager().UpdateWorkstationLeaderboard();
+        Platform::Get<IGamesService>().ShowLeaderboard();
     }
 };
 

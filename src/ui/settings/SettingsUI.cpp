@@ -1,5 +1,6 @@
 #include "ui/settings/SettingsUI.h"
 
+#include "accounts/User.h"
 #include "app/ApplicationSession.h"
 #include "engine/core/Format.h"
 #include "engine/text/Label.h"
@@ -19,19 +20,15 @@ void SettingsUI::Describe(Engine::Fields& fields) {
 void SettingsUI::OnCreate() {
     buildNumberText->SetText("Build " + ApplicationSession::BuildNumber());
     versionText->SetText(Engine::Format("Version {0}", ApplicationSession::Version()));
+    ApplicationSession::User().OnFirebaseAuthStateChange.Add(this, &SettingsUI::ShowPlayerId);
 }
 
 void SettingsUI::OnActivate() {
     CloseableUI::OnActivate();
-    // WIRE(accounts): ApplicationSession::User().OnFirebaseAuthStateChange.Add(this, &SettingsUI::ShowPlayerId);
     ShowPlayerId();
 }
 
-void SettingsUI::OnDeactivate() {
-    // WIRE(accounts): ApplicationSession::User().OnFirebaseAuthStateChange.RemoveAll(this);
-}
-
 void SettingsUI::ShowPlayerId() {
-    // WIRE(accounts): show "PlayerId: " + User().FirebaseId() while User().FirebaseAuthState() is Connected.
-    userIdText->SetText("PlayerId: -");
+    const User& user = ApplicationSession::User();
+    userIdText->SetText("PlayerId: " + (user.FirebaseAuthState() == AuthState::Connected ? user.FirebaseId() : "-"));
 }

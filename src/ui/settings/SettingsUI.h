@@ -22,7 +22,6 @@ private:
     void Describe(Engine::Fields& fields) override;
     void OnCreate() override;
     void OnActivate() override;
-    void OnDeactivate() override;
     void ShowPlayerId();
 
     Engine::Ref<Engine::Label> userIdText;

@@ -1,10 +1,15 @@
 #include "universe/screens/HangarUI.h"
 
+#include "accounts/User.h"
+#include "accounts/screens/social/SocialUserPictureStackUI.h"
+#include "accounts/social/LocalSocialUser.h"
+#include "app/ApplicationSession.h"
 #include "app/GameSession.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Mathfx.h"
+#include "foundation/StableSort.h"
 #include "foundation/routines/ComponentExtensions.h"
 #include "gamedata/balance/BalanceDatabase.h"
 #include "gamedata/databases/HangarDatabases.h"
@@ -25,14 +30,15 @@ void HangarUI::Describe(Engine::Fields& fields) {
 
 void HangarUI::OnCreate() {
     Get<Engine::Button>()->OnClick.Add(this, &HangarUI::OnClickHandler);
+    User& user = ApplicationSession::User();
+    user.OnLocalSocialUserConnected.Add(this, &HangarUI::EvaluateFriendsStack);
+    user.SocialUser()->OnFriendListUpdated.Add(this, &HangarUI::EvaluateFriendsStack);
 }
 
 void HangarUI::OnActivate() {
     if (!planet) {
         return;
     }
-    // WIRE(accounts): ApplicationSession::User().OnLocalSocialUserConnected: RemoveAll(this), then Add(this,
-    // &HangarUI::EvaluateFriendsStack);
     EvaluateState();
     ComponentExtensions::DelayCall(*this, Engine::NextFrame(), [this] { EvaluateFriendsStack(); });
 }
@@ -98,9 +104,16 @@ void HangarUI::EvaluateResourceIcon() {
 }
 
 void HangarUI::EvaluateFriendsStack() {
-    // WIRE(accounts): with a local social user who has friends: those whose HangarMax == Id(), by LifetimeSoftCurrency
-    // descending, go to GetInChildren<SocialUserPictureStackUI>(IncludeInactive)->Setup(users) (nest the stack at
-    // Friends in UI/Universe/HangarUI.yaml; none for a hidden planet); otherwise hide it.
+    if (!planet || !IsActiveInHierarchy()) {
+        return;
+    }
+    SocialUsers friendsHere;
+    if (planet->State() != HangarState::Hidden) {
+        std::ranges::copy_if(ApplicationSession::User().SocialUser()->FriendList(), std::back_inserter(friendsHere),
+                             [this](const auto& user) { return user->Stats().hangarMax == Id(); });
+    }
+    StableSort(friendsHere, [](const auto& user) { return -user->Stats().lifetimeSoftCurrency; });
+    GetInChildren<SocialUserPictureStackUI>(Engine::Search::IncludeInactive)->Setup(friendsHere);
 }
 
 void HangarUI::OnClickHandler() {
