@@ -40,6 +40,7 @@
 #include "ui/hud/PersistentUI.h"
 #include "ui/transitions/SceneTransitionsUI.h"
 #include "universe/UniverseMap.h"
+#include "rewards/random/RandomRewardManager.h"
 
 template <class Manager>
 Engine::Ref<Manager> SessionBuilder::Make(std::string_view path, Engine::Start start) {
@@ -100,8 +101,8 @@ void SessionBuilder::InstantiateSceneObjects() {
 
     managers.feedbackManager = Make<FeedbackManager>("Managers/FeedbackManager");
     managers.sceneTransition = Make<SceneTransitionsUI>("Managers/SceneTransitions");
-    // WIRE(rewards): managers.randomRewardManager = Make<RandomRewardManager>("Managers/RandomRewardManager"); then
-    // Setup(model.randomRewards);
+    managers.randomRewardManager = Make<RandomRewardManager>("Managers/RandomRewardManager");
+    managers.randomRewardManager->Setup(model.randomRewards);
     managers.universeMap = Make<UniverseMap>("Managers/UniverseMapManager");
     managers.endGameUI = Make<EndGameUI>("UI/EndGameUI", Engine::Start::Inactive);
     managers.tutorial = Make<TutorialManager>("Managers/TutorialManager");

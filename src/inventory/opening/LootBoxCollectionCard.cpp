@@ -56,6 +56,11 @@ void LootBoxCardStateUnavailable::OpenShop() {
     GameSession::Current()->IAPManager()->Open(IAPCategories::LootBoxes);
 }
 
+void LootBoxCollectionCard::OnCreate() {
+    states.Setup(Object());
+    designedIndex = Object().SiblingIndex();
+}
+
 void LootBoxCollectionCard::Setup() {
     SelfContainedUI::Setup();
     EvaluateState();
@@ -73,7 +78,9 @@ void LootBoxCollectionCard::RemoveListeners() {
 }
 
 void LootBoxCollectionCard::EvaluateState() {
-    if (const std::vector<LootBox> boxes = ListedBoxes(); boxes.empty()) {
+    const std::vector<LootBox> boxes = ListedBoxes();
+    Object().SetSiblingIndex(boxes.empty() ? designedIndex : 0);
+    if (boxes.empty()) {
         states.ChangeState<LootBoxCardStateUnavailable>();
     } else {
         states.ChangeState<LootBoxCardStateAvailable>()->Setup(boxes.back());

@@ -35,16 +35,18 @@ private:
     void OpenShop();
 };
 
-/// The card on the collection screen from which boxes that were left unopened can be opened.
+/// The card on the collection screen from which boxes that were left unopened can be opened. While there are any,
+/// it moves to the top of its list.
 class LootBoxCollectionCard final : public SelfContainedUI {
 public:
     void Setup() override;
 
 private:
-    void OnCreate() override { states.Setup(Object()); }
+    void OnCreate() override;
     void AddListeners() override;
     void RemoveListeners() override;
     void EvaluateState();
 
     ManualStateMachine<LootBoxCardState> states;
+    int designedIndex = 0;
 };

@@ -20,6 +20,7 @@
 #include "store/piggybank/PiggyBankManager.h"
 #include "ui/hud/PersistentUI.h"
 #include "universe/UniverseMap.h"
+#include "rewards/random/screens/RandomRewardsPopupUI.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void IdleRewardManager::ShowIdleReward() {
 
 bool IdleRewardManager::IsPlayerBusy() const {
     const PersistentUI& hud = *GameSession::Current()->PersistentUI();
-    return isPlayingAd || hud.BoostRouletteUI().Instance()->IsOpen() || hud.InstantBoostPopupUI()->IsOpen();
+    return isPlayingAd || hud.BoostRouletteUI().Instance()->IsOpen() || hud.InstantBoostPopupUI()->IsOpen() || hud.RandomRewardsPopupUI()->IsOpen();
 }
 
 bool IdleRewardManager::IsWorthParticles() const {

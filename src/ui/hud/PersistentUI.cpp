@@ -32,6 +32,7 @@
 #include "ui/settings/SettingsUI.h"
 #include "ui/stack/CloseableUIManager.h"
 #include "ui/transitions/UITransition.h"
+#include "rewards/random/screens/RandomRewardsPopupUI.h"
 
 ENGINE_REGISTER(PersistentUI);
 
@@ -128,7 +129,7 @@ void PersistentUI::FindPopups() {
 
     Find(screens->itemConfirmationUI, *popupsContainer);
     Find(screens->languageCollectionUI, *popupsContainer);
-    // WIRE(rewards): Find(screens->randomRewardsPopupUI, *popupsContainer);
+    Find(screens->randomRewardsPopupUI, *popupsContainer);
     Find(screens->settingsUI, *popupsContainer);
     Find(screens->socialPopupUI, *popupsContainer);
     Find(screens->quitGameUI, *popupsContainer);

@@ -11,6 +11,7 @@
 #include "ui/hud/PersistentUI.h"
 #include "ui/stack/CloseButton.h"
 #include "ui/widgets/ButtonBehaviourUI.h"
+#include "rewards/random/RandomRewardManager.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ void VisitOfferPopupUI::GrantReward() {
 
 void VisitOfferPopupUI::OnClosed() {
     if (!rewarded) {
-        // WIRE(rewards): GameSession::Current()->RandomRewardManager()->OnRewardDismiss();
+        GameSession::Current()->RandomRewardManager()->OnRewardDismiss();
     }
     CloseableUI::OnClosed();
 }

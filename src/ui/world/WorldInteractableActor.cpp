@@ -44,8 +44,8 @@ Engine::Routine MovableWorldInteractableActorInstance::Tween(Engine::Vec3 from, 
 }
 
 WorldInteractableActor::WorldInteractableActor(
-    const Engine::Prototype<WorldInteractableActorInstance>& actorInstanceTemplate)
-    : actorInstance(actorInstanceTemplate.Instantiate()) {
+    const Engine::Prototype<>& actorInstanceTemplate)
+    : actorInstance(actorInstanceTemplate.Instantiate()->Get<WorldInteractableActorInstance>()) {
     actorInstance->Setup(*this);
 }
 

@@ -48,7 +48,7 @@ class WorldInteractableActor : public Engine::Tracked {
 public:
     Engine::Event<> OnInteractionEnd;
 
-    explicit WorldInteractableActor(const Engine::Prototype<WorldInteractableActorInstance>& actorInstanceTemplate);
+    explicit WorldInteractableActor(const Engine::Prototype<>& actorInstanceTemplate);
 
     Engine::Ref<WorldInteractableActorInstance> ActorInstance() const { return actorInstance; }
     bool InteractionInProgress() const { return interactionInProgress; }

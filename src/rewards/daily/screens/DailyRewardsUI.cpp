@@ -1,0 +1,102 @@
+#include "rewards/daily/screens/DailyRewardsUI.h"
+
+#include "app/GameSession.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/Collections.h"
+#include "production/Player.h"
+#include "rewards/Rewards.h"
+#include "rewards/daily/DailyRewardDatabase.h"
+#include "rewards/daily/screens/DailyRewardItemUI.h"
+
+ENGINE_REGISTER(DailyRewardsUI);
+
+namespace {
+
+constexpr float ScrollSpeed = 5;
+
+Rewards& Schedule() {
+    return GameSession::Current()->Player().Rewards();
+}
+
+} // namespace
+
+void DailyRewardsUI::Describe(Engine::Fields& fields) {
+    fields("rewardItemSize00", rewardItemSize00);
+    fields("rewardItemSize01", rewardItemSize01);
+    fields("rewardItemSize02", rewardItemSize02);
+    fields("rewardItemSize03", rewardItemSize03);
+    fields("scrollContent", scrollContent);
+}
+
+void DailyRewardsUI::Setup() {
+    SelfContainedUI::Setup();
+    if (uiElements.empty()) {
+        CreateRewards();
+    }
+    StartRewardStateUpdater();
+    StartRoutine(ScrollToPresent());
+}
+
+void DailyRewardsUI::AddListeners() {
+    RemoveListeners();
+    Schedule().OnDailyRewardObtained.Add(this, &DailyRewardsUI::StartRewardStateUpdater);
+}
+
+void DailyRewardsUI::RemoveListeners() {
+    if (GameSession::Current()) {
+        Schedule().OnDailyRewardObtained.RemoveAll(this);
+    }
+}
+
+const Engine::Prototype<DailyRewardItemUI>& DailyRewardsUI::TemplateFor(int day) const {
+    using EnumerableExtensions::Contains;
+    if (Contains(specialSizes, day)) {
+        return rewardItemSize01;
+    }
+    if (Contains(weeklyMarks, day)) {
+        return rewardItemSize02;
+    }
+    return Contains(monthlyMarks, day) ? rewardItemSize03 : rewardItemSize00;
+}
+
+void DailyRewardsUI::CreateRewards() {
+    for (const DailyRewardDatabaseEntry& row : DailyRewardDatabase::Instance().DailyRewards()) {
+        DailyRewardItemUI& tile = *uiElements.emplace_back(TemplateFor(row.day).Instantiate(&scrollContent->Object()));
+        tile.Object().SetName(fmt::format("Day{}", row.day));
+        tile.Setup(row);
+    }
+}
+
+void DailyRewardsUI::UpdateRewardStates() {
+    const int current = Schedule().CurrentDailyRewardIndex();
+    for (int index = 0; const auto& tile : uiElements) {
+        tile->SetState(index++, current);
+    }
+}
+
+Engine::Routine DailyRewardsUI::KeepStatesUpToDate() {
+    UpdateRewardStates();
+    while (!Schedule().IsRewardAvailable()) {
+        co_await Engine::Seconds(1);
+    }
+    UpdateRewardStates();
+}
+
+Engine::Routine DailyRewardsUI::ScrollToPresent() {
+    co_await Engine::NextFrame();
+    Engine::SceneObject& content = scrollContent->Object();
+    const Engine::Vec2 start = scrollContent->AnchoredPosition();
+
+    // The day before stays in view, to show that the list goes on above.
+    const int firstInView = Schedule().CurrentDailyRewardIndex() - 1;
+    const float wanted =
+        firstInView < 0 ? 0 : -uiElements.at(static_cast<std::size_t>(firstInView))->Object().LocalPosition().y;
+    const float end = scrollContent->Height() - content.Parent()->Get<Engine::RectTransform>()->Height();
+    const Engine::Vec2 target(start.x, std::max(start.y, std::min(wanted, end)));
+
+    for (float progress = 0; progress < 1;) {
+        progress += ScrollSpeed * Engine::Time::Delta();
+        scrollContent->SetAnchoredPosition(Engine::Lerp(start, target, progress));
+        co_await Engine::NextFrame();
+    }
+}

@@ -1,0 +1,157 @@
+#include "rewards/random/RandomRewardCarriers.h"
+
+#include "app/GameSession.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "foundation/Collections.h"
+#include "foundation/Mathfx.h"
+#include "missions/MissionBuilder.h"
+#include "production/areas/BaseWorkArea.h"
+#include "production/hangar/ActiveHangar.h"
+#include "services/remote/RemoteSettings.h"
+#include "ui/audio/SoundEffectsManager.h"
+#include "ui/cameras/HangarCameraManager.h"
+#include "ui/effects/AnimatorExtensions.h"
+#include "universe/Galaxy.h"
+#include "universe/Planet.h"
+#include "universe/UniverseMap.h"
+#include "universe/screens/UniverseUI.h"
+#include "boosts/instant/InstantBoostManager.h"
+
+ENGINE_REGISTER(RandomRewardCrane);
+ENGINE_REGISTER(RandomRewardUFO);
+
+namespace {
+
+/// Each way takes a little more than half of the visit, so that the crane never stands waiting off the screen.
+constexpr float ShareOfVisitEachWay = 0.55f;
+constexpr float DepartureTime = 1;
+constexpr float BrakeRate = 2;
+
+Engine::Vec3 Ease(Engine::Vec3 from, Engine::Vec3 to, float factor) {
+    return Mathfx::Hermite(from, to, factor);
+}
+
+void LogPlanets(Engine::Ref<Galaxy> galaxy) {
+    if (galaxy) {
+        std::vector<std::string> planets;
+        std::ranges::transform(galaxy->Planets(), std::back_inserter(planets), &Planet::ToString);
+        Engine::Log::Info("{}", fmt::join(planets, ", "));
+    }
+}
+
+} // namespace
+
+void RandomRewardCrane::Describe(Engine::Fields& fields) {
+    RandomRewardActorInstance::Describe(fields);
+    fields("laikaSticker", laikaSticker);
+}
+
+void RandomRewardCrane::Setup(WorldInteractableActor& newActor) {
+    RandomRewardActorInstance::Setup(newActor);
+    Reposition();
+    PlaySound(&SoundEffectsManager::CraneStart);
+    laikaSticker->SetActive(InstantBoostManager::Current().IsActive());
+}
+
+void RandomRewardCrane::Reposition() {
+    MissionBuilder& builder = ActiveHangar::Builder();
+    const auto floors = std::ranges::count(builder.EngineerWorkAreas(), false, &BaseWorkArea::IsPayload);
+    Engine::Vec3 lane = builder.TowerTop()->Position();
+    lane.y = builder.GetFloorHeight(static_cast<int>(floors));
+
+    const Engine::Camera& camera = *HangarCameraManager::Current()->Camera();
+    const Engine::Vec3 seen = camera.WorldToViewportPoint(lane);
+    const float leftEdge = camera.ViewportToWorldPoint({0, seen.y, seen.z}).x;
+    const float rightEdge = camera.ViewportToWorldPoint({1, seen.y, seen.z}).x;
+
+    const auto renderers = GetAllInChildren<Engine::MeshRenderer>(Engine::Search::IncludeInactive);
+    Engine::Bounds whole;
+    for (const auto& renderer : renderers) {
+        whole.Encapsulate(renderer->WorldBounds());
+    }
+    const float loadHalfWidth = renderers.at(0)->WorldBounds().Extents().x;
+
+    originPosition = {leftEdge - 1.1f * whole.Size().x, lane.y, lane.z};
+    Object().SetPosition(originPosition);
+    moveRoutine.Start(Travel({rightEdge - loadHalfWidth, lane.y, lane.z}));
+}
+
+Engine::Routine RandomRewardCrane::Travel(Engine::Vec3 destination) {
+    const float duration = RemoteSettings::RandomRewards::InteractionDuration.Value() * ShareOfVisitEachWay;
+    co_await Tween(originPosition, destination, duration, Ease);
+    co_await Tween(destination, originPosition, duration, Ease);
+}
+
+Engine::Routine RandomRewardCrane::Tween(Engine::Vec3 from, Engine::Vec3 to, float duration,
+                                         LerpFunction lerpFunction) {
+    float brake = 0;
+    for (float time = 0; time <= duration;) {
+        const bool isHeld = Actor() && Actor()->InteractionInProgress();
+        brake = Engine::MoveTowards(brake, isHeld ? 1 : 0, BrakeRate * Engine::Time::Delta());
+        time += Engine::Time::Delta() * Mathfx::Hermite(1.0f, 0, brake);
+
+        const float factor = Engine::Clamp01(time / duration);
+        Object().SetPosition(lerpFunction ? lerpFunction(from, to, factor) : Engine::Lerp(from, to, factor));
+        co_await Engine::NextFrame();
+    }
+}
+
+void RandomRewardCrane::Leave(bool playerInteracted) {
+    if (playerInteracted) {
+        moveRoutine.Start(Depart());
+    } else {
+        Object().Destroy();
+    }
+}
+
+Engine::Routine RandomRewardCrane::Depart() {
+    co_await Tween(Object().Position(), originPosition, DepartureTime, Ease);
+    Object().Destroy();
+}
+
+void RandomRewardUFO::Setup(WorldInteractableActor& newActor) {
+    RandomRewardActorInstance::Setup(newActor);
+    const UniverseMap& map = *GameSession::Current()->UniverseMap();
+    try {
+        if (map.UniverseUI()->IsCinematicActive()) {
+            OnCinematicStart();
+            return;
+        }
+        map.Galaxy()->OnCinematicStart.Add(this, &RandomRewardUFO::OnCinematicStart);
+        MoveToNearestPlanet();
+        PlaySound(&SoundEffectsManager::UFOStart);
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Failed to spawn ufo");
+        LogPlanets(map.Galaxy());
+        Engine::Log::Exception("RandomRewardUFO", error);
+        Object().Destroy();
+    }
+}
+
+void RandomRewardUFO::MoveToNearestPlanet() {
+    const UniverseMap& map = *GameSession::Current()->UniverseMap();
+    std::vector<Engine::Vec3> places;
+    for (const auto& planet : map.Galaxy()->Planets()) {
+        if (IsReached(planet->State())) {
+            places.push_back(planet->UfoPivot()->Position());
+        }
+    }
+    const Engine::Vec3 eye = map.Camera()->Object().Position();
+    Object().SetPosition(
+        EnumerableExtensions::MinBy(places, [eye](Engine::Vec3 place) { return glm::distance(place, eye); }));
+}
+
+void RandomRewardUFO::Leave(bool) {
+    PlaySound(&SoundEffectsManager::Woosh);
+    StartRoutine(Vanish());
+}
+
+Engine::Routine RandomRewardUFO::Vanish() {
+    Engine::Animator& animator = *GetInChildren<Engine::Animator>();
+    animator.Play("VanishAnim");
+    co_await Engine::NextFrame();
+    co_await Engine::Seconds(AnimatorExtensions::GetClipDuration(animator));
+    Object().Destroy();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "foundation/routines/UniqueCoroutine.h"
+#include "rewards/random/RandomRewardActor.h"
+
+/// Swings its load in from the left edge of the screen, across the top of the tower and back again. It brakes while its
+/// popup is open.
+class RandomRewardCrane final : public RandomRewardActorInstance {
+public:
+    RandomRewardCrane() : RandomRewardActorInstance(RandomRewardActorType::Crane) {}
+
+    void Setup(WorldInteractableActor& newActor) override;
+    Engine::Routine Tween(Engine::Vec3 from, Engine::Vec3 to, float duration, LerpFunction lerpFunction) override;
+
+private:
+    void Describe(Engine::Fields& fields) override;
+    void Leave(bool playerInteracted) override;
+
+    void Reposition();
+    Engine::Routine Travel(Engine::Vec3 destination);
+    Engine::Routine Depart();
+
+    Engine::Ref<Engine::SceneObject> laikaSticker;
+
+    UniqueCoroutine moveRoutine{*this};
+    Engine::Vec3 originPosition{0};
+};
+
+/// Hovers beside the player's planet that is nearest to the map's camera.
+class RandomRewardUFO final : public RandomRewardActorInstance {
+public:
+    RandomRewardUFO() : RandomRewardActorInstance(RandomRewardActorType::UFO) {}
+
+    void Setup(WorldInteractableActor& newActor) override;
+
+private:
+    void Leave(bool playerInteracted) override;
+
+    void MoveToNearestPlanet();
+    void OnCinematicStart() { Object().Destroy(); }
+    Engine::Routine Vanish();
+};

@@ -1,0 +1,43 @@
+#include "rewards/random/RandomRewardStates.h"
+
+#include "app/GameSession.h"
+#include "app/SpaceCenterSession.h"
+#include "missions/MissionManager.h"
+#include "missions/launch/RocketLaunchMinigame.h"
+#include "rewards/random/RandomRewardActor.h"
+#include "rewards/random/RandomRewardManager.h"
+#include "services/remote/RemoteSettings.h"
+#include "tutorial/TutorialManager.h"
+#include "universe/UniverseMap.h"
+
+std::shared_ptr<State> RandomRewardCooldownState::NextVisit() const {
+    return std::make_shared<RandomRewardActiveState>();
+}
+
+RandomRewardActiveState::RandomRewardActiveState(std::optional<RandomRewardActorType> forced)
+    : VisitActiveState(RemoteSettings::RandomRewards::InteractionDuration.Value()), forcedActorType(forced) {}
+
+std::shared_ptr<WorldInteractableActor> RandomRewardActiveState::CreateActor() {
+    const GameSession& session = *GameSession::Current();
+    if (!session.Tutorial()->IsStepComplete(TutorialSequenceId::Main, TutorialStepId::NewPlatformTutorialStep) ||
+        !session.RandomRewardManager()->ActorsEnabled()) {
+        return nullptr;
+    }
+    previousHangar = SpaceCenterSession::Current()->Id();
+    return std::make_shared<RandomRewardActor>(forcedActorType.value_or(
+        session.UniverseMap()->IsOpen() ? RandomRewardActorType::UFO : RandomRewardActorType::Crane));
+}
+
+std::shared_ptr<State> RandomRewardActiveState::NextCooldown(bool) const {
+    return std::make_shared<RandomRewardCooldownState>(RemoteSettings::RandomRewards::Cooldown.Value());
+}
+
+void RandomRewardActiveState::OnSpaceCenterInitialized() {
+    if (previousHangar != SpaceCenterSession::Current()->Id()) {
+        EnterCooldown();
+    }
+}
+
+bool RandomRewardActiveState::IsInterrupted() const {
+    return SpaceCenterSession::Current()->Mission()->Minigame() != nullptr;
+}

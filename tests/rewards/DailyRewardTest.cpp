@@ -1,0 +1,55 @@
+#include "production/PlayerModel.h"
+#include "rewards/Rewards.h"
+#include "rewards/daily/DailyRewardDatabase.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class DailyRewardTest : public EngineTest {
+protected:
+    /// 0 when there is nothing to claim.
+    int ClaimDay() {
+        const DailyRewardDatabaseEntry* row = rewards.GetNextDailyReward();
+        return row ? row->day : 0;
+    }
+
+    static void Advance(double minutes) { Engine::WallClock::Advance(Engine::TimeSpan::FromMinutes(minutes)); }
+
+    RewardsModel model;
+    Rewards rewards{model};
+};
+
+TEST_F(DailyRewardTest, OneRowForEachLocalDay) {
+    // A minute before midnight, nine hours east of Greenwich.
+    Engine::WallClock::Simulate(*Engine::DateTime::FromIso("2030-05-17T14:59:00Z"), Engine::TimeSpan::FromHours(9));
+    EXPECT_EQ(ClaimDay(), 1);
+    EXPECT_EQ(ClaimDay(), 0);
+
+    model = Engine::FromJson<RewardsModel>(Engine::ToJson(model));
+    EXPECT_EQ(rewards.DailyRewardTimeLeft().TotalSeconds(), 60);
+    Advance(1);
+    EXPECT_EQ(ClaimDay(), 2);
+    Advance(-3 * 1440);
+    EXPECT_EQ(ClaimDay(), 0);
+    Advance(8 * 1440);
+    EXPECT_EQ(ClaimDay(), 3);
+    EXPECT_EQ(ClaimDay(), 0);
+}
+
+TEST_F(DailyRewardTest, TheCalendarStartsAgainAfterItsEnd) {
+    model.dailyRewardIndex = 29;
+    EXPECT_EQ(ClaimDay(), 30);
+    EXPECT_EQ(model.dailyRewardIndex, 0);
+
+    model = {};
+    model.dailyRewardIndex = 45;
+    EXPECT_EQ(ClaimDay(), 1);
+}
+
+TEST_F(DailyRewardTest, ItemIdsAreTrimmedAndEmptyOnesDropped) {
+    DailyRewardDatabaseEntry row;
+    row.rewards = " a ,, b,a , ";
+    EXPECT_EQ(row.DailyRewards(), (std::vector<std::string>{"a", "b", "a"}));
+}
+
+} // namespace

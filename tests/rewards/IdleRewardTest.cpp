@@ -1,0 +1,143 @@
+#include "missions/objectives/Objective.h"
+#include "production/hangar/GameInfo.h"
+#include "production/hangar/GameInfoCache.h"
+#include "rewards/RewardTest.h"
+#include "rewards/idle/IdleRewardCalculator.h"
+#include "rewards/idle/IdleRewardUI.h"
+#include "store/ads/AdManager.h"
+#include "ui/hud/PersistentUI.h"
+
+namespace {
+
+constexpr double Day = 86400;
+
+class IdleRewardCalculatorTest : public EngineTest {
+protected:
+    static IncomeBoostActivation Boost(float multiplier, double startedAgo, double duration) {
+        IncomeBoostActivation boost;
+        boost.multiplier = multiplier;
+        boost.startDate = Engine::DateTime::UtcNow().AddSeconds(-startedAgo);
+        boost.duration = duration;
+        return boost;
+    }
+};
+
+TEST_F(IdleRewardCalculatorTest, BoostsCountFromTheEarliestAndAddUp) {
+    const struct {
+        const char* what;
+        std::vector<IncomeBoostActivation> boosts;
+        double idleTime;
+        double reward;
+    } cases[] = {
+        {"no boost", {}, 300, 300},
+        {"one that runs throughout", {Boost(2, 400, 3600)}, 300, 600},
+        {"two at once", {Boost(2, 400, 3600), Boost(3, 400, 3600)}, 300, 1500},
+        {"the first interval takes all", {Boost(2, 10800, 20000), Boost(3, 3600, 12800)}, 300, 600},
+        {"a gap counts once", {Boost(2, 300, 100), Boost(3, 150, 100)}, 300, 200 + 50 + 300 + 50},
+        {"starts half a second apart", {Boost(2, 300, 3600), Boost(3, 299.5, 3600)}, 300, 1 + 299.5 * 5},
+        {"an interval still to come", {Boost(2, 100, 200), Boost(3, 100, 900)}, 300, 500 + 200},
+        {"a clock set back", {Boost(2, 400, 3600)}, -60, 0},
+    };
+    for (const auto& [what, boosts, idleTime, reward] : cases) {
+        EXPECT_NEAR(IdleRewardCalculator::GetIdleReward(Number::One, idleTime, boosts).ToDouble(), reward, 1e-3) << what;
+    }
+}
+
+class IdleRewardTest : public RewardTest {
+protected:
+    void SetUp() override {
+        Start();
+        const auto count = [this](Number amount, CurrencyEarnSource source, SourcePosition) {
+            if (source == CurrencyEarnSource::IdleReward) {
+                paid += amount;
+            }
+        };
+        Session().Player().SoftCurrencyWallet().OnEarn.Add(this, count);
+        Session().Player().SoftCurrencyWallet().OnEarnSilent.Add(this, count);
+    }
+
+    static bool IsOffered() { return Session().PersistentUI()->IdleRewardUI()->IsOpen(); }
+
+    /// What was paid since the last call, in seconds of a fifth of all production.
+    double TakePaidSeconds() {
+        Number production;
+        for (const HangarId hangar : Session().AvailableHangars()) {
+            production += Session().GameInfoCache().Get(hangar)->ProductionPerSecond();
+        }
+        return (std::exchange(paid, {}) / (production * 0.2)).ToDouble();
+    }
+
+    /// Hangars that are not on screen also count the moments that a test plays.
+    static constexpr double Slack = 4;
+
+    Number paid;
+};
+
+TEST_F(IdleRewardTest, EachAbsenceIsPaidOnce) {
+    Away(60);
+    EXPECT_FALSE(IsOffered());
+    EXPECT_NEAR(TakePaidSeconds(), 60, Slack);
+
+    for (const auto [away, counted] : {std::pair{Day, Day}, {30 * Day, 7 * Day}}) {
+        Away(away);
+        ASSERT_TRUE(IsOffered());
+        EXPECT_EQ(TakePaidSeconds(), 0);
+        Tap("Collect");
+        EXPECT_NEAR(TakePaidSeconds(), counted, Slack);
+        Away(0);
+        EXPECT_NEAR(TakePaidSeconds(), 0, Slack);
+    }
+
+    Away(-Day);
+    EXPECT_FALSE(IsOffered());
+    EXPECT_EQ(TakePaidSeconds(), 0);
+    Away(Day);
+    EXPECT_NEAR(TakePaidSeconds(), 0, Slack);
+}
+
+TEST_F(IdleRewardTest, TheVideoTriplesAlthoughItPausesTheGame) {
+    Away(3600);
+    ASSERT_TRUE(PlayUntil(AdManager::IsReady));
+    Tap("Video/Button");
+    ASSERT_TRUE(PlayUntil(AdManager::IsShowing));
+    Away(0);
+    EXPECT_EQ(TakePaidSeconds(), 0);
+    ASSERT_TRUE(PlayUntil([] { return !IsOffered(); }));
+    EXPECT_NEAR(TakePaidSeconds() / 3, 3600, 10);
+}
+
+TEST_F(IdleRewardTest, StarCreditsMultiplyBySixOnlyOncePaid) {
+    Stars().SetCurrent(25);
+    Away(3600);
+    Tap("Credits/Button");
+    Tap("Cancel");
+    EXPECT_TRUE(IsOffered());
+    EXPECT_EQ(Stars().Current(), 25);
+
+    Tap("Credits/Button");
+    Tap("20");
+    EXPECT_FALSE(IsOffered());
+    EXPECT_EQ(Stars().Current(), 5);
+    EXPECT_NEAR(TakePaidSeconds() / 6, 3600, Slack);
+}
+
+TEST_F(IdleRewardTest, AnOfferThatWasNotTakenSurvivesARestart) {
+    Away(3600);
+    Restart(3600);
+    Play(1);
+    EXPECT_TRUE(Shows("Your crews kept working for 2h 00m"));
+}
+
+TEST_F(IdleRewardTest, EachHangarFeedsOnlyItsOwnRocket) {
+    const GameInfo& earth = *Session().GameInfoCache().Get(HangarId::FirstHangar);
+    RocketBuildObjective& rocket = *earth.CurrentRocketBuildObjective();
+    rocket.goal = Number(1, 20);
+    const Number before = rocket.current;
+
+    Engine::Application::SetPaused(true);
+    Engine::WallClock::Advance(Engine::TimeSpan::FromSeconds(100));
+    Engine::Application::SetPaused(false);
+    EXPECT_NEAR(((rocket.current - before) / earth.ProductionPerSecond()).ToDouble(), 100 * 0.2, 0.5);
+}
+
+} // namespace

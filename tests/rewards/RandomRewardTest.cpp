@@ -1,0 +1,105 @@
+#include "persistence/GameSaveFile.h"
+#include "persistence/GameSessionModel.h"
+#include "rewards/RewardTest.h"
+#include "rewards/random/RandomRewardManager.h"
+#include "rewards/random/screens/RandomRewardsPopupUI.h"
+#include "services/remote/RemoteSettings.h"
+#include "ui/hud/PersistentUI.h"
+#include "universe/UniverseMap.h"
+
+namespace {
+
+TEST(RandomRewardTiers, AChangeFiresAfterItsStreakOfEqualActions) {
+    using enum RandomRewardAction;
+    const RandomRewardTiersJson rules{{{PrizeTier::Default, {{PrizeTier::High, Watch, 2}}}, {PrizeTier::High, {}}}};
+    const struct {
+        std::vector<RandomRewardAction> actions;
+        PrizeTier tier;
+        int streak;
+    } cases[] = {
+        {{Watch, Watch}, PrizeTier::Default, 2},
+        {{Watch, Watch, Watch}, PrizeTier::High, 0},
+        {{Watch, Watch, Dismiss, Watch}, PrizeTier::Default, 1},
+        {{Watch, Dismiss}, PrizeTier::Default, 1},
+    };
+    for (const auto& [actions, tier, streak] : cases) {
+        RandomRewardsModel history;
+        for (const RandomRewardAction action : actions) {
+            rules.EvaluateStreak(history, action);
+        }
+        EXPECT_EQ(history.prizeTier, tier);
+        EXPECT_EQ(history.streak, streak);
+    }
+}
+
+class RandomRewardTest : public RewardTest {
+protected:
+    static RandomRewardsModel& History() { return Session().Model().randomRewards; }
+    static bool IsOffered() { return Session().PersistentUI()->RandomRewardsPopupUI()->IsOpen(); }
+
+    static void MeetCarrier(RandomRewardActorType type, std::string_view name) {
+        Session().RandomRewardManager()->ForceSpawn(type);
+        Play(5);
+        Tap(name);
+        ASSERT_TRUE(IsOffered());
+    }
+};
+
+TEST_F(RandomRewardTest, TheFirstGiftIsFreeAndTheNextCostsAVideo) {
+    Start();
+    History() = {};
+    Number won;
+    const auto count = [&won](auto amount, CurrencyEarnSource source, SourcePosition) {
+        won += source == CurrencyEarnSource::RandomEventReward ? Number(amount) : Number::Zero;
+    };
+    Session().Player().SoftCurrencyWallet().OnEarn.Add(this, count);
+    Stars().OnEarn.Add(this, count);
+
+    MeetCarrier(RandomRewardActorType::Crane, "Crane");
+    Tap("Free");
+    EXPECT_GT(won, Number::Zero);
+    EXPECT_EQ(History().iteration, 1);
+    Play(1.5f);
+    EXPECT_FALSE(Shows("Crane"));
+    Tap("Popup/Continue");
+
+    Session().UniverseMap()->Open();
+    Play(2);
+    MeetCarrier(RandomRewardActorType::UFO, "Ufo");
+    Tap("Watch");
+    EXPECT_EQ(History().iteration, 1);
+    EXPECT_TRUE(PlayUntil([] { return !IsOffered(); }, 10));
+    EXPECT_EQ(History().iteration, 2);
+    EXPECT_EQ(History().lastAction, RandomRewardAction::Watch);
+}
+
+TEST_F(RandomRewardTest, TheCountdownWaitsForAQuestionAndEndsInADismissal) {
+    Start();
+    History() = {.iteration = 3, .lastAction = RandomRewardAction::Watch};
+    RemoteSettings::RandomRewards::CustomPrice.Refresh(R"({"currencyType": 1, "value": 1})");
+    MeetCarrier(RandomRewardActorType::Crane, "Crane");
+
+    Tap("Buttons/Pay");
+    Play(20);
+    Tap("Cancel");
+    Play(14);
+    EXPECT_TRUE(IsOffered());
+    Play(1.5f);
+    EXPECT_FALSE(IsOffered());
+    EXPECT_EQ(History().iteration, 4);
+    EXPECT_EQ(History().lastAction, RandomRewardAction::Dismiss);
+    RemoteSettings::RandomRewards::CustomPrice.Reset();
+}
+
+TEST_F(RandomRewardTest, ACarrierComesByItselfAndLeavesWithItsHangar) {
+    Start();
+    ASSERT_TRUE(PlayUntil([] { return Shows("Crane"); }, 25));
+    Session().ChangeGameContext(Session().CurrentHangar());
+    Play(1);
+    EXPECT_TRUE(Shows("Crane"));
+    Session().ChangeGameContext(HangarId(0, 1));
+    Play(1);
+    EXPECT_FALSE(Shows("Crane"));
+}
+
+} // namespace
