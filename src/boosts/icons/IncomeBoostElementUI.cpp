@@ -1,12 +1,10 @@
 #include "boosts/icons/IncomeBoostElementUI.h"
 
-#include "app/GameSession.h"
 #include "boosts/batteries/IncomeBoostCatalog.h"
 #include "boosts/icons/IncomeBoostSprite.h"
 #include "engine/ui/Image.h"
 #include "gamedata/colors/ColorCollections.h"
 #include "inventory/feedback/ItemSpriteContainerManager.h"
-#include "ui/feedback/FeedbackManager.h"
 
 ENGINE_REGISTER(IncomeBoostElementUI);
 
@@ -47,8 +45,7 @@ void IncomeBoostElementUI::Setup(const std::string& boostId) {
     priceBackground->SetColor(palette.shopTextBoxColor);
     priceBackgroundFix->SetColor(palette.shopTextBoxColor);
 
-    const auto icons = GameSession::Current()->FeedbackManager()->ItemSpriteManager();
-    itemSprite = icons->SetItemSprite(boostId, *boostPortrait).As<IncomeBoostSprite>();
+    itemSprite = ItemSpriteContainerManager::Current().SetItemSprite(boostId, *boostPortrait).As<IncomeBoostSprite>();
 }
 
 void IncomeBoostElementUI::SetPortraitSpriteMaterial(const Engine::Material* material) {

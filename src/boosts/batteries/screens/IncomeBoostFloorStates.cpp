@@ -1,6 +1,5 @@
 #include "boosts/batteries/screens/IncomeBoostFloorStates.h"
 
-#include "app/GameSession.h"
 #include "boosts/IncomeBoostManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/text/Label.h"
@@ -10,7 +9,6 @@
 #include "foundation/routines/Yielder.h"
 #include "foundation/text/TimeFormatter.h"
 #include "inventory/feedback/ItemSpriteContainerManager.h"
-#include "ui/feedback/FeedbackManager.h"
 
 ENGINE_REGISTER(IncomeBoostFloorStateActive);
 ENGINE_REGISTER(IncomeBoostFloorStateInactive);
@@ -92,7 +90,7 @@ Engine::Routine IncomeBoostFloorStateActive::MoveRoutine(float fromX, float toX)
 }
 
 void IncomeBoostFloorStateActive::UpdateBoostSprite([[maybe_unused]] const std::string& boostId) {
-    GameSession::Current()->FeedbackManager()->ItemSpriteManager()->SetItemSprite(boostId, *boostIconContainer);
+    ItemSpriteContainerManager::Current().SetItemSprite(boostId, *boostIconContainer);
 }
 
 void IncomeBoostFloorStateInactive::Describe(Engine::Fields& fields) {

@@ -1,0 +1,159 @@
+#include "boosts/BoostTest.h"
+#include "boosts/roulette/BoostRoulette.h"
+#include "boosts/roulette/screens/BaseBoostRouletteUI.h"
+#include "boosts/roulette/screens/BoostRouletteUIEntryManager.h"
+#include "engine/input/Input.h"
+#include "inventory/Inventory.h"
+#include "production/Player.h"
+#include "services/remote/RemoteSceneObject.h"
+#include "services/remote/RemoteSettings.h"
+#include "ui/hud/PersistentUI.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+class Roulette : public BoostTest {
+protected:
+    static constexpr std::string_view Badge = "RouletteBadge/Slide";
+
+    static BoostRoulette& Rules() { return BoostRoulette::Current(); }
+    static BaseBoostRouletteUI& Screen() { return *Session().PersistentUI()->BoostRouletteUI().Instance(); }
+    static BoostRouletteUIEntryManager& Wheel() {
+        return *Screen().GetInChildren<BoostRouletteUIEntryManager>(Engine::Search::IncludeInactive);
+    }
+
+    /// Opens a wheel with these rewards as its only preset, and as many spins, so that a series wins them all.
+    static void OpenWith(const std::vector<std::string>& rewards) {
+        Start();
+        RemoteSettings::BoostRoulette::MaxSpins.SetValue(static_cast<int>(rewards.size()));
+        RemoteSettings::BoostRoulette::RouletteSettings.Refresh(
+            fmt::format(R"({{"presets": [{{"rewards": [{{"baseSpinChance": 1, "reward": {}}}]}}]}})",
+                        fmt::join(rewards, R"(}, {"baseSpinChance": 1, "reward": )")));
+        Tap(Badge);
+    }
+
+    static void StartSpin() {
+        Tap("Spin");
+        WatchVideo();
+    }
+
+    static void StopWheel() {
+        Tap("Stop!");
+        ASSERT_TRUE(PlayUntil([] { return !Screen().Spinning(); }, 15));
+    }
+
+    /// Judged by where the sectors are drawn, not by what they say of themselves.
+    static RouletteSlice SliceUnderPointer() {
+        const auto height = [](const auto& sector) { return sector->Object().Find("Prize/Amount")->Position().y; };
+        return std::ranges::max(Wheel().Entries(), {}, height)->Balance();
+    }
+};
+
+TEST_F(Roulette, StopsOnTheSliceThatItPaysAndThenDropsIt) {
+    Start();
+    Tap(Badge);
+    std::vector<std::string> names;
+    for (const RouletteSlice& slice : Rules().ActiveBalance()) {
+        names.push_back(slice->sliceId.substr(0, slice->sliceId.size() - 1));
+    }
+
+    for (int spin = 1; spin <= 4; ++spin) {
+        StartSpin();
+        Play(0.13f * static_cast<float>(spin));
+        StopWheel();
+        const RouletteSlice won = Rules().RaffledEntry();
+        EXPECT_EQ(SliceUnderPointer(), won);
+        EXPECT_EQ(Rules().AvailableSpins(), 4 - spin);
+        EXPECT_EQ(std::erase_if(names, [&](const auto& name) { return name + std::to_string(spin) == won->sliceId; }),
+                  1);
+
+        ASSERT_TRUE(PlayUntil([] { return Wheel().ReadyToSpin(); }));
+        ASSERT_EQ(Wheel().Entries().size(), names.size());
+        for (std::size_t index = 0; index < names.size(); ++index) {
+            EXPECT_EQ(Wheel().Entries()[index]->Balance()->sliceId,
+                      names[index] + std::to_string(std::min(spin + 1, 4)));
+        }
+    }
+    EXPECT_TRUE(Rules().OnCooldown());
+    EXPECT_FALSE(IsShown("Buttons/Spin"));
+}
+
+TEST_F(Roulette, LikePrizesAddUpAndArePaidOnLeaving) {
+    const std::string stars = R"({"currency": {"type": 1, "amount": 50}})";
+    OpenWith({stars, stars, R"({"multiplier": {"value": 2, "duration": 3600}})",
+              R"({"multiplier": {"value": 3, "duration": 3600}})", R"({"multiplier": {"value": 4, "duration": 1800}})",
+              R"({"item": {"itemId": "boost_income_local_05", "amount": 3}})"});
+    const HardCurrencyManager& wallet = Session().Player().HardCurrencyWallet();
+    const int before = wallet.Current();
+    while (Rules().AvailableSpins() > 0) {
+        StartSpin();
+        StopWheel();
+    }
+    EXPECT_TRUE(IsShown("+100"));
+    EXPECT_EQ(wallet.Current(), before);
+
+    Tap("Leave");
+    EXPECT_EQ(wallet.Current(), before + 100);
+    EXPECT_EQ(Inventory::Current().GetById("boost_income_local_05")->remainingUses, 3);
+    std::map<double, float> boosts;
+    for (const auto& boost : Boosts().ActiveIncomeBoosts()) {
+        boosts.emplace(boost->duration, boost->multiplier);
+    }
+    EXPECT_THAT(boosts, ElementsAre(testing::Pair(1800, 4), testing::Pair(3600, 5)));
+}
+
+TEST_F(Roulette, LeavingEarlyIsAskedAboutAndPaysEvenATurningWheel) {
+    const std::string stars = R"({"currency": {"type": 1, "amount": 7}})";
+    OpenWith({stars, stars, stars});
+    const HardCurrencyManager& wallet = Session().Player().HardCurrencyWallet();
+    const int before = wallet.Current();
+
+    Tap("Spin");
+    Tap("SkipVideo");
+    Tap("Leave");
+    EXPECT_FALSE(Rules().OnCooldown());
+    Tap(Badge);
+    EXPECT_EQ(Rules().AvailableSpins(), 3);
+
+    StartSpin();
+    StopWheel();
+    Tap("Collect & leave");
+    Tap("Keep spinning");
+    StartSpin();
+    Engine::Input::FeedKey(Engine::Key::Back);
+    Tap("Leave");
+    EXPECT_FALSE(Screen().IsOpen());
+    EXPECT_EQ(wallet.Current(), before + 14);
+    EXPECT_NEAR(Rules().RemainingCooldown().TotalHours(), 4, 0.001);
+    EXPECT_FALSE(IsShown(Badge));
+}
+
+TEST_F(Roulette, OnlyTheFirstSpinIsFreeAndALateRewardAfterLeavingSpinsNothing) {
+    Start();
+    RemoteSettings::BoostRoulette::HasFreeSpin.SetValue(true);
+    Tap(Badge);
+    Tap("Free spin!");
+    StopWheel();
+    Tap("Spin");
+    EXPECT_EQ(Rules().AvailableSpins(), 3);
+
+    const std::array prizes{RoulettePrizeInstanceFactory::CreateInstance(
+        Engine::FromJson<BoostRouletteRewardModel>(R"({"multiplier": {"value": 2, "duration": 60}})")
+            .RouletteReward())};
+    Rules().OnLeaveRoulette(prizes);
+    WatchVideo();
+    EXPECT_EQ(Rules().AvailableSpins(), 0);
+    EXPECT_FALSE(Screen().Spinning());
+}
+
+TEST_F(Roulette, CooldownRunsInTheBackgroundAndAcrossARestart) {
+    const auto save = SmallHangar();
+    save->Model().gameSessionModel.boostRouletteModel.cooldownEndTime = Engine::DateTime::UtcNow().AddHours(3);
+    Start(save);
+    Away(3 * 3600 - 10);
+    Play(2);
+    EXPECT_FALSE(IsShown(Badge));
+    Play(8);
+    EXPECT_TRUE(IsShown(Badge));
+}

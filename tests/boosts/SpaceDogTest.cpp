@@ -1,0 +1,118 @@
+#include "boosts/BoostTest.h"
+#include "boosts/instant/InstantBoostManager.h"
+#include "engine/input/Input.h"
+#include "production/Player.h"
+#include "services/remote/RemoteSettings.h"
+#include "support/Journals.h"
+#include "ui/world/WorldInteractableActor.h"
+
+class SpaceDog : public BoostTest {
+protected:
+    static InstantBoostManager& Manager() { return InstantBoostManager::Current(); }
+
+    void Start(int claimsSoFar, const std::shared_ptr<GameSaveFile>& save = SmallHangar()) {
+        save->Model().gameSessionModel.instantBoost.totalInteractionCount = claimsSoFar;
+        BoostTest::Start(save);
+        Manager().OnInstantBoostActorSpawn.Add(this, [this](WorldInteractableActorInstance& body) { dog = body; });
+    }
+
+    void OpenOffer() {
+        Manager().ForceVisit();
+        Play(2.5f);
+        Tap("SpaceDog");
+    }
+
+    /// Plays until the dog has gone and the next one has come.
+    double SecondsToNextVisit() {
+        const double start = Engine::Time::Now();
+        PlayUntil([this] { return !dog; });
+        PlayUntil([this] { return dog != nullptr; }, 200);
+        return Engine::Time::Now() - start;
+    }
+
+    Engine::Ref<WorldInteractableActorInstance> dog;
+};
+
+TEST_F(SpaceDog, WalksInFromOutOfSightAndGivesTheFirstBoostFree) {
+    Start(0);
+    ASSERT_TRUE(PlayUntil([this] { return dog != nullptr; }, 30));
+    EXPECT_GT(std::abs(dog->Object().Position().x), 5);
+    Play(2.5f);
+    Tap("SpaceDog");
+    Tap("Free");
+    EXPECT_EQ(Boosts().TotalMultiplier(), 25);
+    EXPECT_NEAR(Manager().TimeLeft().TotalSeconds(), 60, 0.1);
+    EXPECT_FALSE(Manager().IsFreeInteraction());
+    EXPECT_NEAR(SecondsToNextVisit(), 180, 0.5);
+    EXPECT_FALSE(Manager().IsActive());
+}
+
+TEST_F(SpaceDog, LaterBoostsCostAWholeVideo) {
+    Start(1);
+    OpenOffer();
+    Tap("Watch");
+    Tap("SkipVideo");
+    EXPECT_FALSE(Manager().IsActive());
+
+    Tap("Watch");
+    WatchVideo();
+    EXPECT_NEAR(Manager().TimeLeft().TotalSeconds(), 60, 0.1);
+}
+
+TEST_F(SpaceDog, CanBeBoughtAtTheRemotePrice) {
+    Start(1);
+    RemoteSettings::InstantBoost::CustomPrice.Refresh(R"({"currencyType": 1, "value": 30})");
+    const int stars = Session().Player().HardCurrencyWallet().Current();
+    OpenOffer();
+    Tap("Buttons/Pay");
+    EXPECT_FALSE(Manager().IsActive());
+    Tap("30");
+    EXPECT_TRUE(Manager().IsActive());
+    EXPECT_EQ(Session().Player().HardCurrencyWallet().Current(), stars - 30);
+}
+
+TEST_F(SpaceDog, BoostLosesNoTimeToAVideoAndDelaysTheDogAfterARestart) {
+    Start(0);
+    Manager().ApplyBoost();
+    Play(20);
+    Tap("RouletteBadge/Slide");
+    Tap("Spin");
+    const double before = Manager().TimeLeft().TotalSeconds();
+    WatchVideo();
+    EXPECT_NEAR(Manager().TimeLeft().TotalSeconds(), before, 0.5);
+
+    Manager().ApplyBoost();
+    EXPECT_EQ(Boosts().TotalMultiplier(), 25) << "A second claim renews the boost";
+    Restart(20);
+    Manager().OnInstantBoostActorSpawn.Add(this, [this](WorldInteractableActorInstance& body) { dog = body; });
+    EXPECT_NEAR(SecondsToNextVisit(), 40 + 30, 3);
+}
+
+TEST_F(SpaceDog, WaitsForAnOpenOfferAndReturnsSoonAfterARefusal) {
+    Start(1);
+    OpenOffer();
+    Play(30);
+    ASSERT_TRUE(dog);
+    Engine::Input::FeedKey(Engine::Key::Back);
+    EXPECT_NEAR(SecondsToNextVisit(), 45, 0.5);
+    EXPECT_NEAR(SecondsToNextVisit(), 20 + 45, 0.5) << "An ignored dog stays for its whole time";
+}
+
+TEST_F(SpaceDog, LeavesWithTheHangarAndIsReportedOnce) {
+    Start(1);
+    Manager().ForceVisit();
+    Session().ChangeGameContext({0, 1});
+    Step(2);
+    EXPECT_FALSE(dog);
+    EXPECT_EQ(std::ranges::count(EventNames(), "InstantBoost"), 1);
+}
+
+TEST_F(SpaceDog, IndicatorLeadsDownFromATallTower) {
+    Start(1, SampleSave("AfterTutorial"));
+    Manager().ForceVisit();
+    Play(2.5f);
+    ASSERT_FALSE(IsShown("SpaceDog"));
+    Tap("Indicator");
+    Play(1);
+    EXPECT_TRUE(IsShown("SpaceDog"));
+}
