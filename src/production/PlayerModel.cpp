@@ -15,3 +15,7 @@ void PlayerModel::Describe(Engine::Fields& fields) {
     fields("CurrentAdCurrency", currentAdCurrency);
     fields("CurrentHardCurrency", currentHardCurrency);
 }
+
+std::string PlayerModel::ToString() const {
+    return Engine::ToJson(*this);
+}

@@ -12,6 +12,7 @@
 /// The saved record of all that the player owns across hangars.
 struct PlayerModel {
     void Describe(Engine::Fields& fields);
+    std::string ToString() const;
 
     HardCurrencyModel hardCurrency;
     SoftCurrencyModel softCurrency;

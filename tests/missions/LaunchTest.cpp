@@ -1,5 +1,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "inventory/Inventory.h"
+#include "inventory/lootboxes/LootBox.h"
+#include "inventory/opening/LootBoxManager.h"
 #include "missions/EndGameModel.h"
 #include "missions/launch/MinigameCollectible.h"
 #include "missions/launch/MinigameCompanion.h"
@@ -143,6 +146,18 @@ TEST_F(Launches, ACrashAfterCollectingNeitherCountsAgainNorBringsTheResultsBack)
     CollectResults();
     Crash();
     ExpectOneLaunchOneLevelOneChest();
+    EXPECT_FALSE(Session().EndGameUI()->IsOpen());
+}
+
+TEST_F(Launches, ACrashWhileTheChestOpensCountsOnceAndDoesNotOfferItAgain) {
+    Launch();
+    AwaitResults();
+    Session().EndGameUI()->Close();
+    ASSERT_TRUE(PlayUntil(LootBoxManager::IsOpen));
+    Session().Save(false);
+    Crash();
+    ExpectOneLaunchOneLevelOneChest();
+    EXPECT_TRUE(Session().Player().Inventory().LootBoxes().empty());
     EXPECT_FALSE(Session().EndGameUI()->IsOpen());
 }
 

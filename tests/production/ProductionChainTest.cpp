@@ -80,6 +80,22 @@ TEST_F(ProductionChainTest, ADelivererHiredAtAnEmptySourceJustWaits) {
     EXPECT_EQ(Deliverers().Workers()[1]->CurrentLoad(), Number::Zero);
 }
 
+TEST_F(ProductionChainTest, ACrewWokenByOneDeliveryDoesNotWalkInStep) {
+    OpenHangar(1, 1, {60});
+    Play(1);
+    HoldStillWith(Number::Zero);
+    WorkBench& stock = *Platform(0).WorkBenchSource();
+    Platform(0).SetAutoWork(true);
+    stock.IncrementLoad(Platform(0).WorkAreaBalance().LoadCapacity() * 100);
+    Play(10);
+
+    std::vector<double> deliveries;
+    Platform(0).WorkBenchSink()->OnChange.Add(this, [&] { deliveries.push_back(Engine::Time::Now()); });
+    ASSERT_TRUE(PlayUntil([&] { return deliveries.size() >= 3; }));
+    EXPECT_GT(deliveries[1] - deliveries[0], 0.5);
+    EXPECT_GT(deliveries[2] - deliveries[1], 0.5);
+}
+
 TEST_F(ProductionChainTest, CrewsAndWaitingLoadComeBackAfterARestart) {
     OpenHangar(60, 5, {60});
     Play(20);

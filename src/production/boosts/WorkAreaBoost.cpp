@@ -40,9 +40,7 @@ void WorkAreaBoost::Trigger(std::vector<Skill> skills) {
     activeSkills = skills;
     for (const Skill& skill : skills) {
         for (const auto& worker : boostedWorkers) {
-            if (auto boost = IWorkerBoost::ApplyBoost(skill.effect, *worker, skill.value)) {
-                activeBoosts.push_back(std::move(boost));
-            }
+            activeBoosts.push_back(IWorkerBoost::ApplyBoost(skill.effect, *worker, skill.value));
         }
     }
 }

@@ -42,16 +42,18 @@ Engine::Routine GenerateCoins(Engine::Ref<Worker> worker, float share) {
 } // namespace
 
 std::unique_ptr<IWorkerBoost> IWorkerBoost::ApplyBoost(WorkerBoostEffect effect, Worker& worker, float boostValue) {
-    if (worker.WorkArea().Workstation() != Workstation::Platform) {
-        return nullptr;
-    }
-    switch (effect) {
-    case WorkerBoostEffect::SoftCurrencyGeneration:
+    const bool isEngineer = worker.WorkArea().Workstation() == Workstation::Platform;
+    if (isEngineer && effect == WorkerBoostEffect::SoftCurrencyGeneration) {
         return std::make_unique<SoftCurrencyGenerationBoost>(worker, boostValue);
-    case WorkerBoostEffect::SuperDrops: return std::make_unique<SuperDropsBoost>(worker, boostValue);
-    default: return nullptr;
     }
+    if (isEngineer && effect == WorkerBoostEffect::SuperDrops) {
+        return std::make_unique<SuperDropsBoost>(worker, boostValue);
+    }
+    return std::make_unique<WorkerBoostInfo>(effect, worker, boostValue);
 }
+
+WorkerBoostInfo::WorkerBoostInfo(WorkerBoostEffect skill, Worker& worker, float value)
+    : effect(skill), activeWorker(worker), activeBoostValue(value) {}
 
 SoftCurrencyGenerationBoost::SoftCurrencyGenerationBoost(Worker& worker, float share)
     : boostRoutine(worker.StartRoutine(GenerateCoins(worker, share))) {}

@@ -7,17 +7,25 @@
 
 class Worker;
 
-/// What an active skill does to one worker beyond changing a multiplier. It acts from its construction until it is
-/// destroyed.
+/// What an active skill does to one worker. It acts from its construction until it is destroyed.
 class IWorkerBoost {
 public:
-    /// Null when the skill only changes multipliers, or does nothing for this kind of worker.
+    /// Only engineers generate coins and drop items.
     static std::unique_ptr<IWorkerBoost> ApplyBoost(WorkerBoostEffect effect, Worker& worker, float boostValue);
 
     IWorkerBoost() = default;
     IWorkerBoost(const IWorkerBoost&) = delete;
     IWorkerBoost& operator=(const IWorkerBoost&) = delete;
     virtual ~IWorkerBoost() = default;
+};
+
+/// A skill on a worker that needs no work of its own, because the area's multipliers carry it.
+struct WorkerBoostInfo final : IWorkerBoost {
+    WorkerBoostInfo(WorkerBoostEffect skill, Worker& worker, float value);
+
+    WorkerBoostEffect effect;
+    Engine::Ref<Worker> activeWorker;
+    float activeBoostValue;
 };
 
 /// Pays a share of one second of an engineer's output, at once and then every five seconds.

@@ -19,6 +19,7 @@ public:
     ~GameInfo() override;
 
     GameInfoModel& Model() const { return model; }
+    std::string ToString() const { return model.ToString(); }
     ::HangarId HangarId() const { return model.hangarId; }
     int RegionId() const;
 

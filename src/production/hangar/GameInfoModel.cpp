@@ -19,3 +19,7 @@ void GameInfoModel::Describe(Engine::Fields& fields) {
     fields("HangarResearches", hangarResearches);
     fields("superWorkerId", superWorkerId);
 }
+
+std::string GameInfoModel::ToString() const {
+    return Engine::ToJson(*this);
+}

@@ -21,6 +21,7 @@ struct GameInfoModel {
     int RealLevel() const { return level - MinimumLevel; }
 
     void Describe(Engine::Fields& fields);
+    std::string ToString() const;
 
     std::string saveId = Engine::Random::NewGuid();
     HangarId hangarId = HangarId::FirstHangar;

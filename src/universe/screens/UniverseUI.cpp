@@ -1,6 +1,7 @@
 #include "universe/screens/UniverseUI.h"
 
 #include "app/GameSession.h"
+#include "engine/ui/Canvas.h"
 #include "missions/results/EndGameUI.h"
 #include "ui/hud/PersistentUI.h"
 #include "ui/transitions/CinematicUI.h"
@@ -65,6 +66,14 @@ Engine::Ref<HangarUI> UniverseUI::CreateHangar(const Planet& planet) {
 Engine::Ref<HangarUI> UniverseUI::GetHangarUI(HangarId hangar) const {
     const auto found = std::ranges::find(hangars, hangar, &HangarUI::Id);
     return found == hangars.end() ? nullptr : *found;
+}
+
+std::vector<Engine::Ref<Engine::Canvas>> UniverseUI::Canvases() const {
+    return GetAllInChildren<Engine::Canvas>(Engine::Search::IncludeInactive);
+}
+
+Engine::Ref<IncomeBoostUIPopup> UniverseUI::IncomeBoostPopup() const {
+    return GameSession::Current()->PersistentUI()->IncomeBoostUIPopup();
 }
 
 bool UniverseUI::IsCinematicActive() const {

@@ -5,8 +5,12 @@
 #include "foundation/HangarId.h"
 #include "ui/stack/CloseableUI.h"
 
+namespace Engine {
+class Canvas;
+}
 class CinematicUI;
 class HangarUI;
+class IncomeBoostUIPopup;
 class Planet;
 class UniverseMap;
 
@@ -30,6 +34,9 @@ public:
     const std::vector<Engine::Ref<HangarUI>>& Hangars() const { return hangars; }
     /// Null for a hangar without a marker.
     Engine::Ref<HangarUI> GetHangarUI(HangarId hangar) const;
+    std::vector<Engine::Ref<Engine::Canvas>> Canvases() const;
+    /// The map shares the HUD's.
+    Engine::Ref<IncomeBoostUIPopup> IncomeBoostPopup() const;
 
 private:
     void Describe(Engine::Fields& fields) override;
