@@ -17,6 +17,7 @@
 #include "production/areas/DelivererWorkArea.h"
 #include "production/areas/ElevatorWorkArea.h"
 #include "production/hangar/GameInfo.h"
+#include "rewards/idle/IdleRewardManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/notifications/LocalNotificationManager.h"
 #include "tutorial/ITutorialSequence.h"
@@ -24,7 +25,6 @@
 #include "ui/cameras/HangarCameraManager.h"
 #include "ui/hud/PersistentUI.h"
 #include "universe/UniverseMap.h"
-#include "rewards/idle/IdleRewardManager.h"
 
 ENGINE_REGISTER(MissionManager);
 
@@ -85,9 +85,12 @@ void MissionManager::CreateMission() {
     OnMissionStart.Raise();
 }
 
+Engine::Prototype<MissionBuilder> MissionManager::CurrentHangar() const {
+    return Engine::Load<Engine::Template>("SpaceCenters/" + SpaceCenterSession::Current()->Id().ToString());
+}
+
 void MissionManager::InstantiateLevel() {
-    const std::string path = "SpaceCenters/" + SpaceCenterSession::Current()->Id().ToString();
-    missionBuilder = Engine::Instantiate<::MissionBuilder>(path, &Object());
+    missionBuilder = CurrentHangar().Instantiate(&Object());
     missionBuilder->OnFloorUpgraded.Add(this, &MissionManager::HandleWorkAreaUpgrade);
     Relay(missionBuilder->OnWorkAreaUnlocked, this, OnWorkAreaUnlocked);
     Relay(missionBuilder->OnWorkBenchDepleted, this, OnWorkBenchDepleted);

@@ -48,6 +48,8 @@ public:
     bool TrackProgress() const;
     void SetTrackProgress(bool track);
 
+    /// The level of the hangar on screen, of which each mission's builder is a copy.
+    Engine::Prototype<::MissionBuilder> CurrentHangar() const;
     Engine::Ref<::MissionBuilder> MissionBuilder() const { return missionBuilder; }
     Engine::Ref<::ObjectiveManager> ObjectiveManager() const;
     Engine::Ref<::RocketUI> RocketUI() const { return rocketUI; }

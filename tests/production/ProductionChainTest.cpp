@@ -87,7 +87,7 @@ TEST_F(ProductionChainTest, ACrewWokenByOneDeliveryDoesNotWalkInStep) {
     WorkBench& stock = *Platform(0).WorkBenchSource();
     Platform(0).SetAutoWork(true);
     stock.IncrementLoad(Platform(0).WorkAreaBalance().LoadCapacity() * 100);
-    Play(10);
+    Play(15);
 
     std::vector<double> deliveries;
     Platform(0).WorkBenchSink()->OnChange.Add(this, [&] { deliveries.push_back(Engine::Time::Now()); });

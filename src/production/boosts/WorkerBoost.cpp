@@ -1,13 +1,13 @@
 #include "production/boosts/WorkerBoost.h"
 
 #include "app/GameSession.h"
+#include "inventory/drops/DropItemCreator.h"
 #include "production/Player.h"
 #include "production/areas/BaseWorkArea.h"
 #include "production/hangar/ActiveHangar.h"
 #include "production/hangar/HangarModifiersManager.h"
 #include "production/workers/FloatingProductionText.h"
 #include "production/workers/Worker.h"
-#include "inventory/drops/DropItemCreator.h"
 
 namespace {
 
@@ -60,12 +60,14 @@ SoftCurrencyGenerationBoost::SoftCurrencyGenerationBoost(Worker& worker, float s
 
 SuperDropsBoost::SuperDropsBoost(Worker& worker, float prizeFactor) : activeWorker(worker) {
     if (const auto drops = worker.Get<DropItemCreator>()) {
-        drops->SetDropItemConfiguration({.prizeMultiplier = Settings::DropItemSettings::PRIZE_MULTIPLIER * prizeFactor, .probability = 0.8f, .itemScale = 1.5f});
+        drops->SetDropItemConfiguration({.prizeMultiplier = Settings::DropItemSettings::PRIZE_MULTIPLIER * prizeFactor,
+                                         .probability = 0.8f,
+                                         .itemScale = 1.5f});
     }
 }
 
 SuperDropsBoost::~SuperDropsBoost() {
     if (const auto drops = activeWorker ? activeWorker->Get<DropItemCreator>() : nullptr) {
- drops->ResetDropItemConfiguration();
-}
+        drops->ResetDropItemConfiguration();
+    }
 }

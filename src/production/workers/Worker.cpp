@@ -7,18 +7,20 @@
 #include "foundation/pools/ObjectPoolManager.h"
 #include "gamedata/databases/WorkerDatabases.h"
 #include "gamedata/leaders/SuperWorkerTeam.h"
+#include "inventory/drops/DropItemCreator.h"
 #include "production/areas/BaseWorkArea.h"
 #include "production/areas/WorkBench.h"
 #include "production/boosts/WorkAreaBoostManager.h"
 #include "production/hangar/HangarModifiersManager.h"
 #include "production/workers/AnimateChar.h"
-#include "inventory/drops/DropItemCreator.h"
 
 namespace {
 
 constexpr std::string_view WORKER_TEMPLATE_POOL = "WorkerTemplate";
 /// A worker whose squared distance from a pivot is below this is there already.
 constexpr float ArrivalRangeSquared = 1.5f;
+/// The part of a cycle over which a crew's starts are spread. Below 1, so that a spread crew never waits again.
+constexpr float CrewSpread = 0.8f;
 
 } // namespace
 
@@ -105,7 +107,7 @@ void Worker::LookForWork(bool skipInitialWork) {
     working = goingToCollect || !Mathn::IsApproximatelyZero(currentLoad) ||
               !Mathn::IsApproximatelyZero(workArea->WorkBenchSource()->CurrentLoad());
     if (working) {
-        workRoutine.Start(isStaggered ? DoInitialWork() : isEndingCycle ? DoWork() : DoWorkInTurn());
+        workRoutine.Start(isStaggered ? DoInitialWork() : DoWorkInTurn());
     }
 }
 
@@ -119,12 +121,7 @@ void Worker::OnPassiveMoneyGenerated() {
 }
 
 Engine::Routine Worker::DoInitialWork() {
-    int slot = slotIndex;
-    if (slot >= 2) {
-        // There are only two ways to start, which alone would leave a big crew walking in two clumps.
-        co_await Engine::Seconds(TurnDelay());
-        slot = Engine::Random::Range(0, 2);
-    }
+    const int slot = slotIndex < 2 ? slotIndex : Engine::Random::Range(0, 2);
     if (slot == 0) {
         co_await DoWork();
         // The end of that cycle may have restarted or stopped the worker, and this routine with it.
@@ -138,15 +135,19 @@ Engine::Routine Worker::DoInitialWork() {
 }
 
 Engine::Routine Worker::DoWorkInTurn() {
-    if (slotIndex > 0) {
-        co_await Engine::Seconds(TurnDelay());
+    const double now = Engine::Time::Now();
+    const float gap =
+        (loadWait + RoundTripTime() + unloadWait) * CrewSpread / static_cast<float>(workArea->WorkerCount());
+    cycleStart = now;
+    for (const auto& mate : workArea->Workers()) {
+        if (mate != this && mate->working) {
+            cycleStart = std::max(cycleStart, mate->cycleStart + gap);
+        }
+    }
+    if (cycleStart > now) {
+        co_await Engine::Seconds(static_cast<float>(cycleStart - now));
     }
     co_await DoWork();
-}
-
-float Worker::TurnDelay() const {
-    const float cycle = loadWait + RoundTripTime() + unloadWait;
-    return cycle * static_cast<float>(slotIndex) / static_cast<float>(workArea->WorkerCount());
 }
 
 Engine::Routine Worker::DoWork() {
@@ -169,9 +170,7 @@ Engine::Routine Worker::DeliverAndReturn() {
 void Worker::EndCycle() {
     working = false;
     animateChar->Idle(false);
-    isEndingCycle = true;
     OnWorkCycleCompleted.Raise(*this);
-    isEndingCycle = false;
 }
 
 Engine::Routine Worker::LoadAtSource() {
@@ -197,8 +196,8 @@ Engine::Routine Worker::WorkOnSink(Engine::Ref<WorkBench> bench) {
     if (!Mathn::IsApproximatelyZero(currentLoad)) {
         co_await Engine::Seconds(WaitForUnloadTime());
         if (const auto drops = Get<DropItemCreator>()) {
- drops->CreateDropItem(Object().Position(), currentLoad, workTripCount, workArea->WorkerCount());
-}
+            drops->CreateDropItem(Object().Position(), currentLoad, workTripCount, workArea->WorkerCount());
+        }
     }
     animateChar->WorkComplete();
     ++workTripCount;

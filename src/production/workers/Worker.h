@@ -80,10 +80,8 @@ private:
     void SetupTemplate(const WorkerInfo& info);
     void EvaluateMultipliers();
     void EvaluateBoostMultipliers(bool boostActive);
-    /// One delivery wakes a whole crew. They set off spread over a cycle, or they would walk as one and hide each
-    /// other.
+    /// Keeps a distance to whoever set off last, or a crew woken by one delivery would walk as one and hide each other.
     Engine::Routine DoWorkInTurn();
-    float TurnDelay() const;
     Engine::Routine DeliverAndReturn();
 
     /// The parent of the body; the worker's own object unless the template names another.
@@ -100,7 +98,8 @@ private:
     int workTripCount = 0;
     bool working = false;
     bool initialWork = true;
-    bool isEndingCycle = false;
+    /// When the latest cycle began, or will begin.
+    double cycleStart = std::numeric_limits<double>::lowest();
 
     float boostRoundTripTimeMultiplier = 1;
     float boostUnloadSpeedMultiplier = 1;
