@@ -1,8 +1,5 @@
 #include "app/SessionBuilder.h"
 
-#include "challenges/ChallengeCenter.h"
-#include "challenges/artifacts/ArtifactObjectiveManager.h"
-#include "challenges/missions/DailyMissionManager.h"
 #include "accounts/cloud/CloudSaveWatcher.h"
 #include "accounts/games/LeaderboardsManager.h"
 #include "app/ApplicationSession.h"
@@ -13,6 +10,10 @@
 #include "boosts/IncomeBoostManager.h"
 #include "boosts/instant/InstantBoostManager.h"
 #include "boosts/roulette/BoostRoulette.h"
+#include "challenges/ChallengeCenter.h"
+#include "challenges/achievements/AchievementManager.h"
+#include "challenges/artifacts/ArtifactObjectiveManager.h"
+#include "challenges/missions/DailyMissionManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "gamedata/databases/WorkerDatabases.h"
@@ -28,6 +29,7 @@
 #include "research/ResearchInfo.h"
 #include "rewards/daily/DailyRewardManager.h"
 #include "rewards/idle/IdleRewardManager.h"
+#include "rewards/random/RandomRewardManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/FirebaseUserPropertyManager.h"
 #include "services/cloud/FirebaseManager.h"
@@ -40,7 +42,6 @@
 #include "ui/hud/PersistentUI.h"
 #include "ui/transitions/SceneTransitionsUI.h"
 #include "universe/UniverseMap.h"
-#include "rewards/random/RandomRewardManager.h"
 
 template <class Manager>
 Engine::Ref<Manager> SessionBuilder::Make(std::string_view path, Engine::Start start) {
@@ -63,7 +64,7 @@ void SessionBuilder::LoadModels() {
     managers.incomeBoostManager = std::make_shared<IncomeBoostManager>(model);
     managers.dailyRewardManager = std::make_shared<DailyRewardManager>();
     managers.dailyMissionManager = std::make_shared<DailyMissionManager>(managers.player->Missions());
-    // WIRE(challenges): managers.achievementManager = std::make_shared<AchievementManager>();
+    managers.achievementManager = std::make_shared<AchievementManager>();
     managers.leaderboardsManager = std::make_shared<LeaderboardsManager>();
     managers.reviewManager = std::make_shared<ReviewManager>();
     managers.idleRewardManager = std::make_shared<IdleRewardManager>();
@@ -118,7 +119,7 @@ void SessionBuilder::CompleteInitialization() {
 
     SceneOwned<CloudSaveWatcher>::AddTo(session.SceneObject());
     managers.dailyMissionManager->Initialize();
-    // WIRE(challenges): managers.achievementManager->Initialize();
+    managers.achievementManager->Initialize();
     managers.leaderboardsManager->Initialize();
     // WIRE(store): managers.bundleManager->Initialize();
     // WIRE(store): managers.offersManager->Initialize();
@@ -138,6 +139,7 @@ void SessionBuilder::InitializeGame() {
 void SessionBuilder::DisposeManagers() {
     session.IncomeBoostManager().Dispose();
     session.DailyMissionManager().Dispose();
+    session.AchievementManager().Dispose();
     session.IdleRewardManager().Dispose();
     session.SuperWorkerManager().Dispose();
     // WIRE(store): session.BundleManager().Dispose();

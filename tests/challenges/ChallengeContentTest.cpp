@@ -1,6 +1,8 @@
+#include "challenges/achievements/AchievementInstance.h"
 #include "challenges/artifacts/ArtifactObjectivesDatabase.h"
 #include "challenges/missions/DailyMissionDatabases.h"
 #include "challenges/missions/PlayerMissions.h"
+#include "engine/text/Localization.h"
 #include "gamedata/balance/BalanceDatabase.h"
 #include "gamedata/colors/ColorCollections.h"
 #include "inventory/catalog/CatalogDatabase.h"
@@ -28,7 +30,8 @@ TEST_F(ContentChallenges, EveryMissionCanBeTrackedShownAndPaid) {
 
         EXPECT_TRUE(row.Icon());
         EXPECT_TRUE(ColorCollections::DailyMission().GetByDifficulty(row.difficulty));
-        EXPECT_EQ((row.MissionName() + row.MissionDescription()).find('{'), std::string::npos) << "texts get no arguments";
+        EXPECT_EQ((row.MissionName() + row.MissionDescription()).find('{'), std::string::npos)
+            << "texts get no arguments";
 
         const DailyMissionReward& reward = row.Reward();
         EXPECT_GE(reward.minCredits, 1);
@@ -94,6 +97,35 @@ TEST_F(ContentChallenges, ResourceGoalsWaitForTheMainTutorial) {
     // The tutorial ends on the Moon, with at most the first goal of either hangar in reach.
     for (const HangarId hangar : {HangarId{0, 0}, HangarId{0, 1}}) {
         EXPECT_FALSE(Pays(objectiveOf(hangar).GetByLevel(0), CurrencyType::Skill));
+    }
+}
+
+/// An achievement as the games service's stand-in lists it.
+struct ServiceEntry {
+    void Describe(Engine::Fields& fields) {
+        fields("id", id);
+        fields("name", name);
+        fields("description", description);
+        fields("hidden", isHidden);
+    }
+
+    std::string id;
+    std::string name;
+    std::string description;
+    bool isHidden = false;
+};
+
+TEST_F(ContentChallenges, TheGamesServiceNamesAndDescribesEveryAchievement) {
+    const auto entries = DatabaseAssetCollection::FromJson<std::vector<ServiceEntry>>("Achievements");
+    EXPECT_EQ(entries.size(), AvailableAchievements::Achievements().size());
+    for (const Achievement& achievement : AvailableAchievements::Achievements()) {
+        const AchievementInstance instance(achievement);
+        SCOPED_TRACE(Engine::EnumName(instance.Id()));
+        const auto entry = std::ranges::find(entries, instance.PlatformAchievementId(), &ServiceEntry::id);
+        ASSERT_NE(entry, entries.end());
+        EXPECT_EQ(entry->isHidden, instance.IsHidden());
+        EXPECT_NE(Engine::Localization::Translate(entry->name), "");
+        EXPECT_NE(Engine::Localization::Translate(entry->description), "");
     }
 }
 

@@ -16,7 +16,8 @@ void DailyMissionHeader::Setup() {
 
 void DailyMissionHeader::OpenLootBox() {
     const std::vector<LootBox> chests = PlayerMissions::UnopenedChests();
-    if (!chests.empty() && !LootBoxManager::IsOpen()) {
+    if (!chests.empty() && !isSceneLoading) {
+        isSceneLoading = true;
         LootBoxManager::OpenLootBox(chests.back());
     }
 }
@@ -29,6 +30,7 @@ void DailyMissionHeader::Describe(Engine::Fields& fields) {
 
 void DailyMissionHeader::OnCreate() {
     openLootBoxButton->OnClick.Add(this, &DailyMissionHeader::OpenLootBox);
+    LootBoxManager::OnSceneStart.Add(this, [this] { isSceneLoading = false; });
 }
 
 void DailyMissionHeader::AddListeners() {

@@ -21,4 +21,7 @@ private:
     Engine::Ref<ButtonBehaviourUI> openLootBoxButton;
     Engine::Ref<TextContinuousFillBarUI> fillBarUI;
     Engine::Ref<Engine::SceneObject> lootBoxAvailableBackground;
+
+    /// Keeps a double tap from using up a second chest before the first is shown.
+    bool isSceneLoading = false;
 };
