@@ -23,15 +23,17 @@ void ConsolidatedRewards::Setup(const RewardMap& rewards) {
 
 void ConsolidatedRewards::Show() {
     SetActive(true);
-    ShrinkToFit();
+    ScaleToFit();
     StartRoutine(DealCards());
 }
 
-void ConsolidatedRewards::ShrinkToFit() {
+void ConsolidatedRewards::ScaleToFit() {
     Engine::RectTransform::UpdateLayouts();
     const float room = Get<Engine::RectTransform>()->Height();
     const float needed = cardContainer->Get<Engine::RectTransform>()->Height();
-    cardContainer->Object().SetLocalScale(Engine::Vec3(needed > room ? room / needed : 1));
+    // Three cards fill a row; fewer have room to be larger.
+    const float largest = cards.size() < 3 ? 1.45f : 1;
+    cardContainer->Object().SetLocalScale(Engine::Vec3(needed * largest > room ? room / needed : largest));
 }
 
 Engine::Routine ConsolidatedRewards::DealCards() {

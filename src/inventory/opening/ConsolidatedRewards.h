@@ -23,7 +23,7 @@ private:
 
     void Describe(Engine::Fields& fields) override;
     Engine::Routine DealCards();
-    void ShrinkToFit();
+    void ScaleToFit();
 
     Engine::Ref<CardContainer> cardContainer;
     std::vector<Engine::Ref<RewardCard>> cards;

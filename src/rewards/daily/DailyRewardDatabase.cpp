@@ -1,6 +1,7 @@
 #include "rewards/daily/DailyRewardDatabase.h"
 
 #include "engine/core/Fields.h"
+#include "engine/core/Format.h"
 #include "foundation/data/DatabaseAssetCollection.h"
 
 #include <sstream>
@@ -15,6 +16,10 @@ std::vector<std::string> DailyRewardDatabaseEntry::DailyRewards() const {
         }
     }
     return ids;
+}
+
+std::string DailyRewardDatabaseEntry::ToString() const {
+    return Engine::Format("Day: {0}, StarCredits: {1}, Rewards: {2}", day, starCredits, rewards);
 }
 
 void DailyRewardDatabaseEntry::Describe(Engine::Fields& fields) {

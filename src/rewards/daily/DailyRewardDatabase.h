@@ -12,6 +12,7 @@ class Fields;
 struct DailyRewardDatabaseEntry {
     /// The item ids, one for each item that is given.
     std::vector<std::string> DailyRewards() const;
+    std::string ToString() const;
 
     void Describe(Engine::Fields& fields);
 
