@@ -19,6 +19,7 @@
 #include "services/cloud/CrashlyticsManager.h"
 #include "services/cloud/FirebaseManager.h"
 #include "store/ads/AdManager.h"
+#include "store/purchases/IAPFulfillment.h"
 
 ApplicationServices::~ApplicationServices() {
     Persistence::Unload();
@@ -35,7 +36,8 @@ void ApplicationServices::InitializeComponents(ApplicationSessionHelper& helper)
     connectionVerifier->Initialize();
     firebase = std::make_shared<FirebaseManager>();
     crashHandler = std::make_shared<AnalyticsCrashHandler>();
-    // WIRE(store): IAPFulfillment::Initialize();
+    fulfillment = std::make_shared<IAPFulfillment>();
+    fulfillment->Initialize();
     firebase->InitializeFirebase();
     SetCrashlyticsBaseMetadata();
     tenjinManager = std::make_shared<TenjinManager>();

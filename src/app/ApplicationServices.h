@@ -6,6 +6,7 @@
 class AnalyticsCrashHandler;
 class ApplicationSessionHelper;
 enum class AuthState;
+class IAPFulfillment;
 
 /// All that lasts from the start of the application to its end, and that ApplicationSession hands out. The services are
 /// listed in the order in which they are made.
@@ -29,6 +30,7 @@ struct ApplicationServices : Engine::Tracked {
     std::shared_ptr<ConnectionVerifier> connectionVerifier;
     std::shared_ptr<FirebaseManager> firebase;
     std::shared_ptr<AnalyticsCrashHandler> crashHandler;
+    std::shared_ptr<IAPFulfillment> fulfillment;
     std::shared_ptr<TenjinManager> tenjinManager;
     std::shared_ptr<FacebookManager> facebookManager;
     std::shared_ptr<User> user;

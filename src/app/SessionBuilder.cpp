@@ -35,6 +35,9 @@
 #include "services/cloud/FirebaseManager.h"
 #include "services/notifications/LocalNotificationManager.h"
 #include "services/review/ReviewManager.h"
+#include "store/bundles/BundleManager.h"
+#include "store/offers/OffersManager.h"
+#include "store/purchases/IAPManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/adaptation/KestFingerScript.h"
 #include "ui/audio/AudioManager.h"
@@ -74,7 +77,7 @@ void SessionBuilder::LoadModels() {
     managers.globalHangarModifiers =
         std::make_shared<HangarModifiersManager>(std::vector<IHangarModifiers*>{managers.globalResearches.get()});
     managers.superWorkerManager = std::make_shared<SuperWorkerManager>();
-    // WIRE(store): managers.bundleManager = std::make_shared<BundleManager>();
+    managers.bundleManager = std::make_shared<BundleManager>();
     managers.localNotificationManager = std::make_shared<LocalNotificationManager>();
     Persistence::Flush(false);
 }
@@ -87,7 +90,7 @@ void SessionBuilder::PreloadAssets() {
 void SessionBuilder::InstantiateSceneObjects() {
     GameSessionModel& model = session.Model();
     session.SceneObject().Add<KestFingerScript>();
-    // WIRE(store): managers.iapManager = Make<IAPManager>("Managers/IAPManager");
+    managers.iapManager = Make<IAPManager>("Managers/IAPManager");
     managers.collectionCenter = Make<CollectionCenter>("Managers/CollectionCenter");
     managers.challengeCenter = Make<ChallengeCenter>("Managers/ChallengeCenter");
     managers.researchCenter = Make<ResearchCenter>("Managers/ResearchCenter");
@@ -112,7 +115,7 @@ void SessionBuilder::InstantiateSceneObjects() {
 
 void SessionBuilder::CompleteInitialization() {
     managers.superWorkerManager->Initialize();
-    // WIRE(store): managers.offersManager = std::make_shared<OffersManager>(session.Model().offersModel);
+    managers.offersManager = std::make_shared<OffersManager>(session.Model().offersModel);
     session.StartCoroutine(ClockSessionTime(session));
     InitializeGame();
     GameSession::OnGameSessionInitialized.Raise();
@@ -121,8 +124,8 @@ void SessionBuilder::CompleteInitialization() {
     managers.dailyMissionManager->Initialize();
     managers.achievementManager->Initialize();
     managers.leaderboardsManager->Initialize();
-    // WIRE(store): managers.bundleManager->Initialize();
-    // WIRE(store): managers.offersManager->Initialize();
+    managers.bundleManager->Initialize();
+    managers.offersManager->Initialize();
     managers.localNotificationManager->Initialize();
     ApplicationSession::Firebase().UserPropertyManager().Initialize();
 }
@@ -142,5 +145,5 @@ void SessionBuilder::DisposeManagers() {
     session.AchievementManager().Dispose();
     session.IdleRewardManager().Dispose();
     session.SuperWorkerManager().Dispose();
-    // WIRE(store): session.BundleManager().Dispose();
+    session.BundleManager().Dispose();
 }

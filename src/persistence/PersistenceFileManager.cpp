@@ -47,10 +47,14 @@ bool SetAside(const Path& path) {
     }
 }
 
+/// Whether each file's latest write has succeeded. Only the background thread touches the flags.
+std::map<Path, std::shared_ptr<bool>> latestWrites;
+
 /// Runs on the background thread, and says whether the disk was full.
-bool WriteFile(const Path& path, const std::function<std::string()>& contents) {
+bool WriteFile(const Path& path, const std::function<std::string()>& contents, bool& succeeded) {
     try {
         Engine::Files().WriteAtomically(path, contents());
+        succeeded = true;
         return false;
     } catch (const std::system_error& error) {
         Engine::Log::Exception("Writing " + path.string(), error);
@@ -130,16 +134,21 @@ bool PersistenceFileManager::ReadData(const std::string& file, const std::functi
     }
 }
 
+Engine::Task<bool> PersistenceFileManager::WasWritten(const std::string& file) {
+    return Engine::Worker::Run([succeeded = latestWrites[GetFullPath(file)]] { return succeeded && *succeeded; });
+}
+
 void PersistenceFileManager::WriteAllText(const std::string& file, std::string text) {
     QueueWrite(file, [text = std::move(text)] { return text; });
 }
 
 void PersistenceFileManager::QueueWrite(const std::string& file, std::function<std::string()> contents) {
     const Path path = GetFullPath(file);
+    const auto succeeded = latestWrites[path] = std::make_shared<bool>(false);
     if (filesToKeep.contains(path) && !SetAside(path)) {
         return;
     }
-    auto write = [path, contents = std::move(contents)] { return WriteFile(path, contents); };
+    auto write = [path, succeeded, contents = std::move(contents)] { return WriteFile(path, contents, *succeeded); };
     Engine::Spawn(Engine::Process(), ReportFullDisk(Engine::Worker::Run(std::move(write))));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Task.h"
 #include "foundation/SemanticVersion.h"
 
 #include <filesystem>
@@ -46,6 +47,9 @@ public:
     static void Write(const std::string& file, T& record) {
         QueueWrite(file, [data = Engine::WriteValue(record)] { return data.ToJson(); });
     }
+
+    /// Waits for the latest write of the file that was asked for so far, and says whether it reached the disk.
+    static Engine::Task<bool> WasWritten(const std::string& file);
 
     static void WriteAllText(const std::string& file, std::string text);
     /// Also removes the temporary file, which would otherwise come back as the save.

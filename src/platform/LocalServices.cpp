@@ -5,6 +5,7 @@
 #include "platform/RatingPrompt.h"
 #include "platform/accounts/local/SimulatedAccounts.h"
 #include "platform/notifications/LocalNotifications.h"
+#include "platform/store/LocalStore.h"
 #include "platform/telemetry/Telemetry.h"
 #include "platform/videos/LocalVideos.h"
 
@@ -18,4 +19,5 @@ void Platform::UseLocalServices() {
     Provide<IRatingPrompt, LocalRatingPrompt>();
     Provide<IRemoteValues, LocalRemoteValues>();
     Provide<IRewardedVideos, LocalVideos>();
+    Provide<IStore, LocalStore>();
 }

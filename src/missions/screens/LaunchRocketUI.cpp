@@ -7,6 +7,7 @@
 #include "missions/screens/ObjectiveManagerUI.h"
 #include "missions/screens/PayloadResourcesIndicatorUI.h"
 #include "missions/screens/RocketUI.h"
+#include "store/offers/OfferBadgeManager.h"
 #include "ui/hud/CommandTableUI.h"
 #include "ui/hud/PersistentUI.h"
 
@@ -24,7 +25,7 @@ void LaunchRocketUI::OnClick() {
     const auto hud = GameSession::Current()->PersistentUI();
     hud->ObjectiveManagerUI()->SetActive(false);
     hud->CommandTableUI()->SetActive(false);
-    // WIRE(store): hud->OfferBadgeManager()->SetActive(false);
+    hud->OfferBadgeManager()->SetActive(false);
 
     const auto mission = SpaceCenterSession::Current()->Mission();
     mission->RocketUI()->SetWorkAreaActive(false);

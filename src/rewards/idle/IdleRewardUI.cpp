@@ -17,6 +17,7 @@
 #include "services/remote/RemoteSettings.h"
 #include "store/ads/AdButtonUI.h"
 #include "store/ads/AdManager.h"
+#include "store/purchases/IAPManager.h"
 #include "ui/hud/PersistentUI.h"
 #include "ui/localization/ScriptLocalization.h"
 
@@ -60,7 +61,7 @@ void IdleRewardUI::OnCreate() {
     if (currencyBoostButton) {
         currencyBoostButton->OnClick.Add(this, &IdleRewardUI::ApplyCurrencyBoost);
     }
-    // WIRE(store): GameSession::Current()->IAPManager()->OnShopOpen.Add(this, &IdleRewardUI::Hide);
+    GameSession::Current()->IAPManager()->OnShopOpen.Add(this, &IdleRewardUI::Hide);
 }
 
 void IdleRewardUI::Open(const Number& idleGain, float newAdMultiplier, float newCurrencyMultiplier,

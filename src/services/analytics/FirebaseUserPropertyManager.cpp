@@ -6,6 +6,8 @@
 #include "platform/telemetry/Telemetry.h"
 #include "services/analytics/Analytics.h"
 #include "services/cloud/FirebaseManager.h"
+#include "store/ads/AdManager.h"
+#include "store/purchases/IAPManager.h"
 
 namespace {
 
@@ -55,7 +57,9 @@ void FirebaseUserPropertyManager::AddListeners() {
     // The session owns these subscriptions, so none of them survives it.
     GameSession* const session = GameSession::Current();
     session->OnRocketLaunched.Add(session, [this] { UpdatePlayerProfileType(); });
-    // WIRE(store): likewise IAPManager's OnItemBought -> UpdateShopProfileType, OnIAPBought -> UpdateBuyerProfileType, AdManager::OnAdStart -> UpdateAdProfileType.
+    session->IAPManager()->OnItemBought.Add(session, [this] { UpdateShopProfileType(); });
+    session->IAPManager()->OnIAPBought.Add(session, [this] { UpdateBuyerProfileType(); });
+    AdManager::OnAdStart.Add(session, [this] { UpdateAdProfileType(); });
 }
 
 void FirebaseUserPropertyManager::UpdatePlayerProfileType() const {

@@ -26,6 +26,14 @@ public:
     /// Returns the content, which the caller pays out, and starts over.
     int Open();
 
+    /// Calls the method whenever the content changes, for as long as its owner lives.
+    template <class Owner>
+    void WatchContent(Owner* owner, void (Owner::*method)()) {
+        OnRewardIncrease.Add(owner, method);
+        OnRewardIncreaseSilent.Add(owner, method);
+        OnRewardCollected.Add(owner, method);
+    }
+
 private:
     void Fill(int amount, SourcePosition position, const Engine::Event<int, SourcePosition>& announcement);
 

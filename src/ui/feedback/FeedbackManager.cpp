@@ -5,6 +5,7 @@
 #include "inventory/feedback/ItemSpriteContainerManager.h"
 #include "production/screens/currency/CurrencyParticles.h"
 #include "production/screens/world/WorkAreaParticlesManager.h"
+#include "store/piggybank/screens/PiggyBankFeedback.h"
 
 ENGINE_REGISTER(FeedbackManager);
 
@@ -15,7 +16,7 @@ void FeedbackManager::OnCreate() {
     skillParticles = GetInChildren<SkillCurrencyParticles>(Engine::Search::IncludeInactive);
     workAreaParticles = GetInChildren<WorkAreaParticlesManager>(Engine::Search::IncludeInactive);
 
-    // WIRE(store): piggyParticles = GetInChildren<PiggyCurrencyParticles>(Engine::Search::IncludeInactive);
+    piggyParticles = GetInChildren<PiggyCurrencyParticles>(Engine::Search::IncludeInactive);
 
     instantBoostFeedback = GetInChildren<::InstantBoostFeedback>(Engine::Search::IncludeInactive);
 

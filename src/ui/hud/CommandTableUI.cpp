@@ -1,12 +1,13 @@
 #include "ui/hud/CommandTableUI.h"
 
-#include "challenges/screens/ChallengeCenterTab.h"
 #include "app/GameSession.h"
 #include "app/SpaceCenterSession.h"
+#include "challenges/screens/ChallengeCenterTab.h"
 #include "leaders/collection/CollectionCenterTab.h"
 #include "missions/screens/ObjectiveManagerUI.h"
 #include "missions/screens/RocketUI.h"
 #include "research/screens/ResearchCenterTab.h"
+#include "store/shop/IAPShopButton.h"
 #include "ui/cameras/HangarCameraManager.h"
 #include "ui/hud/PersistentUI.h"
 #include "universe/screens/UniverseMapTab.h"
@@ -33,7 +34,7 @@ void CommandTableUI::OnCreate() {
     researchCenterButton = GetInChildren<ResearchCenterTab>();
     collectionCenterButton = GetInChildren<CollectionCenterTab>();
 
-    // WIRE(store): shopButton = GetInChildren<IAPShopButton>();
+    shopButton = GetInChildren<IAPShopButton>();
 
     universeMapButton = GetInChildren<UniverseMapTab>();
     allTabs = GetAllInChildren<ICommandTableTab>(Engine::Search::IncludeInactive);
@@ -84,7 +85,8 @@ void CommandTableUI::OnTabOpen(ICommandTableTab& tab) {
 }
 
 void CommandTableUI::OnTabClose(ICommandTableTab& tab) {
-    if (&tab != activeTab || deselectingTab) {
+    // A centre also reports its close when a reload takes it down, and then there is no hangar to go back to.
+    if (&tab != activeTab || deselectingTab || !GameSession::Current()) {
         return;
     }
     RestoreSpaceCenterView();

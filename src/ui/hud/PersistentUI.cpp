@@ -1,6 +1,5 @@
 #include "ui/hud/PersistentUI.h"
 
-#include "challenges/missions/screens/MissionNotificationBadgeManager.h"
 #include "accounts/screens/social/SocialPopupUI.h"
 #include "app/ApplicationSession.h"
 #include "app/GameSession.h"
@@ -9,6 +8,7 @@
 #include "boosts/instant/screens/InstantBoostPopupUI.h"
 #include "boosts/roulette/screens/BaseBoostRouletteUI.h"
 #include "boosts/roulette/screens/RouletteNotificationBadge.h"
+#include "challenges/missions/screens/MissionNotificationBadgeManager.h"
 #include "engine/ui/Image.h"
 #include "inventory/feedback/ItemConfirmationUI.h"
 #include "missions/screens/ObjectiveManagerUI.h"
@@ -18,12 +18,14 @@
 #include "production/screens/currency/NoMoneyState.h"
 #include "production/screens/upgrade/UpgradeUI.h"
 #include "rewards/idle/IdleRewardUI.h"
+#include "rewards/random/screens/RandomRewardsPopupUI.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/remote/RemoteSceneObject.h"
 #include "services/remote/RemoteSettings.h"
 #include "services/review/ReviewManager.h"
 #include "services/review/ReviewPopups.h"
+#include "store/offers/OfferBadgeManager.h"
 #include "ui/hud/CommandTableUI.h"
 #include "ui/hud/OpenSettingsButton.h"
 #include "ui/localization/LanguageCollectionUI.h"
@@ -32,7 +34,6 @@
 #include "ui/settings/SettingsUI.h"
 #include "ui/stack/CloseableUIManager.h"
 #include "ui/transitions/UITransition.h"
-#include "rewards/random/screens/RandomRewardsPopupUI.h"
 
 ENGINE_REGISTER(PersistentUI);
 
@@ -148,8 +149,8 @@ void PersistentUI::InitializeBadges() {
 
     Find(screens->rouletteNotificationBadge, *bodyContainer);
 
-    // WIRE(store): Find(screens->offerBadgeManager, *dynamicIconsLeftContainer); then its AddListeners() and
-    // HandleRocketLaunched().
+    Find(screens->offerBadgeManager, *dynamicIconsLeftContainer);
+    screens->offerBadgeManager->Initialize();
 
     for (const auto& banner : header->GetAllInChildren<PhaseChangeFeedback>(Engine::Search::IncludeInactive)) {
         banner->Setup();
@@ -173,7 +174,7 @@ void PersistentUI::SetElementsActive(bool active) {
     screens->totalMultiplierUI->SetActive(active);
     screens->objectiveManagerUI->SetActive(active);
     screens->openSettingsButton->SetActive(active);
-    // WIRE(store): screens->offerBadgeManager->SetActive(active);
+    screens->offerBadgeManager->SetActive(active);
     SetBodyElementsActive(active);
 }
 

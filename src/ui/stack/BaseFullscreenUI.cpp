@@ -56,7 +56,7 @@ Engine::Routine BaseFullscreenUI::ScrollRoutine(Engine::Ref<Engine::RectTransfor
     const Engine::Vec2 goal{start.x, -scrollContent->Object().WorldToLocal(element->Object().Position()).y};
     for (float progress = 0; progress < 1;) {
         progress += Engine::Time::Delta() * ScrollSpeed;
-        scrollContent->SetAnchoredPosition(Engine::LerpUnclamped(start, goal, progress));
+        scrollContent->SetAnchoredPosition(Engine::LerpUnclamped(start, goal, std::min(progress, 1.0f)));
         co_await Engine::NextFrame();
     }
 }

@@ -8,6 +8,7 @@
 #include "foundation/text/TimeFormatter.h"
 #include "inventory/Inventory.h"
 #include "inventory/feedback/ItemConfirmationUI.h"
+#include "store/purchases/IAPManager.h"
 #include "ui/hud/PersistentUI.h"
 #include "ui/layout/RowList.h"
 #include "ui/widgets/ButtonBehaviourUI.h"
@@ -55,7 +56,7 @@ void BatteryShopCollectionEntryUI::OnCreate() {
 void BatteryShopCollectionEntryUI::OpenShop() {
     const auto session = GameSession::Current();
     session->PersistentUI()->IncomeBoostUIPopup()->Close();
-    // WIRE(store): session->IAPManager()->Open(IAPCategories::IncomeBoosts);
+    session->IAPManager()->Open(IAPCategories::IncomeBoosts);
 }
 
 void IncomeBoostUIInventory::Describe(Engine::Fields& fields) {

@@ -8,8 +8,11 @@
 #include "production/hangar/ActiveHangar.h"
 #include "production/screens/currency/CurrencyParticles.h"
 #include "services/remote/RemoteSceneObject.h"
+#include "store/purchases/IAPManager.h"
+#include "store/shop/IAPShopButton.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/feedback/FeedbackManager.h"
+#include "ui/hud/CommandTableUI.h"
 #include "ui/hud/PersistentUI.h"
 #include "ui/settings/SettingsUI.h"
 
@@ -63,8 +66,9 @@ void HardCurrencyUI::OpenStore() {
     if (!mission || mission->Minigame() || hud->SettingsUI()->IsOpen() || hud->BoostRouletteUI().Instance()->IsOpen()) {
         return;
     }
-    // WIRE(store): const auto tab = hud->CommandTableUI()->ShopButton(); if (tab->Interactable() && !tab->Locked())
-    // GameSession::Current()->IAPManager()->Open(IAPCategories::HardCurrency);
+    if (const auto tab = hud->CommandTableUI()->ShopButton(); tab->Interactable() && !tab->Locked()) {
+        GameSession::Current()->IAPManager()->Open(IAPCategories::HardCurrency);
+    }
 }
 
 bool AdCurrencyUI::ShouldBeSetActive() {

@@ -3,6 +3,7 @@
 #include "app/GameSession.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "store/purchases/IAPManager.h"
 #include "tutorial/TutorialManager.h"
 
 ENGINE_REGISTER(NoHardCurrencyState);
@@ -59,5 +60,7 @@ std::string_view NoHardCurrencyState::ConfirmationTerm() const {
 
 void NoHardCurrencyState::Confirm() {
     NoMoneyState::Confirm();
-    // WIRE(store): if (IsStoreOpen()) GameSession::Current()->IAPManager()->Open(IAPCategories::HardCurrency);
+    if (IsStoreOpen()) {
+        GameSession::Current()->IAPManager()->Open(IAPCategories::HardCurrency);
+    }
 }

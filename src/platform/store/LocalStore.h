@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Task.h"
+#include "platform/store/Store.h"
+
+#include <vector>
+
+namespace Engine {
+class Fields;
+}
+
+/// Sells the products of GameData/StoreProducts.json through a simulated payment sheet; no money moves. A purchase is
+/// charged at the moment when it reaches the ledger, Store.json in the data folder.
+/// It obeys the conditions "network" and "store", which can also name the failure that every payment then ends in.
+class LocalStore final : public IStore, public Engine::Tracked {
+public:
+    void Initialize() override;
+    bool IsInitialized() const override { return !products.empty(); }
+    const StoreProduct* FindProduct(std::string_view id) const override;
+    void StartPurchase(const std::string& productId) override;
+    void ConfirmPurchase(const StoreProduct& product) override;
+
+    /// Charged, and not confirmed yet.
+    std::size_t PendingCount() const { return ledger.pending.size(); }
+
+private:
+    struct Transaction {
+        void Describe(Engine::Fields& fields);
+
+        std::string id;
+        std::string productId;
+    };
+
+    struct Ledger {
+        void Describe(Engine::Fields& fields);
+
+        std::vector<Transaction> pending;
+    };
+
+    Engine::Routine Connect();
+    Engine::Routine Purchase(Transaction transaction);
+    /// Nothing when the player has agreed to pay and the payment goes through.
+    Engine::Task<std::optional<PurchaseFailure>> AskToPay(StoreProduct product);
+    void Deliver(const Transaction& transaction) const;
+    void Fail(const Transaction& transaction, PurchaseFailure reason) const;
+    StoreProduct ProductOf(const Transaction& transaction) const;
+
+    void LoadLedger();
+    /// Starts writing at once. The task says whether that worked.
+    Engine::Task<bool> StoreLedger() const;
+
+    std::vector<StoreProduct> products;
+    Ledger ledger;
+    Engine::RoutineHandle connecting;
+    Engine::RoutineHandle purchasing;
+};

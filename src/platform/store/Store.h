@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+#include "engine/core/Event.h"
+#include "platform/StoreProduct.h"
+
+enum class PurchaseFailure {
+    UserCancelled,
+    StoreUnavailable,
+    ProductUnavailable,
+    PurchaseUnderWay,
+    PaymentDeclined,
+    Unknown
+};
+
+inline Engine::EnumTable<PurchaseFailure> NamesOf(PurchaseFailure) {
+    using enum PurchaseFailure;
+    return {{UserCancelled, "UserCancelled"},           {StoreUnavailable, "StoreUnavailable"},
+            {ProductUnavailable, "ProductUnavailable"}, {PurchaseUnderWay, "PurchaseUnderWay"},
+            {PaymentDeclined, "PaymentDeclined"},       {Unknown, "Unknown"}};
+}
+
+/// The platform's store, which takes real money. It keeps a paid purchase until the game confirms it, and delivers it
+/// again at every start until then. All events come on the main thread.
+class IStore {
+public:
+    using PurchaseEvent = Engine::Event<const StoreProduct&>;
+    using FailureEvent = Engine::Event<const StoreProduct&, PurchaseFailure>;
+
+    /// A purchase goes to the product buttons first, and then to whoever grants it.
+    PurchaseEvent OnButtonPurchase;
+    PurchaseEvent OnPurchaseProcess;
+    /// A failure goes to the product buttons, then to whoever grants purchases, and then to anyone else.
+    FailureEvent OnButtonFailure;
+    FailureEvent OnPurchaseFail;
+    FailureEvent OnAnyPurchaseFailed;
+
+    virtual ~IStore() = default;
+
+    /// Returns at once, and keeps trying until the store answers.
+    virtual void Initialize() = 0;
+    virtual bool IsInitialized() const = 0;
+    /// Null for an unknown id, and for any before the store is initialised.
+    virtual const StoreProduct* FindProduct(std::string_view id) const = 0;
+
+    /// Ends in one purchase or one failure, perhaps inside this call.
+    virtual void StartPurchase(const std::string& productId) = 0;
+    virtual void ConfirmPurchase(const StoreProduct& product) = 0;
+};

@@ -1,0 +1,79 @@
+#include "store/batteries/IncomeBoostOfferRotation.h"
+
+#include "boosts/batteries/IncomeBoostCatalog.h"
+#include "foundation/Collections.h"
+#include "foundation/data/DatabaseAssetCollection.h"
+#include "services/remote/RemoteSettings.h"
+
+namespace {
+
+constexpr std::size_t RememberedPeriods = 2;
+
+template <class T>
+void KeepLast(std::vector<T>& items, std::size_t count) {
+    items.erase(items.begin(), items.end() - static_cast<std::ptrdiff_t>(std::min(count, items.size())));
+}
+
+float MultiplierOf(const std::string& batteryId) {
+    return IncomeBoostCatalog::Instance().GenerateIncomeBoostItem(batteryId).Data().multiplier;
+}
+
+void GenerateNewSpecialOffer(IncomeBoostOfferModel& model, const std::vector<std::string>& pool) {
+    if (!model.activeSpecialOffer.empty()) {
+        model.lastSpecialOffer.push_back(model.activeSpecialOffer);
+    }
+    KeepLast(model.lastSpecialOffer, RememberedPeriods);
+    std::vector<std::string> candidates = pool;
+    std::erase_if(candidates, [&](const auto& id) { return std::ranges::count(model.lastSpecialOffer, id) > 0; });
+    model.activeSpecialOffer = EnumerableExtensions::Random(candidates);
+}
+
+std::string DrawCommonOffer(std::vector<std::string> candidates, const std::vector<IncomeBoostOffer>& recent,
+                            const std::vector<IncomeBoostOffer>& row) {
+    std::erase_if(candidates,
+                  [&](const auto& id) { return std::ranges::count(recent, id, &IncomeBoostOffer::productId) > 0; });
+    std::vector<std::string> preferred = candidates;
+    for (const IncomeBoostOffer& taken : row) {
+        std::erase_if(preferred, [&](const auto& id) { return MultiplierOf(id) == MultiplierOf(taken.productId); });
+    }
+    return EnumerableExtensions::Random(preferred.empty() ? candidates : preferred);
+}
+
+void GenerateNewCommonOffers(IncomeBoostOfferModel& model, const std::vector<IncomeBoostOfferPool>& pools) {
+    model.lastOffers.insert(model.lastOffers.end(), model.activeOffers.begin(), model.activeOffers.end());
+    KeepLast(model.lastOffers, RememberedPeriods * pools.size());
+
+    std::vector<IncomeBoostOffer> row;
+    for (const IncomeBoostOfferPool& pool : pools) {
+        row.push_back({.productId = DrawCommonOffer(pool.options, model.lastOffers, row)});
+    }
+    row.at(static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(row.size())))).currencyType =
+        CurrencyType::Ad;
+    model.activeOffers = std::move(row);
+}
+
+} // namespace
+
+IncomeBoostOfferSettings IncomeBoostOfferSettings::InForce() {
+    const auto remote = RemoteSettings::Offers::IncomeBoost::OfferSettings.Value();
+    return remote ? *remote : DatabaseAssetCollection::FromJson<IncomeBoostOfferSettings>(SETTINGS_NAME);
+}
+
+void IncomeBoostOfferSettings::Describe(Engine::Fields& fields) {
+    fields("mysteryBattery", mysteryBattery);
+    fields("specialBatteryDiscount", specialBatteryDiscount);
+    fields("specialOfferPool", specialOfferPool);
+    fields("offersPool", offersPool);
+}
+
+bool IncomeBoostOfferRotation::IsDue(const IncomeBoostOfferModel& model) {
+    return model.activeSpecialOffer.empty() || model.TimeLeft() < Engine::TimeSpan();
+}
+
+void IncomeBoostOfferRotation::CreateNewOffers(IncomeBoostOfferModel& model, const IncomeBoostOfferSettings& settings) {
+    GenerateNewSpecialOffer(model, settings.specialOfferPool);
+    GenerateNewCommonOffers(model, settings.offersPool);
+    const float duration = RemoteSettings::Offers::IncomeBoost::OfferDuration.Value();
+    model.offerEndtime =
+        std::min(model.offerEndtime.Value().AddSeconds(duration), Engine::DateTime::Now().Date().AddDays(1));
+}

@@ -1,0 +1,25 @@
+#include "store/offers/IOffer.h"
+
+#include "app/GameSession.h"
+#include "store/offers/OfferBadgeManager.h"
+#include "store/offers/screens/BaseOfferBadgeUI.h"
+#include "ui/hud/PersistentUI.h"
+
+void IOffer::Enable() {
+    if (CanShow()) {
+        OnOfferReady.Raise(*this);
+    }
+}
+
+void IOffer::Show() {
+    if (badgeUI && !badgeUI->Object().IsDoomed()) {
+        badgeUI->Setup(*this);
+    } else {
+        badgeUI = GameSession::Current()->PersistentUI()->OfferBadgeManager()->CreateBadge(badgePath, *this);
+    }
+}
+
+void IOffer::EndOffer() {
+    StampDate();
+    OnOfferInteractionEnd.Raise(*this);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "store/offers/OffersModel.h"
+
+class BaseOfferBadgeUI;
+
+/// A timed invitation to a purchase. It decides by itself when it can show, and shows as a badge in the HUD.
+class IOffer : public Engine::Tracked {
+public:
+    Engine::Event<IOffer&> OnOfferReady;
+    Engine::Event<IOffer&> OnOfferInteractionEnd;
+
+    BaseOfferModel& OfferModel() const { return model; }
+    Engine::TimeSpan TimeSinceOfferStart() const { return Engine::DateTime::UtcNow() - model.lastOfferDate; }
+
+    /// Announces the offer, if it can show now.
+    virtual void Enable();
+    virtual bool CanShow() const = 0;
+    /// Places the badge, or brings the one that is there up to date.
+    void Show();
+    /// The player has taken it up, which starts its cooldown.
+    virtual void EndOffer();
+
+protected:
+    IOffer(BaseOfferModel& savedModel, std::string_view newBadgePath) : model(savedModel), badgePath(newBadgePath) {}
+
+    void StampDate() { model.lastOfferDate = Engine::DateTime::UtcNow(); }
+
+private:
+    BaseOfferModel& model;
+    std::string_view badgePath;
+    Engine::Ref<BaseOfferBadgeUI> badgeUI;
+};

@@ -1,0 +1,55 @@
+#include "store/offers/Offers.h"
+
+#include "app/GameSession.h"
+#include "production/Player.h"
+#include "services/remote/RemoteSettings.h"
+#include "store/bundles/BundleManager.h"
+#include "store/bundles/PlayerBundleManager.h"
+#include "store/piggybank/PiggyBankManager.h"
+#include "store/purchases/IAPManager.h"
+
+using Engine::TimeSpan;
+
+bool PiggyBankOffer::CanShow() const {
+    namespace Rules = RemoteSettings::Offers::PiggyBank;
+    return IAPManager::IsAvailable() &&
+           GameSession::Current()->Player().PiggyBank().CurrentReward() >= Rules::RewardThreshold.Value() &&
+           TimeSinceOfferStart() >= TimeSpan::FromSeconds(Rules::Cooldown.Value());
+}
+
+bool RegionalBundleOffer::IsSoldOut() {
+    const PlayerBundleManager& bundles = BundleManager::PlayerBundleManager();
+    return bundles.HasConsumedRegionalBundles(bundles.ActiveRegionalBundles());
+}
+
+TimeSpan RegionalBundleOffer::TimeLeft() const {
+    return period ? *period - TimeSinceOfferStart() : TimeSpan() - TimeSpan::Max();
+}
+
+void RegionalBundleOffer::Enable() {
+    const auto& bundles = BundleManager::PlayerBundleManager().ActiveRegionalBundles();
+    period = bundles.empty() ? std::nullopt : std::optional(TimeSpan::FromSeconds(bundles.front().bundle.timer));
+
+    Engine::Event<>& onUpdated = GameSession::Current()->BundleManager().OnActiveBundlesUpdated;
+    onUpdated.RemoveAll(this);
+    onUpdated.Add(this, &RegionalBundleOffer::UpdateBundles);
+
+    const TimeSpan cooldown = TimeSpan::FromSeconds(RemoteSettings::Offers::RegionPackCooldown.Value());
+    if (period && TimeSinceOfferStart() > *period + cooldown) {
+        StampDate();
+    }
+    IOffer::Enable();
+}
+
+bool RegionalBundleOffer::CanShow() const {
+    return IAPManager::IsAvailable() && !IsSoldOut() && TimeLeft() >= TimeSpan();
+}
+
+void RegionalBundleOffer::UpdateBundles() {
+    StampDate();
+    Enable();
+}
+
+bool BundleReminderOffer::CanShow() const {
+    return TimeSinceOfferStart() >= TimeSpan::FromSeconds(RemoteSettings::Offers::ValuePackCooldown.Value());
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Task.h"
+#include "platform/store/Store.h"
+
+#include <queue>
+
+class GameSession;
+
+/// Grants every real-money purchase exactly once. A purchase waits here until the online services have started and a
+/// game is running. It is confirmed to the store only when a save that records it is on disk, so whatever is lost in a
+/// crash is delivered again, and whatever is delivered again but already saved is only confirmed.
+class IAPFulfillment final : public Engine::Tracked {
+public:
+    /// Starts the store. Call it before the online services start.
+    void Initialize();
+
+private:
+    void ProcessPurchase(const StoreProduct& product);
+    /// Whatever the result is, purchases need not wait for it any longer.
+    void OnDependenciesResult() { dependenciesReady = true; }
+    void OnPurchaseFailed(const StoreProduct& product, PurchaseFailure reason);
+
+    bool CanFulfil() const;
+    Engine::Routine FulfilPendingPurchases();
+    void Fulfil(const StoreProduct& product);
+    Engine::Routine ConfirmOnceSaved(StoreProduct product);
+
+    std::queue<StoreProduct> pendingPurchases;
+    Engine::RoutineHandle fulfilling;
+    bool dependenciesReady = false;
+    /// None until a session is fully built, and again from the start of a reload.
+    Engine::Ref<GameSession> session;
+};

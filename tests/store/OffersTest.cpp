@@ -1,0 +1,181 @@
+#include "services/analytics/Analytics.h"
+#include "store/StoreTest.h"
+#include "store/batteries/BatteryDropRate.h"
+#include "store/batteries/IncomeBoostOfferRotation.h"
+#include "store/offers/OffersManager.h"
+#include "store/piggybank/PiggyBankManager.h"
+#include "store/purchases/IAPUtils.h"
+#include "support/Journals.h"
+
+#include <set>
+
+namespace {
+
+class Offers : public StoreTest {};
+class Shop : public StoreTest {};
+
+constexpr double Day = 86400;
+
+TEST_F(Offers, RegionalBundlesAreEachBoughtOnceEvenWithoutASingleOffer) {
+    Publish(R"({"bundleDefinitionOverride": {"bundleDefinitions": [
+        {"bundleId": "com.kestrune.novaquill.bundle.pack7", "hangarId": "P2147483647H2147483647", "currencyAmount": 7},
+        {"bundleId": "com.kestrune.novaquill.bundle.pack9", "hangarId": "P2147483647H2147483647", "currencyAmount": 9}]}})");
+    Start();
+
+    Click("RegionalBundleOfferBadgeUI");
+    EXPECT_FALSE(Shown("Choice3")) << "pack8 has no pattern";
+    Buy("Choice1");
+    EXPECT_FALSE(Shown("RegionalBundleOfferUI"));
+
+    Click("RegionalBundleOfferBadgeUI");
+    EXPECT_FALSE(Shown("Choice1"));
+    Buy("Choice2");
+    EXPECT_EQ(Stars(), 500 + 7 + 9);
+    EXPECT_FALSE(Shown("RegionalBundleOfferBadgeUI"));
+
+    OpenShop();
+    EXPECT_FALSE(Shown("Goods/Content/Bundles"));
+}
+
+TEST_F(Offers, TheRegionalOfferRunsOutAndReturnsAfterItsCooldown) {
+    Start();
+    Engine::WallClock::Advance(Engine::TimeSpan::FromDays(2));
+    Play(1.2f);
+    EXPECT_FALSE(Shown("RegionalBundleOfferBadgeUI"));
+
+    const auto& offer = Session().OffersManager().GetOffer<RegionalBundleOffer>();
+    EXPECT_FALSE(offer.CanShow());
+    Restart(Day);
+    Play(1.5f);
+    EXPECT_TRUE(Shown("RegionalBundleOfferBadgeUI"));
+}
+
+TEST_F(Offers, TappingABadgeStartsItsCooldown) {
+    Start();
+    EXPECT_FALSE(Shown("PiggyBankOfferBadgeUI")) << "600 is below the threshold";
+    Session().Player().PiggyBank().Earn(2000);
+    Restart();
+    Play(1.5f);
+    Click("PiggyBankOfferBadgeUI");
+    Click("BundleReminderOfferBadgeUI");
+
+    for (const auto& [away, reminder, piggyBank] : {std::tuple{0.5, false, false}, {1, true, false}, {2, true, true}}) {
+        Restart(away * Day);
+        Play(1.5f);
+        EXPECT_EQ(Shown("BundleReminderOfferBadgeUI") != nullptr, reminder) << away;
+        EXPECT_EQ(Shown("PiggyBankOfferBadgeUI") != nullptr, piggyBank) << away;
+    }
+}
+
+TEST_F(Shop, TheBundleEntryFollowsTheHighestHangarAndGoesOnceBought) {
+    Start();
+    OpenShop();
+    EXPECT_EQ(TextOf("Bundle/Buy/Label"), "Buy $1.99");
+    Session().IAPManager()->Close();
+
+    Session().LaunchRockets(200);
+    Session().Player().SoftCurrencyWallet().Earn(Number(1e60), CurrencyEarnSource::Other);
+    while (Session().HighestHangar() != HangarId::Parse("P1H0")) {
+        ASSERT_TRUE(Session().UnlockHangar(Session().NextHangarToUnlock()));
+    }
+    OpenShop();
+    EXPECT_EQ(TextOf("Bundle/Name"), "Explorer Pack");
+    EXPECT_EQ(TextOf("Bundle/Buy/Label"), "Buy $9.99");
+    Buy("Bundle");
+    EXPECT_FALSE(Shown("Bundle"));
+}
+
+TEST_F(Shop, TheRemoteListHidesExactlyItsEntries) {
+    Publish(R"({"disableShopItems": {"entries": ["com.kestrune.novaquill.hardcurrency.package4", "shop_worker_chest_01",
+        "com.kestrune.novaquill.bundle.pack1", "EXCHANGE_CHIPS"]}})");
+    Start();
+    OpenShop();
+    for (const char* hidden : {"package4", "shop_worker_chest_01", "Bundle"}) {
+        EXPECT_FALSE(Shown(hidden)) << hidden;
+    }
+    for (const char* shown : {"package5", "shop_worker_chest_00", "exchange_chips"}) {
+        EXPECT_TRUE(Shown(shown)) << shown;
+    }
+}
+
+TEST_F(Shop, AnEmptyWalletBuysNothing) {
+    Start();
+    OpenShop();
+    Session().Player().HardCurrencyWallet().SetCurrent(0);
+    for (const auto& [entry, popup] : {std::pair{"MysteryBattery", "MysteryPopup"},
+                                       {"SpecialBattery", "BatteryPopup"},
+                                       {"shop_worker_chest_00", "LootBoxPopup"},
+                                       {"exchange_chips", "ExchangePopup"}}) {
+        Click(entry);
+        Click(fmt::format("{}/Frame/Buttons/Buy", popup));
+        ASSERT_TRUE(Shown("NoHardCurrency")) << entry;
+        EXPECT_FALSE(Shown(popup));
+        EXPECT_EQ(EventParameter("ItemTransactionResult", "transaction_result"), "NoMoney");
+        Click("NoHardCurrency/Frame/Close");
+    }
+    EXPECT_EQ(Session().Analytics().ItemsBought(), 0);
+}
+
+TEST_F(Shop, PricesAndTagsRoundAsPromised) {
+    Publish(R"({"incomeBoostOfferSettings": {"mysteryBattery": "shop_mystery_battery_container",
+        "specialBatteryDiscount": 0.3, "specialOfferPool": ["boost_income_local_07"],
+        "offersPool": [{"options": ["boost_income_local_01"]}]}})");
+    Start();
+    OpenShop();
+    EXPECT_EQ(TextOf("SpecialBattery/Discount/Label"), "-30%");
+    for (const auto& [entry, stars, tickets] : {std::tuple{"SpecialBattery", 465, 20}, {"Battery", 465, 16}}) {
+        Click(entry);
+        Click("BatteryPopup/Frame/Buttons/Buy");
+        EXPECT_EQ(Stars(), stars);
+        EXPECT_EQ(Tickets(), tickets);
+    }
+
+    // The base package is 100 for 0.99.
+    for (const auto& [amount, price, tag] :
+         {std::tuple{100.f, .99f, 1}, {201, .99f, 3}, {5e5f, .99f, 999}, {9, 0, 1}}) {
+        EXPECT_EQ(IAPUtils::GetValueTagMultiplier(amount, price), tag) << amount;
+    }
+    EXPECT_EQ((BatteryDropRate{"", 0, 0, 0.125f}.Percent()), 12);
+    EXPECT_EQ((BatteryDropRate{"", 0, 0, 0.375f}.Percent()), 38);
+}
+
+TEST_F(Shop, BatteryOffersNeverRepeatTheLastTwoPeriods) {
+    const auto settings = IncomeBoostOfferSettings::InForce();
+    IncomeBoostOfferModel model;
+    std::vector<std::vector<std::string>> periods;
+    for (int day = 0; day < 30; ++day) {
+        ASSERT_TRUE(IncomeBoostOfferRotation::IsDue(model));
+        IncomeBoostOfferRotation::CreateNewOffers(model, settings);
+        EXPECT_EQ(model.offerEndtime.Value(), Engine::DateTime::Now().Date().AddDays(1));
+        EXPECT_EQ(std::ranges::count(model.activeOffers, CurrencyType::Ad, &IncomeBoostOffer::currencyType), 1);
+
+        periods.push_back({model.activeSpecialOffer});
+        for (const IncomeBoostOffer& offer : model.activeOffers) {
+            periods.back().push_back(offer.productId);
+        }
+        if (day >= 2) {
+            std::set<std::string> recent;
+            std::for_each(periods.end() - 3, periods.end(), [&](auto& ids) { recent.insert(ids.begin(), ids.end()); });
+            EXPECT_EQ(recent.size(), 3u * 4);
+        }
+        Engine::WallClock::Advance(Engine::TimeSpan::FromDays(1));
+    }
+}
+
+TEST_F(Shop, BatteryOffersSurviveAClockThatJumps) {
+    Start();
+    IncomeBoostOfferModel& model = Session().OffersManager().IncomeBoostOffers();
+    model = IncomeBoostOfferModel();
+    Engine::WallClock::Advance(Engine::TimeSpan::FromDays(-2));
+    OpenShop();
+    EXPECT_EQ(model.activeOffers.size(), 3u);
+
+    Session().IAPManager()->Close();
+    Engine::WallClock::Advance(Engine::TimeSpan::FromDays(3));
+    Step();
+    EXPECT_LT(model.TimeLeft(), Engine::TimeSpan()) << "one period in each frame";
+    Step(3);
+    EXPECT_GT(model.TimeLeft(), Engine::TimeSpan());
+}
+
+} // namespace

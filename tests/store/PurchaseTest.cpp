@@ -1,0 +1,156 @@
+#include "app/ApplicationSession.h"
+#include "inventory/Inventory.h"
+#include "services/analytics/Analytics.h"
+#include "store/StoreTest.h"
+#include "store/bundles/PlayerBundleManager.h"
+#include "store/piggybank/PiggyBankManager.h"
+#include "store/purchases/IAPPersistence.h"
+#include "support/FlakyDisk.h"
+#include "support/Journals.h"
+
+namespace {
+
+class Purchases : public StoreTest {
+public:
+    static void Crash() {
+        Session().StopSaving();
+        Restart();
+        Play(0.5f);
+    }
+    /// Leaves paid purchases with the store, as a game that died before granting them would.
+    static void LeavePending(const std::vector<std::string>& products) {
+        std::vector<std::string> pending;
+        for (const std::string& product : products) {
+            pending.push_back(fmt::format(R"({{"id": "T{}", "productId": "{}"}})", pending.size(), ProductId(product)));
+        }
+        Engine::Files().WriteAtomically(Engine::Application::DataFolder() / "Store.json",
+                                        fmt::format(R"({{"pending": [{}]}})", fmt::join(pending, ",")));
+    }
+    static const std::vector<IAPPurchaseHistory>& History() {
+        return Session().Player().IAPPersistence().PurchaseHistory();
+    }
+};
+
+TEST_F(Purchases, APackageIsGrantedRecordedAndConfirmed) {
+    Start();
+    OpenShop();
+    Buy("package2");
+
+    EXPECT_EQ(Stars(), 500 + 550);
+    ASSERT_EQ(History().size(), 1u);
+    EXPECT_EQ(History()[0].source, "Shop");
+    EXPECT_EQ(History()[0].result, "Success");
+    EXPECT_EQ(EventParameter("StoreTransactionResult", "transaction_result"), "success");
+    EXPECT_EQ(Unconfirmed(), 0u);
+
+    // Cancelling the same product must not take the first purchase's record with it.
+    ExpectError("Reason:UserCancelled");
+    Click("package2");
+    Click("CancelPayment");
+    Step(3);
+    EXPECT_EQ(History().size(), 1u);
+    EXPECT_EQ(Stars(), 500 + 550);
+}
+
+TEST_F(Purchases, ACrashInAnyFrameEndsGrantedOnceOrNotCharged) {
+    Start();
+    for (int frames = 0; frames <= 5; ++frames) {
+        const int before = Stars();
+        OpenShop();
+        Click("package1");
+        Click("Pay");
+        Step(frames);
+        Crash();
+        EXPECT_EQ(Stars() - before, frames == 0 ? 0 : 100) << "after " << frames << " frames";
+        EXPECT_EQ(Unconfirmed(), 0u);
+    }
+    EXPECT_EQ(Session().Analytics().IAPBought(), 5);
+}
+
+TEST_F(Purchases, OneThatCouldNotBeSavedIsDeliveredAgain) {
+    FlakyDisk disk;
+    Start();
+    OpenShop();
+    ExpectError("No space left");
+    disk.FailAfter(0, std::errc::no_space_on_device);
+    Buy("package1");
+    EXPECT_EQ(Unconfirmed(), 1u);
+
+    disk.Recover();
+    Crash();
+    EXPECT_EQ(Stars(), 600);
+    EXPECT_EQ(Unconfirmed(), 0u);
+}
+
+TEST_F(Purchases, RedeliveriesWaitForTheGameAndAreGrantedOnce) {
+    // The second bundle belongs to later hangars, so it can only come from its definition.
+    const std::vector<std::string> products{"hardcurrency.package1", "bundle.pack2", "hardcurrency.piggybank"};
+    LeavePending(products);
+    Start();
+    EXPECT_EQ(Stars(), 500 + 100 + 1500 + 600);
+    EXPECT_TRUE(Session().Player().BundleManager().HasConsumedBundle(ProductId("bundle.pack2")));
+    EXPECT_EQ(Inventory::Current().GetById("boost_income_local_10")->remainingUses, 2u);
+
+    Engine::Worker::Drain();
+    LeavePending(products);
+    Crash();
+    EXPECT_EQ(Stars(), 500 + 100 + 1500 + 600);
+    EXPECT_EQ(Unconfirmed(), 0u);
+}
+
+TEST_F(Purchases, OneThatArrivesDuringAReloadWaitsForTheNewGame) {
+    Start();
+    OpenShop();
+    Click("package1");
+    Click("Pay");
+    ApplicationSession::Reload();
+    Step(2);
+    ASSERT_TRUE(PlayUntil([] { return GameSession::Current() && Unconfirmed() == 0; }, 10));
+    EXPECT_EQ(Stars(), 600);
+}
+
+TEST_F(Purchases, AnUnknownBundleStaysWithTheStoreAndHoldsNothingUp) {
+    ExpectError("There is no bundle");
+    LeavePending({"bundle.pack99", "hardcurrency.package1"});
+    Start();
+    EXPECT_EQ(Stars(), 600);
+    EXPECT_EQ(Unconfirmed(), 1u);
+}
+
+TEST_F(Purchases, NoFailureLeavesTheButtonsDead) {
+    Start();
+    OpenShop();
+    ExpectError("IAP Purchase failed");
+
+    // This one is answered inside the tap.
+    Platform::SetCondition("store", "off");
+    Click("package1");
+    EXPECT_EQ(History().back().result, "StoreUnavailable");
+
+    Platform::SetCondition("store", "PaymentDeclined");
+    Buy("package1");
+    EXPECT_EQ(EventParameter("StoreTransactionResult", "transaction_result"), "PaymentDeclined");
+    EXPECT_TRUE(Shown("SimplePopup"));
+    EXPECT_EQ(Stars(), 500);
+
+    Platform::SetCondition("store", "on");
+    Buy("package1");
+    EXPECT_EQ(Stars(), 600);
+}
+
+TEST_F(Purchases, ThePiggyBankKeepsAFifthOfWhatIsSpent) {
+    Start();
+    PiggyBankManager& piggyBank = Session().Player().PiggyBank();
+    for (const auto& [spent, share] : {std::pair{0, 0}, {3, 1}, {5, 1}, {6, 2}, {100, 20}}) {
+        const int before = piggyBank.CurrentReward();
+        Session().Player().HardCurrencyWallet().Spend(spent);
+        EXPECT_EQ(piggyBank.CurrentReward() - before, share) << spent;
+    }
+    Session().Player().HardCurrencyWallet().SpendSilent(100);
+
+    EXPECT_EQ(piggyBank.Open(), 624);
+    EXPECT_EQ(piggyBank.CurrentReward(), 600);
+    EXPECT_EQ(piggyBank.TotalEarned(), 624 + 600);
+}
+
+} // namespace
