@@ -99,6 +99,25 @@ bool AreResultsPending() {
     return !Session().EndGameModel().CollectedRewards();
 }
 
+bool IsCalm() {
+    return Hud().IsActiveInHierarchy() && Hud().CloseableUIManager()->HandleBackButton() && !AreResultsPending() &&
+           !IsAt(ObjectiveStateEnum::MissionEndObjectiveState) && !Map().IsOpening();
+}
+
+void ReturnToHangar() {
+    CloseableUIManager& screens = *Hud().CloseableUIManager();
+    // Counted, because a screen may refuse.
+    for (int open = screens.OpenCloseableCount(); open > 0; --open) {
+        screens.CloseAll();
+    }
+}
+
+float BuildRatio() {
+    return IsAt(ObjectiveStateEnum::RocketBuildObjectiveState)
+               ? Mission().CurrentState()->CurrentSubObjectiveState()->CurrentObjective()->CompletionRatio()
+               : 0;
+}
+
 void GiveCoins(Number amount) {
     Coins().EarnSilent(amount, CurrencyEarnSource::Tutorial);
 }

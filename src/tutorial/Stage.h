@@ -79,6 +79,13 @@ bool IsAt(ObjectiveStateEnum objective);
 /// From a launch until its results are collected, across restarts.
 bool AreResultsPending();
 
+/// Whether a step may take the screen over: no launch, prize or other step's lock is under way.
+bool IsCalm();
+/// Closes the map, the centres and the popups.
+void ReturnToHangar();
+/// How much of the rocket is built; 0 outside the build.
+float BuildRatio();
+
 /// Coins from the tutorial do not count towards the rocket.
 void GiveCoins(Number amount);
 /// Gives what is missing, if anything.

@@ -3,6 +3,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/system/Device.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSurvey.h"
 
 ENGINE_REGISTER(TutorialHand);
@@ -22,9 +23,29 @@ bool IsCovered(const Engine::SceneObject& target, Engine::Vec2 point) {
 
 } // namespace
 
+void TutorialHand::Describe(Engine::Fields& fields) {
+    fields("pointer", pointer);
+    fields("blocker", blocker);
+}
+
+void TutorialHand::PointAt(const Engine::Component& newTarget) {
+    target = newTarget.Object();
+    insists = false;
+}
+
+void TutorialHand::InsistOn(const Engine::Component& newTarget) {
+    target = newTarget.Object();
+    insists = true;
+}
+
 void TutorialHand::LateTick() {
     const auto area = target ? Engine::ScreenSurvey::VisibleArea(*target) : std::nullopt;
+    if (area) {
+        blocker->Object().SetPosition({area->Center(), 0});
+        blocker->SetSize(area->Size() / Engine::Canvas::ScaleFactor());
+    }
     pointer->SetActive(area && !IsCovered(*target, area->Center()));
+    blocker->SetActive(insists && IsShown());
     if (!IsShown()) {
         return;
     }

@@ -1,5 +1,7 @@
 #include "tutorial/TutorialStep.h"
 
+#include "inventory/opening/LootBoxManager.h"
+#include "missions/results/EndGameUI.h"
 #include "tutorial/Stage.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialRemoteSettings.h"
@@ -84,12 +86,28 @@ void TutorialStep::Say(std::string speechTerm, Callback then) {
     });
 }
 
+void TutorialStep::SayOverLootBox(std::string speechTerm) {
+    HoldCompanion([speechTerm = std::move(speechTerm)](TutorialCompanion& companion) {
+        companion.ShowBig(speechTerm, LootBoxManager::CloseLootBoxScene, false);
+    });
+}
+
+void TutorialStep::Hint(CompanionAnchor anchor, std::string speechTerm, Callback then) {
+    BorrowCompanion([anchor, speechTerm = std::move(speechTerm), then = std::move(then)](TutorialCompanion& companion) {
+        companion.ShowSmall(anchor, speechTerm, then);
+    });
+}
+
 void TutorialStep::HideCompanion() {
     CompanionController().Hide(*this, false);
 }
 
 void TutorialStep::FreeCompanion() {
     CompanionController().FreeInstance(*this);
+}
+
+bool TutorialStep::IsCompanionFree() const {
+    return !CompanionController().InUse();
 }
 
 void TutorialStep::DisableCommandTableTabs() {
@@ -104,4 +122,23 @@ void TutorialStep::EnableCommandTableTabs() {
 
 void TutorialStep::ShowWhereCoinsComeFrom() {
     listen.On(Stage::Coins().OnEarnSilent, TutorialUtils::ShowMoneyEarnedFeedback);
+}
+
+void TutorialStep::AfterResults(Callback then) {
+    const Engine::Ref<EndGameUI> results = Stage::Session().EndGameUI();
+    listen.Once(results->OnClose, [results, then = std::move(then)] {
+        // The screen also reports a close when the whole session goes down around it.
+        if (!results->IsActiveSelf()) {
+            then();
+        }
+    });
+}
+
+void TutorialStep::OnUniverseMap(Callback then) {
+    if (Stage::Map().IsOpen() && !Stage::Map().IsOpening()) {
+        then();
+    } else {
+        listen.Once(Stage::Map().OnUniverseMapOpen, std::move(then));
+        Stage::Map().Open();
+    }
 }

@@ -4,6 +4,7 @@
 #include "gamedata/ids/TutorialStepId.h"
 #include "tutorial/Listener.h"
 #include "tutorial/TutorialSequenceId.h"
+#include "tutorial/companion/CompanionAnchor.h"
 
 class TutorialCompanion;
 class TutorialCompanionController;
@@ -36,6 +37,9 @@ protected:
     using Callback = std::function<void()>;
     using CompanionAction = std::function<void(TutorialCompanion&)>;
 
+    /// How long a timed bubble stays.
+    static constexpr float VexilShowTime = 10;
+
     virtual void OnSkip();
     /// Runs only when the step has ended, so the game is still there; otherwise what it changed dies with it.
     virtual void OnLeave() {}
@@ -51,14 +55,24 @@ protected:
     void BorrowCompanion(CompanionAction action);
     /// A dialogue, with the companion held.
     void Say(std::string speechTerm, Callback then = {});
+    /// The same over an opened loot box, which it closes afterwards unless the remote settings hide the speech.
+    void SayOverLootBox(std::string speechTerm);
+    /// A bubble that stays until it is read, with the companion given back.
+    void Hint(CompanionAnchor anchor, std::string speechTerm, Callback then = {});
     void HideCompanion();
     void FreeCompanion();
+    bool IsCompanionFree() const;
 
     /// These two also switch the back key.
     static void DisableCommandTableTabs();
     static void EnableCommandTableTabs();
     /// For the rest of the step, coins are seen to fly from the first engineer.
     void ShowWhereCoinsComeFrom();
+
+    /// When the results screen has been collected, and its loot box closed.
+    void AfterResults(Callback then);
+    /// Opens the universe map if it has to.
+    void OnUniverseMap(Callback then);
 
     /// Stops when the step ends.
     Listener listen;

@@ -8,6 +8,8 @@
 #include "engine/system/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScreenSurvey.h"
+#include "inventory/feedback/ItemEarnedFeedback.h"
+#include "inventory/opening/LootBoxManager.h"
 #include "missions/launch/RocketLaunchMinigame.h"
 #include "missions/results/EndGameUI.h"
 #include "production/areas/BaseWorkArea.h"
@@ -45,6 +47,9 @@ Ref<SceneObject> PointedAt() {
 
 bool IsScreenInTheWay() {
     const ICloseable* top = Hud().CloseableUIManager()->CurrentOpen().Get();
+    if (LootBoxManager::IsOpen() || ItemEarnedFeedback::Current().GetInChildren<Button>()) {
+        return true;
+    }
     return top && top != Hud().UpgradeUI().Get() && top != Map().UniverseUI().Get();
 }
 
@@ -79,7 +84,8 @@ public:
 private:
     /// Each of these says whether it has used the turn.
     bool TakeTurn() {
-        return ListenToCompanion() || FollowHand() || PlayLaunch() || AnswerScreen() || UseMap() || RunHangar();
+        return ListenToCompanion() || FollowHand() || TakeUpInvitation() || PlayLaunch() || AnswerScreen() ||
+               UseMap() || RunHangar();
     }
 
     bool ListenToCompanion() {
@@ -95,6 +101,18 @@ private:
         const auto target = PointedAt();
         // The upgrade button may be dead only because too many levels are chosen.
         return target && (Tap(*target) || (Hud().UpgradeUI()->LockClose() && Tap("Amounts/One")));
+    }
+
+    /// Opens a feature that the tutorial has just unlocked, which is what ends its introduction.
+    bool TakeUpInvitation() {
+        constexpr std::array<std::pair<TutorialStepId, std::string_view>, 3> Entrances{
+            {{TutorialStepId::ResearchCenter, "ResearchTab/Button"},
+             {TutorialStepId::MissionCenter, "ChallengesTab/Button"},
+             {TutorialStepId::GearOfFortune, "RouletteBadge/Slide"}}};
+        return std::ranges::any_of(Entrances, [this](const auto& entrance) {
+            return Session().Tutorial()->InProgress(TutorialSequenceId::Dynamic, entrance.first) &&
+                   Tap(entrance.second);
+        });
     }
 
     bool PlayLaunch() {
@@ -113,7 +131,8 @@ private:
             return false;
         }
         ++turnsOnScreen;
-        if (Tap("Collect") || Tap("Claim") || Tap("Close")) {
+        const auto answers = {"Continue", "LevelUp", "Collect", "Claim", "Close"};
+        if (std::ranges::any_of(answers, [this](const char* answer) { return Tap(answer); })) {
             return true;
         }
         if (turnsOnScreen % 2 == 0) {

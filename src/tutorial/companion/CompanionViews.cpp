@@ -126,6 +126,9 @@ Engine::Routine BaseTutorialCompanion::Exit() {
 void TutorialCompanionBig::Describe(Engine::Fields& fields) {
     fields("dialogue", dialogue);
     fields("titleText", titleText);
+    fields("lowPivot", lowPivot);
+    fields("raisedPivot", raisedPivot);
+    fields("lowShade", lowShade);
 }
 
 void TutorialCompanionBig::OnCreate() {
@@ -139,6 +142,8 @@ void TutorialCompanionBig::Show(std::string_view titleTerm, const Speech& speech
     }
     titles = titleTerm.empty() ? std::vector<std::string>() : PagesOf(titleTerm);
     titleText->Object().Parent()->SetActive(!titles.empty());
+    dialogue.animator->Object().SetParent(speech.isRaised ? raisedPivot : lowPivot, Engine::Keep::Local);
+    lowShade->SetActive(!speech.isRaised);
     SetActive(true);
     BaseTutorialCompanion::Show(dialogue, speech);
 }

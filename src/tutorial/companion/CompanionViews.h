@@ -18,6 +18,8 @@ namespace Kestrune::Tutorial {
 struct Speech {
     std::string term;
     const Engine::Sprite* pose = nullptr;
+    /// A dialogue stands at the bottom of the screen, unless that is where it sends the player.
+    bool isRaised = false;
     /// True for each page that is passed over.
     std::vector<bool> dialogSkips;
 };
@@ -83,6 +85,9 @@ private:
     Panel dialogue;
     /// Its parent is the name plate.
     Engine::Ref<Engine::Label> titleText;
+    Engine::Ref<Engine::SceneObject> lowPivot;
+    Engine::Ref<Engine::SceneObject> raisedPivot;
+    Engine::Ref<Engine::SceneObject> lowShade;
 
     std::vector<std::string> titles;
     std::optional<bool> backButtonPreviousState;

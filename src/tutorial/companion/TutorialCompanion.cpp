@@ -18,6 +18,7 @@ void TutorialCompanion::Describe(Engine::Fields& fields) {
     fields("sortingOrder", sortingOrder);
     fields("defaultPose", defaultPose);
     fields("poses", poses);
+    fields("raisedSpeeches", raisedSpeeches);
 }
 
 void TutorialCompanion::OnCreate() {
@@ -76,6 +77,7 @@ std::optional<Speech> TutorialCompanion::Begin(std::string_view speechTerm, Call
     const auto pose = poses.find(std::string(speechTerm));
     Speech speech{.term = std::string(speechTerm),
                   .pose = pose == poses.end() ? defaultPose : pose->second,
+                  .isRaised = std::ranges::count(raisedSpeeches, speechTerm) > 0,
                   .dialogSkips = skips ? *skips : std::vector<bool>()};
 
     if (timedShowRoutine.IsRunning()) {

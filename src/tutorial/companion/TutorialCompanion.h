@@ -52,6 +52,7 @@ private:
     const Engine::Sprite* defaultPose = nullptr;
     /// By speech term.
     std::map<std::string, const Engine::Sprite*> poses;
+    std::vector<std::string> raisedSpeeches;
 
     CanvasId usualLayer{};
     Engine::Ref<TutorialStep> step;

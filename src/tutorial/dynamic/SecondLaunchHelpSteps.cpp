@@ -1,0 +1,84 @@
+#include "production/areas/BaseWorkArea.h"
+#include "production/screens/world/UnderConstructionWorkAreaUI.h"
+#include "tutorial/SpaceCenterTutorialStep.h"
+#include "tutorial/Stage.h"
+#include "tutorial/TutorialHand.h"
+#include "tutorial/companion/TutorialCompanion.h"
+#include "ui/widgets/ButtonBehaviourUI.h"
+
+using namespace Stage;
+
+/// Points at the launch button if the second rocket is left standing.
+class HelpLaunchTutorialStep final : public SpaceCenterTutorialStep {
+    static constexpr float LaunchAvailableTime = 10;
+
+    TutorialStepId StepId() const override { return TutorialStepId::HelpLaunch; }
+    int RequiredRockets() const override { return 1; }
+    void Describe(Engine::Fields& fields) override { fields("tutorialHand", tutorialHand); }
+
+    void OnStartInSpaceCenter() override {
+        if (RocketsLaunched() > 1) {
+            End();
+            return;
+        }
+        listen.Once(Mission().OnStartRocketLaunch, [this] { End(); });
+        StartRoutine(Watch());
+    }
+
+    Engine::Routine Watch() {
+        co_await Engine::Until(
+            [] { return IsAt(ObjectiveStateEnum::RocketLaunchObjectiveState) && LaunchButton().Interactable(); });
+        co_await Engine::Seconds(LaunchAvailableTime);
+        BorrowCompanion([this](TutorialCompanion& companion) {
+            companion.ShowSmallTimed(CompanionAnchor::MidRight, "Main/tutorial_help_launch_01", VexilShowTime);
+            tutorialHand->PointAt(LaunchButton());
+        });
+    }
+
+    Engine::Ref<TutorialHand> tutorialHand;
+};
+
+/// Points at the payload if the second rocket waits for nothing else.
+class HelpWithPayloadTutorialStep final : public SpaceCenterTutorialStep {
+    static constexpr int TimeBeforeShowing = 10;
+
+    TutorialStepId StepId() const override { return TutorialStepId::HelpWithPayload; }
+    int RequiredRockets() const override { return 1; }
+    void Describe(Engine::Fields& fields) override { fields("tutorialIndicator", tutorialIndicator); }
+
+    void OnStartInSpaceCenter() override {
+        if (!PayloadUI()) {
+            End();
+            return;
+        }
+        listen.Once(PayloadUI()->WorkArea()->OnLevelUpgrade, [this] { End(); });
+        listen.Once(Session().OnRocketLaunched, [this] { End(); });
+        StartRoutine(Watch());
+    }
+
+    Engine::Routine Watch() {
+        for (int seconds = 0; seconds <= TimeBeforeShowing || Tabs().ActiveTab();) {
+            co_await Engine::Seconds(1);
+            seconds += BuildRatio() >= 1 ? 1 : 0;
+        }
+        BorrowCompanion([this](TutorialCompanion& companion) {
+            tutorialIndicator->PointAt(*PayloadUI()->UnlockButton());
+            MoveCameraToTop(false);
+            holdsCamera = true;
+            companion.ShowSmall(CompanionAnchor::UpperMidLeft, "Main/tutorial_help_with_payload_01");
+        });
+    }
+
+    void OnLeave() override {
+        if (holdsCamera) {
+            Camera().StopAnimating();
+            Camera().SetEnabled(true);
+        }
+    }
+
+    Engine::Ref<TutorialHand> tutorialIndicator;
+    bool holdsCamera = false;
+};
+
+ENGINE_REGISTER(HelpLaunchTutorialStep);
+ENGINE_REGISTER(HelpWithPayloadTutorialStep);

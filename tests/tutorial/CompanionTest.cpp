@@ -1,0 +1,139 @@
+#include "engine/text/Localization.h"
+#include "services/remote/RemoteSettings.h"
+#include "tutorial/TutorialStep.h"
+#include "tutorial/TutorialTest.h"
+#include "tutorial/companion/TutorialCompanion.h"
+
+namespace {
+
+constexpr const char* ThreePages = "Main/tutorial_greet_player_galaxy_01";
+constexpr const char* OnePage = "Main/tutorial_help_launch_01";
+
+class TalkingStep final : public TutorialStep {
+public:
+    using TutorialStep::BorrowCompanion;
+    using TutorialStep::Hint;
+    using TutorialStep::Say;
+
+    explicit TalkingStep(TutorialStepId stepId) : id(stepId) { OnEnd.Add(this, &TalkingStep::Dismiss); }
+    TutorialStepId StepId() const override { return id; }
+
+private:
+    TutorialStepId id;
+};
+
+class CompanionSpeech : public TutorialTest {
+protected:
+    CompanionSpeech() {
+        Boot(QuietSave());
+        EnterHangar();
+        Play(1);
+    }
+
+    static TalkingStep& NewStep(TutorialStepId id) {
+        return *Engine::SceneObject::Create("Step", &Tutorial().Object())->Add<TalkingStep>(id);
+    }
+
+    static Engine::Label& Text() { return *View()->Object().Find("//Text")->Get<Engine::Label>(); }
+
+    int callbacks = 0;
+    const std::function<void()> count = [this] { ++callbacks; };
+};
+
+TEST_F(CompanionSpeech, TypesCharactersAndGuardsAPageAgainstADoubleTap) {
+    Engine::Localization::SetCurrentLanguageCode("ja");
+    NewStep(TutorialStepId::HelpLaunch).Say(ThreePages, count);
+    Play(1.1f);
+    EXPECT_EQ(Text().VisibleCharacters(), 0);
+    // The page has 13 characters in 39 bytes.
+    Play(0.4f);
+    TapCompanion();
+    ASSERT_TRUE(IsSaying(ThreePages, 1));
+
+    TapCompanion();
+    EXPECT_GE(Text().VisibleCharacters(), Text().CharacterCount());
+    TapCompanion();
+    EXPECT_TRUE(IsSaying(ThreePages, 1));
+    Play(0.5f);
+    TapCompanion();
+    EXPECT_TRUE(IsSaying(ThreePages, 2));
+
+    FollowTutorial();
+    EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(CompanionSpeech, RemoteSettingsDropPagesOrWholeSpeeches) {
+    RemoteSettings::Tutorial::TutorialSettings.Refresh(R"({"entries": [{"step": "HelpLaunch", "speechSettings": [
+        {"speechTerm": "Main/tutorial_greet_player_galaxy_01", "dialogSkips": [false, true]},
+        {"speechTerm": "Main/tutorial_help_launch_01", "dialogSkips": []}]}]})");
+    TalkingStep& step = NewStep(TutorialStepId::HelpLaunch);
+    step.Say(OnePage, count);
+    EXPECT_FALSE(View());
+    Step(2);
+    EXPECT_EQ(callbacks, 1);
+
+    step.Say(ThreePages);
+    Play(3);
+    TapCompanion();
+    EXPECT_TRUE(IsSaying(ThreePages, 2));
+}
+
+TEST_F(CompanionSpeech, TheBackKeyIsGivenBackOnceAfterChainedDialogues) {
+    TalkingStep& step = NewStep(TutorialStepId::HelpLaunch);
+    step.Say(ThreePages);
+    step.Say(OnePage, [&] { step.Say(ThreePages); });
+    EXPECT_FALSE(BackKeyWorks());
+    FollowTutorial();
+    EXPECT_TRUE(BackKeyWorks());
+
+    Stage::SetBackKeyEnabled(false);
+    step.Say(OnePage);
+    FollowTutorial();
+    EXPECT_FALSE(BackKeyWorks());
+
+    Stage::SetBackKeyEnabled(true);
+    step.Hint(CompanionAnchor::MidLeft, OnePage);
+    FollowTutorial();
+    EXPECT_TRUE(BackKeyWorks());
+}
+
+TEST_F(CompanionSpeech, StepsWaitTheirTurnAndADialogueIsNeverCutShort) {
+    TalkingStep& holder = NewStep(TutorialStepId::HelpLaunch);
+    TalkingStep& quitter = NewStep(TutorialStepId::ReturnToEarth);
+    TalkingStep& borrower = NewStep(TutorialStepId::MissionCenter);
+    TalkingStep& last = NewStep(TutorialStepId::NewResearches);
+    holder.Say(OnePage);
+    quitter.Say(OnePage, count);
+    borrower.BorrowCompanion([this](TutorialCompanion& companion) { companion.ShowBig(ThreePages, count); });
+    last.Hint(CompanionAnchor::MidRight, OnePage, count);
+    quitter.End();
+    FollowTutorial();
+    EXPECT_EQ(callbacks, 0);
+
+    holder.End();
+    EXPECT_TRUE(IsSaying(ThreePages));
+    FollowTutorial();
+    EXPECT_EQ(callbacks, 2);
+}
+
+TEST_F(CompanionSpeech, ATimedBubbleCallsBackOnceHoweverItEnds) {
+    TalkingStep& step = NewStep(TutorialStepId::HelpLaunch);
+    const auto show = [&] {
+        step.BorrowCompanion([this](TutorialCompanion& companion) {
+            companion.ShowSmallTimed(CompanionAnchor::BotLeft, OnePage, 10, count);
+        });
+    };
+    show();
+    show();
+    EXPECT_EQ(callbacks, 1);
+    Play(11);
+    EXPECT_EQ(callbacks, 2);
+    EXPECT_FALSE(View());
+
+    show();
+    FollowTutorial();
+    Play(11);
+    EXPECT_EQ(callbacks, 3);
+}
+
+} // namespace

@@ -1,0 +1,242 @@
+#include "boosts/roulette/screens/RouletteNotificationBadge.h"
+#include "challenges/artifacts/ArtifactObjectiveManager.h"
+#include "challenges/screens/ChallengeCenterTab.h"
+#include "engine/animation/Animator.h"
+#include "engine/system/Preferences.h"
+#include "gamedata/balance/BalanceDatabase.h"
+#include "inventory/Inventory.h"
+#include "inventory/feedback/ItemEarnedFeedback.h"
+#include "leaders/SuperWorker.h"
+#include "leaders/SuperWorkerManager.h"
+#include "production/areas/DelivererWorkArea.h"
+#include "production/areas/ElevatorWorkArea.h"
+#include "production/screens/currency/CurrencyCounters.h"
+#include "production/screens/world/WorkAreaUI.h"
+#include "research/screens/ResearchCenterTab.h"
+#include "store/ads/AdManager.h"
+#include "store/ads/AdSource.h"
+#include "tutorial/TutorialTest.h"
+
+namespace {
+
+using enum TutorialStepId;
+constexpr HangarId Moon{0, 1};
+
+/// Each test takes a save in which everything else of the tutorial is over, and ends with the game back in the
+/// player's hands.
+class DynamicSteps : public TutorialTest {
+protected:
+    void Begin(std::initializer_list<TutorialStepId> steps) {
+        for (const TutorialStepId step : steps) {
+            Saved().tutorial.dynamicSequence.Find(step)->completed = false;
+        }
+        Boot(save);
+        EnterHangar();
+        Play(1);
+    }
+
+    GameSessionModel& Saved() { return save->Model().gameSessionModel; }
+    GameInfoModel& SavedEarth() { return save->Model().GetGameInfo(HangarId::FirstHangar); }
+    static bool IsComplete(TutorialStepId step) { return Tutorial().IsStepComplete(TutorialSequenceId::Dynamic, step); }
+
+    static void FlyRocket() {
+        Launch();
+        AwaitResults();
+        CollectResults();
+        Play(1);
+    }
+
+    static void ExpectEnded(TutorialStepId step) {
+        EXPECT_FALSE(Tutorial().InProgress(TutorialSequenceId::Dynamic, step));
+        EXPECT_TRUE(IsComplete(step));
+        Stage::ReturnToHangar();
+        Play(1);
+        EXPECT_TRUE(BackKeyWorks());
+        EXPECT_TRUE(Stage::Camera().IsActiveAndEnabled());
+        EXPECT_TRUE(Stage::LaunchButton().Interactable());
+        EXPECT_TRUE(std::ranges::all_of(Stage::Tabs().AllTabs(), &ICommandTableTab::Interactable));
+    }
+
+    std::shared_ptr<GameSaveFile> save = QuietSave();
+};
+
+TEST_F(DynamicSteps, CentresUnlockPastThirtyPercentAndAreExplainedAtTheirFirstOpening) {
+    Begin({ResearchCenter, MissionCenter});
+    BaseCommandTableTab& research = *Stage::Tabs().ResearchCenterButton();
+    BaseCommandTableTab& challenges = *Stage::Tabs().ChallengeCenterButton();
+    Earn(Build().goal * 0.29);
+    Play(1);
+    EXPECT_TRUE(research.Locked() && challenges.Locked());
+
+    Earn(Build().goal * 0.02);
+    Play(1);
+    Tap(research.Object());
+    ASSERT_TRUE(AwaitSpeech("Main/tutorial_research_center_02"));
+    FollowTutorial();
+    Tap(challenges.Object());
+    ASSERT_TRUE(AwaitSpeech("Main/tutorial_missions_center_02"));
+    FollowTutorial();
+    ExpectEnded(ResearchCenter);
+    ExpectEnded(MissionCenter);
+    EXPECT_EQ(research.Object().LocalScale(), Engine::Vec3(1));
+}
+
+TEST_F(DynamicSteps, TheRouletteIsSavedAsIntroducedBeforeItIsClosed) {
+    Begin({GearOfFortune});
+    RouletteNotificationBadge& badge = *Stage::Hud().RouletteNotificationBadge();
+    EXPECT_FALSE(badge.IsActiveSelf());
+    Earn(Build().goal * 0.31);
+    ASSERT_TRUE(AwaitSpeech("Main/tutorial_gear_of_fortune_01"));
+    Play(2);
+    Tap(badge.Button()->Object());
+    ASSERT_TRUE(AwaitSpeech("Main/tutorial_gear_of_fortune_02"));
+    FollowTutorial();
+    EXPECT_TRUE(IsComplete(GearOfFortune));
+    Stage::ReturnToHangar();
+    ExpectEnded(GearOfFortune);
+}
+
+TEST_F(DynamicSteps, AReachedGoalIsClaimedAndALeaderVisitedAcrossARestart) {
+    Begin({});
+    Session().Player().HardCurrencyWallet().Earn(1000, CurrencyEarnSource::Other);
+    ASSERT_TRUE(Session().SuperWorkerManager().GetSuperWorker("super_worker_01").Upgrade());
+    while (!Session().ArtifactObjectiveManager().CanUpgradeAny()) {
+        Session().ArtifactObjectiveManager().AwardLaunchResources(HangarId::FirstHangar, 1);
+    }
+    for (const TutorialStepId step : {ResourceMission, UpgradeLeader}) {
+        Session().TutorialModel().dynamicSequence.Find(step)->completed = false;
+    }
+    Restart();
+    ASSERT_TRUE(AwaitSpeech("Main/tutorial_resource_mission_01"));
+    Play(4);
+    TapCompanion();
+    ASSERT_TRUE(PlayUntil([] { return PointedAt() != nullptr; }, 2));
+
+    Restart();
+    FollowTutorial();
+    EXPECT_FALSE(Session().ArtifactObjectiveManager().CanUpgradeAny());
+    // The prize's popup may be in the way.
+    if (const auto popup = ItemEarnedFeedback::Current().GetInChildren<Engine::Button>()) {
+        Tap(popup->Object());
+    }
+    FollowTutorial();
+    ExpectEnded(UpgradeLeader);
+    ExpectEnded(ResourceMission);
+}
+
+TEST_F(DynamicSteps, ASecondRocketLeftStandingGetsItsPayloadAndItsLaunchPointedAt) {
+    Saved().totalRocketsLaunched = 1;
+    SavedEarth().level = GameInfoModel::MinimumLevel + 1;
+    SavedEarth().floors.resize(2);
+    Begin({HelpWithPayload, HelpLaunch});
+    Earn(Build().goal);
+    Play(9);
+    EXPECT_FALSE(View());
+    ASSERT_TRUE(AwaitSpeech("Main/tutorial_help_with_payload_01", 3));
+    FollowTutorial();
+    ExpectEnded(HelpWithPayload);
+
+    ASSERT_TRUE(AwaitSpeech("Main/tutorial_help_launch_01", 11));
+    FollowTutorial();
+    AwaitResults();
+    CollectResults();
+    ExpectEnded(HelpLaunch);
+}
+
+TEST_F(DynamicSteps, ABottleneckIsWiggledExplainedOnceAndNamedTwice) {
+    Saved().availableHangars = {HangarId::FirstHangar};
+    SavedEarth().deliver.locked = false;
+    SavedEarth().elevator.level = 1;
+    SavedEarth().deliver.level = 19;
+    Begin({HelpWithCoreLoop, HelpWithBottleneck, HelpWithElevatorBottleneck, HelpWithDelivererBottleneck});
+    ASSERT_TRUE(AwaitSpeech("Main/tutorial_help_with_bottleneck_01", 60));
+    const auto wiggle = Stage::HangarScreen().ElementOf(*Mission().ElevatorWorkArea())->Get<Engine::Animator>();
+    EXPECT_EQ(wiggle->CurrentState(), "UpgradeUIWiggle");
+    FollowTutorial();
+    ExpectEnded(HelpWithBottleneck);
+
+    const auto expectTwoHints = [](const char* hint, TutorialStepId step) {
+        for (int hints = 0; hints < 2; ++hints) {
+            EXPECT_FALSE(IsComplete(step));
+            ASSERT_TRUE(AwaitSpeech(hint, 120));
+            FollowTutorial();
+        }
+        ExpectEnded(step);
+    };
+    expectTwoHints("Main/tutorial_help_with_elevator_bottleneck_01", HelpWithElevatorBottleneck);
+    Earn(Mission().ElevatorWorkArea()->GetUpgradeCost(60), CurrencyEarnSource::Tutorial);
+    ASSERT_TRUE(Mission().ElevatorWorkArea()->UpgradeFloor(60));
+    expectTwoHints("Main/tutorial_help_with_deliverer_bottleneck_01", HelpWithDelivererBottleneck);
+
+    Stage::TopUpCoinsTo(BalanceDatabase::Instance().GetHangarBalance(Moon)->UnlockCost());
+    ASSERT_TRUE(Session().UnlockHangar(Moon));
+    ExpectEnded(HelpWithCoreLoop);
+}
+
+TEST_F(DynamicSteps, TheFirstTwoVideosEachBringAHint) {
+    Begin({FirstAdCurrency, SecondAdCurrency});
+    for (const auto& [step, hint] : {std::pair(FirstAdCurrency, "Main/tutorial_first_ad_currency_01"),
+                                     std::pair(SecondAdCurrency, "Main/tutorial_second_ad_currency_01")}) {
+        ASSERT_TRUE(PlayUntil(AdManager::IsReady));
+        EXPECT_FALSE(IsComplete(step));
+        AdManager::DisplayAd(AdSource::IdleReward, [] {});
+        ASSERT_TRUE(AwaitSpeech(hint));
+        Play(11);
+        ExpectEnded(step);
+        EXPECT_EQ(Stage::Hud().AdCurrencyUI()->Object().LocalScale(), Engine::Vec3(1));
+    }
+}
+
+TEST_F(DynamicSteps, UsingABatteryPutsTheReminderOffForTwoLaunches) {
+    Saved().totalRocketsLaunched = 7;
+    Begin({BatteriesUnused});
+    Inventory::Current().ApplyGlobalIncomeBoost(Inventory::Current().IncomeBoosts().front());
+    Earn(Build().goal * 0.5);
+    Session().LaunchRockets(1);
+    EXPECT_FALSE(AwaitSpeech("Main/tutorial_batteries_unused_01", 3));
+    Session().LaunchRockets(1);
+    ASSERT_TRUE(AwaitSpeech("Main/tutorial_batteries_unused_01", 3));
+    FollowTutorial();
+    ExpectEnded(BatteriesUnused);
+}
+
+TEST_F(DynamicSteps, ANewHangarBringsResearchAndLaunchesOnlyThereAWordFromEarth) {
+    Saved().availableHangars = {HangarId::FirstHangar};
+    Begin({NewResearches, ReturnToEarth});
+    Stage::TopUpCoinsTo(BalanceDatabase::Instance().GetHangarBalance(Moon)->UnlockCost());
+    ASSERT_TRUE(Session().UnlockHangar(Moon));
+    Session().ChangeGameContext(Moon);
+    ASSERT_TRUE(AwaitSpeech("Main/tutorial_new_researches_01"));
+    FollowTutorial();
+
+    for (int launches = 0; launches < 2; ++launches) {
+        EXPECT_FALSE(IsComplete(ReturnToEarth));
+        FlyRocket();
+    }
+    EXPECT_TRUE(IsSaying("Main/tutorial_return_to_earth_01"));
+    FollowTutorial();
+    ExpectEnded(ReturnToEarth);
+
+    EXPECT_FALSE(IsComplete(NewResearches));
+    Session().OnHangarUnlocked.Raise(BalanceDatabase::Instance().GetAllHangarsBalance().back().HangarId());
+    EXPECT_TRUE(IsComplete(NewResearches));
+}
+
+TEST_F(DynamicSteps, TheInvitationComesAtEveryFourthLaunchFourTimes) {
+    Begin({FacebookInvite});
+    std::vector<int> invitedAt;
+    while (!IsComplete(FacebookInvite) && Session().TotalRocketsLaunched() < 20) {
+        Session().LaunchRockets(1);
+        Mission().OnMissionStart.Raise();
+        Play(0.5f);
+        if (Engine::Preferences::GetInt("FacebookTutorialRequests") > std::ssize(invitedAt)) {
+            EXPECT_TRUE(Stage::Hud().CloseableUIManager()->AnyCloseableOpen());
+            invitedAt.push_back(Session().TotalRocketsLaunched());
+        }
+        Stage::ReturnToHangar();
+    }
+    EXPECT_EQ(invitedAt, (std::vector{5, 8, 12, 16}));
+    ExpectEnded(FacebookInvite);
+}
+
+} // namespace
