@@ -1,6 +1,8 @@
 #include "engine/text/Localization.h"
 #include "support/EngineTest.h"
 
+#include <fstream>
+
 using namespace Engine;
 
 namespace {
@@ -38,6 +40,20 @@ TEST_F(Content, EveryAssetLoads) {
 TEST_F(Content, EveryTermIsInEveryLanguage) {
     for (const std::string& problem : Localization::FindProblems()) {
         ADD_FAILURE() << problem;
+    }
+}
+
+TEST_F(Content, EveryTermThatTheCodeNamesExists) {
+    const auto sources = Assets::Locate("../src/main.cpp").value().parent_path();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(sources)) {
+        std::ifstream source(file.path());
+        for (std::string quoted; file.is_regular_file() && std::getline(source, quoted, '"');) {
+            // The others are patterns and prefixes, from which terms are put together.
+            const bool isWhole = !quoted.ends_with('_') && !quoted.ends_with('/') && quoted.find('{') == quoted.npos;
+            if (quoted.starts_with("Main/") && isWhole) {
+                EXPECT_TRUE(Localization::HasTerm(quoted)) << quoted << " in " << file.path().filename();
+            }
+        }
     }
 }
 
