@@ -1,3 +1,5 @@
+#include "engine/ui/CanvasGroup.h"
+#include "persistence/GameSaveFile.h"
 #include "services/analytics/Analytics.h"
 #include "store/StoreTest.h"
 #include "store/batteries/BatteryDropRate.h"
@@ -5,6 +7,7 @@
 #include "store/offers/OffersManager.h"
 #include "store/piggybank/PiggyBankManager.h"
 #include "store/purchases/IAPUtils.h"
+#include "store/shop/IAPShopUI.h"
 #include "support/Journals.h"
 
 #include <set>
@@ -65,6 +68,28 @@ TEST_F(Offers, TappingABadgeStartsItsCooldown) {
         EXPECT_EQ(Shown("BundleReminderOfferBadgeUI") != nullptr, reminder) << away;
         EXPECT_EQ(Shown("PiggyBankOfferBadgeUI") != nullptr, piggyBank) << away;
     }
+}
+
+TEST_F(Offers, BadgesWaitForTheFourthLaunchAndMakeWayForThePiggyBank) {
+    const auto save = SampleSave("AfterTutorial");
+    save->Model().gameSessionModel.totalRocketsLaunched = 3;
+    Boot(save);
+    EnterHangar();
+    EXPECT_FALSE(Shown("Badges"));
+    Session().LaunchRockets(1);
+    EXPECT_TRUE(Shown("Badges"));
+
+    OpenShop();
+    Click("Offers/PiggyBank");
+    ASSERT_TRUE(PlayUntil([] { return Shown("Page/Popup/Buy") != nullptr; }, 2));
+    EXPECT_FALSE(Shown("PaymentSheet")) << "the shop's entry only leads to the scene";
+    EXPECT_FALSE(Shown("Badges"));
+
+    Click("ShopTab/Return");
+    Step(2);
+    EXPECT_FALSE(Engine::Scenes::Find("PiggyBank"));
+    EXPECT_TRUE(Shown("Badges"));
+    EXPECT_EQ(Session().IAPManager()->ShopUI()->CanvasGroup()->Alpha(), 1);
 }
 
 TEST_F(Shop, TheBundleEntryFollowsTheHighestHangarAndGoesOnceBought) {
