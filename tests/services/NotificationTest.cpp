@@ -1,0 +1,96 @@
+#include "app/ApplicationSession.h"
+#include "app/GameSettings.h"
+#include "engine/system/Application.h"
+#include "platform/Platform.h"
+#include "platform/notifications/LocalNotifications.h"
+#include "services/notifications/LocalNotificationDatabase.h"
+#include "services/notifications/LocalNotificationScheduler.h"
+#include "support/GameTest.h"
+#include "support/Journals.h"
+
+using Engine::DateTime;
+using Engine::TimeSpan;
+
+namespace {
+
+TEST(NotificationScheduler, KeepsQuietHoursAMinimumDelayAndSpacing) {
+    struct Case {
+        const char* now;
+        int dueInMinutes;
+        std::vector<int> taken;
+        int firesInMinutes;
+    };
+    const Case cases[] = {
+        {"2030-01-31T21:00", 120, {}, 11 * 60}, {"2030-01-31T02:00", 120, {}, 6 * 60},
+        {"2030-01-31T12:00", 10, {}, 60},       {"2030-01-31T21:30", 10, {}, 60},
+        {"2030-01-31T12:00", 180, {180}, 195},  {"2030-01-31T12:00", 190, {180, 195}, 210},
+        {"2030-01-31T12:00", 190, {180}, 190},
+    };
+    for (const Case& test : cases) {
+        std::vector<TimeSpan> taken;
+        std::ranges::transform(test.taken, std::back_inserter(taken), TimeSpan::FromMinutes);
+        const TimeSpan delay = LocalNotificationScheduler().GetNextAvailableTime(
+            TimeSpan::FromMinutes(test.dueInMinutes), *DateTime::FromIso(test.now), taken);
+        EXPECT_EQ(delay.TotalMinutes(), test.firesInMinutes) << test.now << " + " << test.dueInMinutes;
+    }
+}
+
+struct Reminders : GameTest {
+    LocalNotificationStore& device = dynamic_cast<LocalNotificationStore&>(Platform::Get<INotificationScheduler>());
+};
+
+TEST_F(Reminders, LeavingLateInTheEveningSchedulesThemForTheMorningAndReturningCancelsThem) {
+    Boot(SampleSave("LateGame"));
+    const TimeSpan zone = TimeSpan::FromHours(11);
+    Engine::WallClock::Simulate(DateTime::UtcNow(), zone);
+    Engine::Application::SetPaused(true);
+
+    EXPECT_GE(device.Pending().size(), 5u);
+    for (const DeviceNotification& reminder : device.Pending()) {
+        // Delays lose their fraction of a second.
+        const int localHour = (reminder.dueUtc + zone).AddSeconds(1).Hour();
+        EXPECT_GE(localHour, 8) << reminder.title;
+        EXPECT_LT(localHour, 22) << reminder.title;
+    }
+    device.Open(static_cast<int>(LocalNotificationType::DailyRewardReady));
+    EXPECT_EQ(EventParameter("OpenLocalNotification", "notification_id"), "DailyRewardReady");
+
+    Engine::Application::SetPaused(false);
+    EXPECT_TRUE(device.Pending().empty());
+}
+
+TEST_F(Reminders, NoneAreScheduledForWhatTheTutorialHasNotShown) {
+    Boot();
+    Engine::Application::SetPaused(true);
+    EXPECT_TRUE(device.Pending().empty());
+}
+
+TEST_F(Reminders, TheSettingSwitchesThemOff) {
+    Boot(SampleSave("LateGame"));
+    ApplicationSession::Settings().ToggleNotification(false);
+    Engine::Application::SetPaused(true);
+    EXPECT_TRUE(device.Pending().empty());
+}
+
+TEST_F(Reminders, OnlyAnOpenedPushMessageIsReportedAndOnceAfterAReload) {
+    Boot(SampleSave("AfterTutorial"));
+    ApplicationSession::Reload();
+    Play(2);
+    const auto& push = dynamic_cast<LocalPushMessages&>(Platform::Get<IPushMessages>());
+    push.Inject({{{"id", "spring"}}, true});
+    push.Inject({{{"id", "unread"}}, false});
+    EXPECT_EQ(EventParameter("OpenPushNotification", "notification_id"), "spring");
+    EXPECT_EQ(std::ranges::count(EventNames(), "OpenPushNotification"), 1);
+}
+
+TEST(ContentReminders, EveryKindHasItsTexts) {
+    for (const auto& [type, name] : Engine::EnumEntries<LocalNotificationType>()) {
+        if (type != LocalNotificationType::Invalid) {
+            const auto& entry = LocalNotificationDatabase::GetRandomNotification(type);
+            EXPECT_FALSE(entry.LocalizedTitle().starts_with("Main/") || entry.LocalizedBody().starts_with("Main/"))
+                << name;
+        }
+    }
+}
+
+} // namespace
