@@ -45,6 +45,10 @@ Ref<SceneObject> PointedAt() {
     return shown == hands.end() ? nullptr : (*shown)->Target();
 }
 
+bool IsInMainTutorial() {
+    return Session().Tutorial()->InProgress(TutorialSequenceId::Main);
+}
+
 bool IsScreenInTheWay() {
     const ICloseable* top = Hud().CloseableUIManager()->CurrentOpen().Get();
     if (LootBoxManager::IsOpen() || ItemEarnedFeedback::Current().GetInChildren<Button>()) {
@@ -145,10 +149,10 @@ private:
 
     bool UseMap() {
         const HangarId forSale = HangarStrategy::AffordableHangar();
-        if (Session().Tutorial()->InProgress(TutorialSequenceId::Main) && !Map().IsOpen()) {
+        if (IsInMainTutorial() && !Map().IsOpen()) {
             return false;
         }
-        if (!destination) {
+        if (!destination || IsInMainTutorial()) {
             destination = HangarStrategy::BestHangar();
         }
         const HangarId wanted = forSale != HangarId::Invalid ? forSale : *destination;
@@ -192,7 +196,7 @@ private:
         if (Hud().UpgradeUI()->CurrentUpgradeAmount() != amount) {
             Tap(amount == 1 ? "Amounts/One" : "Amounts/Ten");
         }
-        if (Tap("Buy/Upgrade") && !Session().Tutorial()->InProgress(TutorialSequenceId::Main)) {
+        if (Tap("Buy/Upgrade") && !IsInMainTutorial()) {
             NoteProgress();
         }
         return true;
@@ -200,7 +204,7 @@ private:
 
     bool Wait() {
         if (HangarStrategy::SecondsToLaunch() > BoredomSeconds && Time::Real() - lastProgress > 20 &&
-            !Session().Tutorial()->InProgress(TutorialSequenceId::Main)) {
+            !IsInMainTutorial()) {
             driver.Away(AbsenceSeconds);
             secondsAway += AbsenceSeconds;
             destination.reset();

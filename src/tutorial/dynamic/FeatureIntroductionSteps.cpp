@@ -7,6 +7,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
+#include "production/screens/upgrade/UpgradeUI.h"
 #include "research/ResearchCenter.h"
 #include "research/screens/ResearchCenterTab.h"
 #include "services/remote/RemoteSceneObject.h"
@@ -24,6 +25,11 @@ constexpr float BuildGoalPercentage = 0.3f;
 
 bool IsMainStepComplete(TutorialStepId step) {
     return Session().Tutorial()->IsStepComplete(TutorialSequenceId::Main, step);
+}
+
+/// An invitation is no use while the upgrade screen lies over what it points to.
+bool IsGoodMoment() {
+    return IsCalm() && !Hud().UpgradeUI()->IsOpen();
 }
 
 } // namespace
@@ -52,7 +58,7 @@ private:
     }
 
     Engine::Routine InviteWhenDue() {
-        co_await Engine::Until([this] { return ShouldStartStep() && IsCalm() && IsCompanionFree(); });
+        co_await Engine::Until([this] { return ShouldStartStep() && IsGoodMoment() && IsCompanionFree(); });
         Tab().SetLocked(false);
         animator = Tab().Object().Add<Engine::Animator>();
         animator->SetController(wiggleAnimatorController);
@@ -147,8 +153,8 @@ class GearOfFortuneTutorialStep final : public SpaceCenterTutorialStep {
 
     Engine::Routine InviteWhenDue() {
         co_await Engine::Until([this] {
-            return BuildRatio() > BuildGoalPercentage && IsMainStepComplete(TutorialStepId::UseBattery) && IsCalm() &&
-                   IsCompanionFree();
+            return BuildRatio() > BuildGoalPercentage && IsMainStepComplete(TutorialStepId::UseBattery) &&
+                   IsGoodMoment() && IsCompanionFree();
         });
         Badge().SetActive(true);
         Badge().ForceExpand();

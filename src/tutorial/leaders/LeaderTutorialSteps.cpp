@@ -66,7 +66,7 @@ void NewLeaderUnlockedTutorialStep::EvaluateSubstep() {
 void NewLeaderUnlockedTutorialStep::OnLeave() {
     LeaderTutorialStep::OnLeave();
     Tabs().CollectionCenterButton()->SetLocked(false);
-    // WIRE(store): Tabs().ShopButton()->SetLocked(false);
+    Tabs().ShopButton()->SetLocked(false);
     Hide({HudPart::Multiplier});
 }
 

@@ -153,7 +153,7 @@ class NewPlanetUnlockTutorialStep final : public PlanetProgressTutorialStep {
     /// Everything that could lead the player away from the Moon.
     static void SetDistractionsEnabled(bool enabled) {
         Hud().RouletteNotificationBadge()->SetActive(enabled);
-        // WIRE(store): Hud().OfferBadgeManager()->SetBadgesActive(enabled);
+        Hud().OfferBadgeManager()->SetBadgesActive(enabled);
         Session().RandomRewardManager()->SetActorsEnabled(enabled);
         if (const auto galaxy = Map().Galaxy()) {
             galaxy->GetPlanet(Earth).SetInteractable(enabled);
