@@ -37,7 +37,7 @@ Engine::Ref<Engine::SceneObject> DailyRewardsNotification::Pivot() {
 }
 
 void DailyRewardsNotification::EvaluateNotifications() {
-    Badge()->SetBadgeCount(Schedule().IsRewardAvailable() ? 1 : 0);
+    Badge()->SetBadgeCount(Schedule().IsRewardAvailable() && !IsShopLocked() ? 1 : 0);
 }
 
 void DailyRewardsNotification::AddListeners() {
