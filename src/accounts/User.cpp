@@ -14,6 +14,12 @@ User::User()
     firebase.Auth().OnAuthStateChange.Add(this, &User::OnAuthStateChangeHandler);
     firebase.OnFirebaseDependenciesResult.Add(this, &User::HandleFirebaseInitialization);
     authHandler.FacebookAuth().OnLocalUserAvailable.Add(this, &User::OnFacebookUserAvailable);
+    // Without a network no profile ever arrives, and the last session's friends must still go when the player leaves.
+    authHandler.FacebookAuth().OnAutoSignInStateChanged.Add(this, [this](bool isOn) {
+        if (!isOn && !socialUser->ConnectedToSocial()) {
+            OnFacebookUserAvailable(false);
+        }
+    });
 }
 
 void User::Dispose() {

@@ -87,6 +87,10 @@ PersistenceFileManager::LoadedSave PersistenceFileManager::Load(const std::strin
         if (!skipMigration) {
             loaded.loadedVersion = GameSaveMigration::Migrate(document->Model());
         }
+        if (loaded.loadedVersion == SemanticVersion::ZeroVersion) {
+            // This is a new game now, which must not go up over the cloud save on the strength of the old one's stamp.
+            document->Metadata() = GameSaveMetadata(Engine::Device::UniqueId());
+        }
         loaded.document = std::make_shared<GameSaveFile>(std::move(*document));
     } catch (const std::exception& error) {
         Engine::Log::Exception("Migrating " + file, error);

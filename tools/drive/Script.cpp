@@ -1,9 +1,11 @@
 #include "drive/Script.h"
 
+#include "debug/DebugOptions.h"
 #include "drive/Autoplay.h"
 #include "drive/Driver.h"
 #include "drive/Monkey.h"
 #include "engine/core/Data.h"
+#include "engine/input/Input.h"
 #include "platform/Platform.h"
 
 #include <regex>
@@ -54,6 +56,18 @@ void WaitFor(Driver& driver, const Words& words, const std::function<bool()>& co
     }
 }
 
+void UseOption(Driver& driver, const Words& words) {
+    const DebugOption& option = DebugOptions::Current().Get(words[1]);
+    if (option.IsButton()) {
+        option.press();
+    } else if (words.Has(2)) {
+        option.write(words[2]);
+    } else {
+        fmt::print("{} = {}\n", option.name, option.read());
+    }
+    driver.Step();
+}
+
 using Command = void (*)(Driver&, const Words&);
 
 const std::map<std::string_view, Command> Commands{
@@ -88,6 +102,12 @@ const std::map<std::string_view, Command> Commands{
          }
      }},
     {"monkey", [](Driver& driver, const Words& words) { Monkey(driver, Engine::ToInt(words.Number(1))); }},
+    {"option", UseOption},
+    {"console",
+     [](Driver& driver, const Words&) {
+         Engine::Input::FeedKey(Engine::Key::Console);
+         driver.Step(2);
+     }},
     {"service", [](Driver&, const Words& words) { Platform::SetCondition(words[1], words[2]); }},
     {"expect", [](Driver& driver, const Words& words) { driver.Expect(words.Unquoted(1)); }},
 };

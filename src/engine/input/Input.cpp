@@ -67,7 +67,7 @@ float Wheel() {
 }
 
 bool KeyPressed(Key key) {
-    return !IsCaptured() && (current.keys & Bit(key)) != 0;
+    return !IsCaptured() && Uncaptured::KeyPressed(key);
 }
 
 bool BackPressed() {
@@ -98,8 +98,12 @@ const std::optional<Touch>& Uncaptured::CurrentTouch() {
     return touch;
 }
 
+bool Uncaptured::KeyPressed(Key key) {
+    return (current.keys & Bit(key)) != 0;
+}
+
 bool Uncaptured::BackPressed() {
-    return (current.keys & Bit(Key::Back)) != 0;
+    return Uncaptured::KeyPressed(Key::Back);
 }
 
 void FeedPointerDown(Vec2 position) {

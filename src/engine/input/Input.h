@@ -47,6 +47,7 @@ bool IsCaptured();
 /// The same input, captured or not.
 namespace Uncaptured {
 const std::optional<Touch>& CurrentTouch();
+bool KeyPressed(Key key);
 bool BackPressed();
 } // namespace Uncaptured
 

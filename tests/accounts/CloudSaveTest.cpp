@@ -1,0 +1,317 @@
+#include "accounts/AccountsTest.h"
+#include "accounts/cloud/CloudPersistence.h"
+#include "accounts/screens/CloudSavePopupUI.h"
+#include "accounts/signin/FirebaseMigration.h"
+#include "engine/core/Worker.h"
+#include "engine/input/Input.h"
+#include "engine/system/Gzip.h"
+#include "persistence/Persistence.h"
+#include "platform/accounts/local/LocalCloudStorage.h"
+
+namespace {
+
+constexpr int None = -1;
+
+class CloudSave : public AccountsTest {
+public:
+    static std::string ObjectOf(std::string_view user = "games-robin") {
+        return fmt::format("user/{0}/CloudSave_{0}.json.gzip", user);
+    }
+
+    static void PlantBytes(std::string bytes, const std::string& user = "games-robin") {
+        LocalCloudStorage::Plant(ObjectOf(user), std::move(bytes),
+                                 {.customData = {{"Device Id", "another phone"}, {"User Id", user}}});
+    }
+
+    static void Plant(int rockets, const std::string& user = "games-robin") {
+        PlantBytes(Engine::Gzip::Compress(Engine::ToJson(SaveWith(rockets)->Model())), user);
+    }
+
+    static std::string StoredBytes(std::string_view user = "games-robin") {
+        Engine::Worker::Drain();
+        const std::string file = Engine::Files().Read(LocalCloudStorage::FileOf(ObjectOf(user))).value_or("");
+        return file.substr(file.find('\n') + 1);
+    }
+
+    static int RocketsInCloud(std::string_view user = "games-robin") {
+        const std::string bytes = StoredBytes(user);
+        return bytes.empty() ? None : Rockets(Engine::FromJson<GameSaveModel>(Engine::Gzip::Decompress(bytes)));
+    }
+
+    static int Rockets(const GameSaveModel& model) { return model.gameSessionModel.totalRocketsLaunched; }
+    static int RocketsOnDisk() { return Rockets(SavedGame()->Model()); }
+    static Engine::Ref<CloudSavePopupUI> Popup() { return Engine::Scenes::FindFirst<CloudSavePopupUI>(); }
+
+    static void SaveNow(int rockets, bool forceUpload = true) {
+        Session().Model().totalRocketsLaunched = rockets;
+        Session().Save(forceUpload);
+        Settle();
+    }
+
+    static void Choose(std::string_view card) {
+        Click(*Popup(), fmt::format("//{}", card));
+        Click(*Popup(), "//Confirm");
+    }
+
+    static void AwaitReload() {
+        Step(2);
+        ASSERT_TRUE(PlayUntil([] { return GameSession::Current() != nullptr; }, 10));
+        Settle();
+    }
+
+    /// Leaves a second device looking at the first one's nine launches, with four of its own.
+    void MeetOnSecondDevice() const {
+        Boot(SaveWith(9));
+        Settle();
+        SaveNow(9);
+        SwitchToDevice("tablet");
+        Boot(SaveWith(4));
+        Settle();
+    }
+};
+
+TEST_F(CloudSave, UploadsArePacedUnlessForced) {
+    Boot(SaveWith(4));
+    Settle();
+    SaveNow(5, false);
+    EXPECT_EQ(RocketsInCloud(), 5);
+    EXPECT_TRUE(SavedGame()->Metadata().IsSyncedWith("games-robin"));
+
+    SaveNow(6, false);
+    EXPECT_EQ(RocketsInCloud(), 5);
+    SaveNow(7);
+    EXPECT_EQ(RocketsInCloud(), 7);
+
+    Restart(-250);
+    Settle();
+    SaveNow(8, false);
+    EXPECT_EQ(RocketsInCloud(), 7);
+    Engine::WallClock::Advance(Engine::TimeSpan::FromSeconds(550));
+    SaveNow(9, false);
+    EXPECT_EQ(RocketsInCloud(), 9);
+}
+
+TEST_F(CloudSave, SecondDeviceThatKeepsTheCloudSaveGoesOnFromIt) {
+    MeetOnSecondDevice();
+    ASSERT_TRUE(Popup());
+    Engine::Input::FeedKey(Engine::Key::Back);
+    SaveNow(4);
+    ASSERT_TRUE(Popup());
+
+    Choose("Cloud");
+    AwaitReload();
+    EXPECT_FALSE(Popup());
+    EXPECT_EQ(Session().TotalRocketsLaunched(), 9);
+    EXPECT_EQ(RocketsOnDisk(), 9);
+    EXPECT_EQ(RocketsInCloud(), 9);
+    SaveNow(10);
+    EXPECT_EQ(RocketsInCloud(), 10);
+}
+
+TEST_F(CloudSave, SecondDeviceThatKeepsItsOwnSaveUploadsItAtOnce) {
+    MeetOnSecondDevice();
+    Click(*Popup(), "//Cloud");
+    Click(*Popup(), "//Cancel");
+    Choose("Local");
+    Settle();
+    EXPECT_FALSE(Popup());
+    EXPECT_EQ(RocketsOnDisk(), 4);
+    EXPECT_EQ(RocketsInCloud(), 4);
+
+    Restart();
+    Settle();
+    EXPECT_FALSE(Popup());
+}
+
+TEST_F(CloudSave, NoFailureAtAnyPointOfASignInCostsEitherSave) {
+    Plant(9);
+    Platform::SetCondition("games", "off");
+    Boot(SaveWith(4));
+    Settle();
+    Platform::SetCondition("games", "on");
+
+    const std::pair<std::string, std::string> faults[]{{"network", "off"}, {"games", "off"},       {"games", "no-code"},
+                                                       {"auth", "off"},    {"storage", "garbled"}, {"storage", "off"},
+                                                       {"web", "off"}};
+    constexpr int Frames = 10;
+    for (const auto& [service, state] : faults) {
+        for (int frame = 0; frame <= Frames; ++frame) {
+            SCOPED_TRACE(fmt::format("{} {} after {} frames", service, state, frame));
+            DeviceAccount().StartSignIn(true);
+            Step(frame);
+            Platform::SetCondition(service, state);
+            Step(Frames - frame);
+            // A sweep that ended before the download would prove nothing.
+            EXPECT_TRUE(frame < Frames || Popup());
+            Platform::SetCondition(service, "on");
+            Session().Save(true);
+            Step(Frames);
+            ASSERT_EQ(RocketsInCloud(), 9);
+            ASSERT_EQ(RocketsOnDisk(), 4);
+
+            DeviceAccount().SignOut(true);
+            CloudPersistence::WipeFileCache();
+            if (Popup()) {
+                Popup()->Object().Destroy();
+            }
+        }
+    }
+}
+
+TEST_F(CloudSave, FailedUploadLeavesAWholeSaveOnBothSides) {
+    Boot(SaveWith(4));
+    Settle();
+    SaveNow(4);
+    int rockets = 4;
+    for (const std::string state : {"off", "mute"}) {
+        for (int frame = 0; frame < 3; ++frame) {
+            const int before = RocketsInCloud();
+            Session().Model().totalRocketsLaunched = ++rockets;
+            Session().Save(true);
+            Session().Model().totalRocketsLaunched = 1000;
+            Step(frame);
+            Platform::SetCondition("storage", state);
+            Step(4);
+            Platform::SetCondition("storage", "on");
+            EXPECT_TRUE(RocketsInCloud() == before || RocketsInCloud() == rockets) << state << frame;
+            EXPECT_GE(RocketsOnDisk(), rockets);
+        }
+    }
+    SaveNow(20);
+    EXPECT_EQ(RocketsInCloud(), 20);
+}
+
+TEST_F(CloudSave, CheckThatGotNoAnswerIsRepeated) {
+    Plant(9);
+    Platform::SetCondition("storage", "off");
+    Boot(SaveWith(4));
+    Settle();
+    Platform::SetCondition("storage", "on");
+    SaveNow(4);
+    EXPECT_FALSE(Popup());
+    EXPECT_TRUE(PlayUntil([] { return Popup() != nullptr; }, 62));
+    EXPECT_EQ(RocketsInCloud(), 9);
+}
+
+TEST_F(CloudSave, UnreadableObjectNeitherComesDownNorIsWrittenOver) {
+    Platform::SetCondition("games", "off");
+    Boot(SaveWith(4));
+    Settle();
+    Platform::SetCondition("games", "on");
+    using Engine::Gzip::Compress;
+    for (const std::string& bytes : {std::string("junk"), Compress("{\"id\":"), Compress("null"), Compress("{}")}) {
+        PlantBytes(bytes);
+        DeviceAccount().StartSignIn(true);
+        Settle();
+        SaveNow(4);
+        EXPECT_FALSE(Popup());
+        EXPECT_EQ(StoredBytes(), bytes);
+        DeviceAccount().SignOut(true);
+    }
+}
+
+TEST_F(CloudSave, NewGameAfterAReloadDoesNotGoUpUnasked) {
+    Boot(SaveWith(9));
+    Settle();
+    SaveNow(9);
+    Engine::WallClock::Advance(Engine::TimeSpan::FromHours(1));
+    ApplicationSession::ReloadWithNewSave(nullptr);
+    AwaitReload();
+    EXPECT_TRUE(Popup());
+    EXPECT_EQ(RocketsInCloud(), 9);
+}
+
+TEST_F(CloudSave, NewGameInPlaceOfAnAbandonedSaveDoesNotInheritItsStamp) {
+    Plant(9);
+    const auto ancient = SaveWith(4);
+    ancient->Model().SetVersionProperty(SemanticVersion("1.0.0"));
+    ancient->Metadata().Update({.customData = {{"Device Id", "this phone"}, {"User Id", "games-robin"}}});
+    Boot(ancient);
+    Settle();
+    SaveNow(0);
+    EXPECT_TRUE(Popup());
+    EXPECT_EQ(RocketsInCloud(), 9);
+}
+
+TEST_F(CloudSave, LateAnswerDoesNotVouchForTheSaveThatWasLoadedMeanwhile) {
+    Boot(SaveWith(9));
+    Settle();
+    Session().Save(true);
+    ApplicationSession::ReloadWithNewSave(SaveWith(4));
+    AwaitReload();
+    EXPECT_FALSE(SavedGame()->Metadata().HasValue());
+    EXPECT_TRUE(Popup());
+    EXPECT_EQ(RocketsInCloud(), 9);
+}
+
+TEST_F(CloudSave, AnotherAccountsMirrorAndStampCountForNothing) {
+    Plant(9, "games-kim");
+    Boot(SaveWith(4));
+    Settle();
+    SaveNow(5);
+
+    SetAccounts(R"({"gamesPlayer": "sam"})");
+    Restart();
+    Settle();
+    EXPECT_FALSE(Popup());
+    SaveNow(6, false);
+    EXPECT_EQ(RocketsInCloud("games-sam"), 6);
+
+    SetAccounts(R"({"gamesPlayer": "kim"})");
+    Restart();
+    Settle();
+    ASSERT_TRUE(Popup());
+
+    // The choice was about Kim's save, so it allows nothing once Robin is signed in and has not been checked.
+    SetAccounts("{}");
+    Platform::SetCondition("storage", "off");
+    DeviceAccount().SignOut(false);
+    EXPECT_TRUE(Finish(DeviceAccount().SignIn(true)));
+    Platform::SetCondition("storage", "on");
+    Choose("Local");
+    SaveNow(7);
+    EXPECT_EQ(RocketsInCloud("games-robin"), 5);
+    EXPECT_EQ(RocketsInCloud("games-kim"), 9);
+}
+
+TEST_F(CloudSave, SocialAccountAloneHasNone) {
+    Platform::SetCondition("games", "off");
+    Boot(SaveWith(4));
+    JoinSocialNetwork();
+    ASSERT_EQ(Me().FirebaseId(), "social-1000");
+    SaveNow(5);
+    EXPECT_EQ(RocketsInCloud("social-1000"), None);
+}
+
+TEST_F(CloudSave, IdsThatWouldLeadElsewhereAreRefused) {
+    for (const std::string id : {"", ".", "..", "../games-robin", "a\\b"}) {
+        EXPECT_THROW(PersistenceCloudStorageHandler("user/", id), std::invalid_argument) << id;
+    }
+}
+
+TEST_F(CloudSave, ObsoleteAccountsSaveIsRestoredAndTheDevicesAccountComesBack) {
+    PlantBytes(Engine::Gzip::Compress(Engine::Data::FromJson(SampleSaveText("Version1.12")).Find("model")->ToJson()),
+               "G1001");
+    const std::string obsoleteBytes = StoredBytes("G1001");
+    Boot(SaveWith(4));
+    Settle();
+    SaveNow(4);
+
+    const auto restored = Finish(FirebaseMigration::TryRestoreIOSObsoleteSave());
+    Settle();
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(Rockets(restored->Model()), Rockets(SampleSave("Version1.12")->Model()));
+    EXPECT_EQ(restored->Model().VersionProperty(), ApplicationSession::Version());
+    EXPECT_EQ(Me().FirebaseId(), "games-robin");
+    EXPECT_FALSE(Popup());
+
+    SaveNow(5);
+    EXPECT_EQ(RocketsInCloud(), 5);
+    EXPECT_EQ(StoredBytes("G1001"), obsoleteBytes);
+
+    Platform::SetCondition("storage", "off");
+    EXPECT_FALSE(Finish(FirebaseMigration::TryRestoreIOSObsoleteSave()));
+    EXPECT_EQ(Me().FirebaseId(), "games-robin");
+}
+
+} // namespace
