@@ -88,9 +88,12 @@ public:
 private:
     /// Each of these says whether it has used the turn.
     bool TakeTurn() {
-        return ListenToCompanion() || FollowHand() || TakeUpInvitation() || PlayLaunch() || AnswerScreen() ||
-               UseMap() || RunHangar();
+        return KeepLocalSave() || ListenToCompanion() || FollowHand() || TakeUpInvitation() || PlayLaunch() ||
+               AnswerScreen() || UseMap() || RunHangar();
     }
+
+    /// A crash can leave the cloud one upload ahead of the disk, and the game then asks.
+    bool KeepLocalSave() { return Tap("CloudSaveModal/Confirmation/Frame/Buttons/Confirm") || Tap("Saves/Local"); }
 
     bool ListenToCompanion() {
         const auto view = Session().Tutorial()->GetInChildren<Kestrune::Tutorial::BaseTutorialCompanion>();

@@ -43,6 +43,9 @@ void Act(Driver& driver) {
 } // namespace
 
 void Monkey(Driver& driver, int actions) {
+    // The game logs it as an error when a player backs out of a purchase, or withholds the list of friends.
+    driver.Expect("Reason:UserCancelled");
+    driver.Expect("friends permission not granted");
     for (int action = 0; action < actions; ++action) {
         Act(driver);
         driver.Step(Random::Range(0, 20));
