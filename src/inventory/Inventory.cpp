@@ -47,7 +47,9 @@ Inventory::Inventory(InventoryModel& savedModel, AnalyticsModel& analytics)
     : Inventory(savedModel, DropTablePrizeDrawer::DefaultInstance(), analytics) {}
 
 Inventory::Inventory(InventoryModel& savedModel, DropTablePrizeDrawer drawer, AnalyticsModel& analytics)
-    : model(savedModel), analyticsModel(analytics), prizeDrawer(std::move(drawer)) {}
+    : model(savedModel), analyticsModel(analytics), prizeDrawer(std::move(drawer)) {
+    std::erase(model.inventory, nullptr);
+}
 
 std::vector<SuperWorkerItemReference> Inventory::SuperWorkers() const {
     return ViewsOf<SuperWorkerItemReference>(Items(), ItemClasses::SuperWorker);

@@ -110,3 +110,25 @@ TEST_F(Batteries, BankWaitsUntilTheHangarWorks) {
     Tap("DelivererButton/Button");
     EXPECT_TRUE(IsShown("Batteries"));
 }
+
+TEST_F(Batteries, AVideoNeitherStretchesNorCutsABattery) {
+    Start();
+    Boosts().ActivateGlobalBoost(IncomeBoostCatalog::LocalBoost00, 2, 15);
+    const Engine::DateTime end = Engine::DateTime::UtcNow().AddSeconds(15);
+    Tap("RouletteBadge/Slide");
+    Tap("Spin");
+    WatchVideo();
+    ASSERT_TRUE(PlayUntil([] { return Boosts().TotalMultiplier() == 1; }));
+    EXPECT_NEAR((Engine::DateTime::UtcNow() - end).TotalSeconds(), 0.5, 0.7);
+}
+
+TEST_F(Batteries, BankShowsEachBoostInTurnAndTheOneThatEndsFirstLongest) {
+    Start();
+    Boosts().ActivateGlobalBoost(IncomeBoostCatalog::RouletteBoost, 7, 600);
+    Boosts().ActivateGlobalBoost(IncomeBoostCatalog::LaikaBoost, 11, 100);
+    for (const auto& [seconds, shown, hidden] : {std::tuple{9.0f, "11x", "7x"}, {4, "7x", "11x"}, {4, "11x", "7x"}}) {
+        Play(seconds);
+        EXPECT_TRUE(IsShown(shown));
+        EXPECT_FALSE(IsShown(hidden));
+    }
+}

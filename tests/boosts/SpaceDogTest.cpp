@@ -1,9 +1,13 @@
 #include "boosts/BoostTest.h"
 #include "boosts/instant/InstantBoostManager.h"
+#include "boosts/instant/screens/InstantBoostFeedback.h"
 #include "engine/input/Input.h"
+#include "persistence/GameSessionModel.h"
+#include "platform/Platform.h"
 #include "production/Player.h"
 #include "services/remote/RemoteSettings.h"
 #include "support/Journals.h"
+#include "ui/feedback/FeedbackManager.h"
 #include "ui/world/WorldInteractableActor.h"
 
 class SpaceDog : public BoostTest {
@@ -93,8 +97,10 @@ TEST_F(SpaceDog, WaitsForAnOpenOfferAndReturnsSoonAfterARefusal) {
     OpenOffer();
     Play(30);
     ASSERT_TRUE(dog);
+    const int gifts = Session().Model().randomRewards.iteration;
     Engine::Input::FeedKey(Engine::Key::Back);
     EXPECT_NEAR(SecondsToNextVisit(), 45, 0.5);
+    EXPECT_EQ(Session().Model().randomRewards.iteration, gifts + 1) << "A refusal counts as a dismissed gift";
     EXPECT_NEAR(SecondsToNextVisit(), 20 + 45, 0.5) << "An ignored dog stays for its whole time";
 }
 
@@ -115,4 +121,28 @@ TEST_F(SpaceDog, IndicatorLeadsDownFromATallTower) {
     Tap("Indicator");
     Play(1);
     EXPECT_TRUE(IsShown("SpaceDog"));
+}
+
+TEST_F(SpaceDog, CanBeMadeToWaitForAVideo) {
+    Platform::SetCondition("video", "off");
+    Start(1);
+    RemoteSettings::Ads::WaitForAd.SetValue(true);
+    EXPECT_FALSE(PlayUntil([this] { return dog != nullptr; }, 35));
+    Platform::SetCondition("video", "on");
+    EXPECT_TRUE(PlayUntil([this] { return dog != nullptr; }, 5));
+}
+
+TEST_F(SpaceDog, GlowKeepsOffTheCentres) {
+    Start(0);
+    Manager().ApplyBoost();
+    const auto glows = [] { return Session().FeedbackManager()->GetInChildren<InstantBoostFeedback>() != nullptr; };
+    EXPECT_TRUE(glows());
+    Tap("ShopTab/Button");
+    EXPECT_FALSE(glows());
+    Play(1);
+    Engine::Input::FeedKey(Engine::Key::Back);
+    EXPECT_TRUE(PlayUntil(glows, 2));
+    Away(61);
+    Play(1.1f);
+    EXPECT_FALSE(glows());
 }

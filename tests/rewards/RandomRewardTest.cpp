@@ -5,6 +5,7 @@
 #include "rewards/random/screens/RandomRewardsPopupUI.h"
 #include "services/remote/RemoteSettings.h"
 #include "ui/hud/PersistentUI.h"
+#include "universe/Galaxy.h"
 #include "universe/UniverseMap.h"
 
 namespace {
@@ -100,6 +101,17 @@ TEST_F(RandomRewardTest, ACarrierComesByItselfAndLeavesWithItsHangar) {
     Session().ChangeGameContext(HangarId(0, 1));
     Play(1);
     EXPECT_FALSE(Shows("Crane"));
+}
+
+TEST_F(RandomRewardTest, CarriersKeepComingAfterAUfoWasRemovedUnderItsOffer) {
+    Boot(SampleSave("AfterTutorial"));
+    Play(2);
+    MeetCarrier(RandomRewardActorType::UFO, "Ufo");
+    Session().UniverseMap()->Galaxy()->OnCinematicStart.Raise();
+    Session().UniverseMap()->Galaxy()->OnCinematicEnd.Raise();
+    Play(1);
+    ASSERT_FALSE(Shows("Ufo"));
+    EXPECT_TRUE(PlayUntil([] { return Shows("Ufo"); }, 55));
 }
 
 } // namespace

@@ -101,6 +101,10 @@ private:
 
 } // namespace
 
+const Engine::Sprite* IRoulettePrizeInstance::Icon() const {
+    return Prize().GetIcon();
+}
+
 std::shared_ptr<IRoulettePrizeInstance>
 RoulettePrizeInstanceFactory::CreateInstance(const std::shared_ptr<const IRoulettePrize>& prize) {
     if (const auto currency = std::dynamic_pointer_cast<const RouletteCurrency>(prize)) {

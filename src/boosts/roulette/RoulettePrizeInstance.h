@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+namespace Engine {
+class Sprite;
+}
 class IRoulettePrize;
 
 /// Adds up the like prizes of one series of spins, and grants their sum.
@@ -12,6 +15,7 @@ public:
 
     /// The first prize of the group.
     virtual const IRoulettePrize& Prize() const = 0;
+    const Engine::Sprite* Icon() const;
     /// The two texts of a line in the summary. Only a multiplier's differ.
     virtual std::string Value() const { return Description(); }
     virtual std::string Description() const = 0;

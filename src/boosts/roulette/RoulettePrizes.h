@@ -28,12 +28,17 @@ class IRoulettePrize {
 public:
     virtual ~IRoulettePrize() = default;
 
+    virtual std::string Id() const = 0;
+    virtual bool HasValue() const = 0;
     virtual std::string AnalyticsId() const = 0;
     /// Prizes that share it are added up and granted together.
     virtual std::string GroupingId() const = 0;
     virtual std::string GetAmountText() const = 0;
     virtual std::string_view GetAmountTextFormat() const = 0;
+    /// These two throw InvalidOperation for a multiplier.
+    virtual const Engine::Sprite* GetIcon() const = 0;
     virtual Engine::Ref<BaseSpriteContainer> GetSpriteContainer() const = 0;
+    virtual std::string ToString() const = 0;
 };
 
 template <class TReward>
@@ -41,6 +46,9 @@ class BaseRoulettePrize : public IRoulettePrize {
 public:
     explicit BaseRoulettePrize(TReward reward) : rewardModel(std::move(reward)) {}
 
+    std::string Id() const override { return rewardModel.Id(); }
+    bool HasValue() const override { return rewardModel.HasValue(); }
+    const Engine::Sprite* GetIcon() const override { return rewardModel.GetIcon(); }
     Engine::Ref<BaseSpriteContainer> GetSpriteContainer() const override { return rewardModel.GetSpriteContainer(); }
 
 protected:
@@ -51,10 +59,11 @@ class RouletteCurrency final : public BaseRoulettePrize<CurrencyRewardModel> {
 public:
     using BaseRoulettePrize::BaseRoulettePrize;
 
-    std::string AnalyticsId() const override { return rewardModel.Id(); }
-    std::string GroupingId() const override { return rewardModel.Id(); }
+    std::string AnalyticsId() const override { return Id(); }
+    std::string GroupingId() const override { return Id(); }
     std::string GetAmountText() const override;
     std::string_view GetAmountTextFormat() const override { return Type() == CurrencyType::Soft ? "{0}" : "+{0}"; }
+    std::string ToString() const override { return "Currency " + GetAmountText(); }
 
     CurrencyType Type() const { return rewardModel.Type(); }
     /// For coins, seconds of idle income.
@@ -68,9 +77,10 @@ public:
     using BaseRoulettePrize::BaseRoulettePrize;
 
     std::string AnalyticsId() const override;
-    std::string GroupingId() const override { return rewardModel.Id(); }
+    std::string GroupingId() const override { return Id(); }
     std::string GetAmountText() const override;
     std::string_view GetAmountTextFormat() const override { return "x{0}"; }
+    std::string ToString() const override { return "Item " + Id() + " " + GetAmountText(); }
 
     int Amount() const { return rewardModel.Amount(); }
     /// Boxes are granted one by one, so that each is opened by itself.
@@ -85,9 +95,11 @@ public:
     std::string GroupingId() const override;
     std::string GetAmountText() const override;
     std::string_view GetAmountTextFormat() const override { return "x{0}"; }
+    std::string ToString() const override { return "DropTable " + Id() + " " + GetAmountText(); }
 
     /// Item ids, drawn once for the life of the prize.
     const std::vector<std::string>& Prizes() const { return rewardModel.Prizes(); }
+    void ApplyReward() const { rewardModel.ApplyDropTableReward(); }
 };
 
 class RouletteMultiplier final : public BaseRoulettePrize<MultiplierRewardModel> {
@@ -98,6 +110,7 @@ public:
     std::string GroupingId() const override;
     std::string GetAmountText() const override;
     std::string_view GetAmountTextFormat() const override { return "{0}x"; }
+    std::string ToString() const override { return "Multiplier " + GetAmountText(); }
 
     /// With the research bonus of the moment.
     int Value() const;

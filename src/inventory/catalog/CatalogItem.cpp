@@ -47,9 +47,8 @@ const Engine::Sprite* CatalogItem::Sprite() const {
         return ColorCollections::Battery().Mystery().incomeBoostSprite;
     }
     if (itemClass == ItemClasses::IncomeBoost) {
-        return ColorCollections::Battery()
-            .GetColorPalette(IncomeBoostCatalogItem(*this).Data().color)
-            ->incomeBoostSprite;
+        const auto* palette = ColorCollections::Battery().GetColorPalette(IncomeBoostCatalogItem(*this).Data().color);
+        return palette ? palette->incomeBoostSprite : nullptr;
     }
     if (itemClass == ItemClasses::LootBox) {
         const auto* entry = LootBoxObjectDatabase::Instance().GetById(itemId);

@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/text/Label.h"
 #include "foundation/Collections.h"
+#include "foundation/tweens/Tween.h"
 #include "production/Player.h"
 #include "production/hangar/ActiveHangar.h"
 #include "production/hangar/HangarModifiersManager.h"
@@ -21,15 +22,6 @@ namespace {
 
 constexpr float TextRise = 2;
 constexpr float ShrinkTime = 0.2f;
-
-/// Calls `step` once a frame with a progress that ends at exactly 1.
-Engine::Routine Over(float seconds, std::function<void(float)> step) {
-    for (float progress = 0; progress < 1;) {
-        co_await Engine::NextFrame();
-        progress = std::min(1.0f, progress + Engine::Time::Delta() / seconds);
-        step(progress);
-    }
-}
 
 } // namespace
 
@@ -128,7 +120,7 @@ Engine::Routine DropItem::Live() {
     const float heightOffset = configuration.itemScale * 0.5f;
     const Engine::Vec3 rest =
         start + Engine::Vec3(Engine::Random::Range(xOffsetRand.x, xOffsetRand.y), heightOffset, zOffset);
-    co_await Over(pongTime, [this, start, rest](float progress) {
+    co_await TweenOver(pongTime, [this, start, rest](float progress) {
         Object().SetPosition(Engine::Lerp(start, rest, progress) + Engine::Vec3(0, yBounce.Evaluate(progress), 0));
     });
     co_await Engine::Seconds(configuration.lifetime);
@@ -139,7 +131,7 @@ Engine::Routine DropItem::RaisePrizeText() {
     Engine::SceneObject& text = prizeNumber->Object();
     text.SetActive(true);
     text.SetLocalPosition(Engine::Vec3(0));
-    co_await Over(textUpTime, [&text, start = text.Position()](float progress) {
+    co_await TweenOver(textUpTime, [&text, start = text.Position()](float progress) {
         text.SetPosition(start + Engine::Vec3(0, TextRise * progress, 0));
     });
     text.SetActive(false);
@@ -151,7 +143,7 @@ Engine::Routine DropItem::End(bool withText) {
         HideLook();
         co_await RaisePrizeText();
     }
-    co_await Over(ShrinkTime, [this, scale = Object().LocalScale()](float progress) {
+    co_await TweenOver(ShrinkTime, [this, scale = Object().LocalScale()](float progress) {
         Object().SetLocalScale(scale * (1 - progress));
     });
     Despawn();

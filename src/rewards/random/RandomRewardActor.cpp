@@ -16,6 +16,15 @@ RandomRewardActorLocation RandomRewardActor::Location() const {
                                                    : RandomRewardActorLocation::SpaceCenter;
 }
 
+std::shared_ptr<RandomRewardActor> RandomRewardActorFactory::CreateActor(RandomRewardActorType type) {
+    return std::make_shared<RandomRewardActor>(type);
+}
+
+std::shared_ptr<RandomRewardActor> RandomRewardActorFactory::CreateActor(RandomRewardActorLocation location) {
+    const bool isOnMap = location == RandomRewardActorLocation::UniverseMap;
+    return CreateActor(isOnMap ? RandomRewardActorType::UFO : RandomRewardActorType::Crane);
+}
+
 void RandomRewardActorInstance::OnTap(const Engine::PointerEvent& event) {
     if (!Actor() || Actor()->InteractionInProgress()) {
         return;

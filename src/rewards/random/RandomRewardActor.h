@@ -21,6 +21,14 @@ private:
     RandomRewardActorType actorType;
 };
 
+namespace RandomRewardActorFactory {
+
+std::shared_ptr<RandomRewardActor> CreateActor(RandomRewardActorType type);
+/// The carrier that is at home there.
+std::shared_ptr<RandomRewardActor> CreateActor(RandomRewardActorLocation location);
+
+} // namespace RandomRewardActorFactory
+
 /// The base of the carriers' bodies. A tap draws a prize and offers it, and the visit ends when the popup closes.
 class RandomRewardActorInstance : public MovableWorldInteractableActorInstance {
 public:

@@ -24,6 +24,7 @@ public:
 
     /// An amount with its currency's name, or the item's name.
     std::string BaseRewardText() const { return TextOf(baseReward); }
+    std::string BonusText() const { return rewardCatalogItem ? "" : TextOf(bonus); }
     std::string RewardText() const { return TextOf(Reward()); }
 
 private:

@@ -24,8 +24,12 @@ std::shared_ptr<WorldInteractableActor> RandomRewardActiveState::CreateActor() {
         return nullptr;
     }
     previousHangar = SpaceCenterSession::Current()->Id();
-    return std::make_shared<RandomRewardActor>(forcedActorType.value_or(
-        session.UniverseMap()->IsOpen() ? RandomRewardActorType::UFO : RandomRewardActorType::Crane));
+    if (forcedActorType) {
+        return RandomRewardActorFactory::CreateActor(*forcedActorType);
+    }
+    const bool isOnMap = session.UniverseMap()->IsOpen();
+    return RandomRewardActorFactory::CreateActor(isOnMap ? RandomRewardActorLocation::UniverseMap
+                                                         : RandomRewardActorLocation::SpaceCenter);
 }
 
 std::shared_ptr<State> RandomRewardActiveState::NextCooldown(bool) const {

@@ -45,6 +45,7 @@ public:
 
     explicit RandomRewardPrizesDatabase(const RandomRewardsPrizesJson& table);
 
+    int MaxIterations() const { return static_cast<int>(prizePools.size()); }
     bool HasPrizePool(PrizeTier prizeTier) const { return prizePools.contains(prizeTier); }
     /// A tier without prizes, which only a save can name, gets those of the default tier.
     const RandomRewardPrizePool& GetPrizePool(PrizeTier prizeTier) const;

@@ -29,7 +29,8 @@ void VisitActiveState::OnBegin() {
 }
 
 void VisitActiveState::Update() {
-    if (actor && actor->InteractionInProgress()) {
+    // A visitor whose body has gone, such as a UFO under a cinematic, never hears its popup close.
+    if (actor && actor->InteractionInProgress() && actor->ActorInstance()) {
         return;
     }
     interactionDuration -= Engine::Time::Delta();

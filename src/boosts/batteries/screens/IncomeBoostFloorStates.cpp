@@ -8,6 +8,7 @@
 #include "foundation/StableSort.h"
 #include "foundation/routines/Yielder.h"
 #include "foundation/text/TimeFormatter.h"
+#include "foundation/tweens/Tween.h"
 #include "inventory/feedback/ItemSpriteContainerManager.h"
 
 ENGINE_REGISTER(IncomeBoostFloorStateActive);
@@ -82,14 +83,12 @@ Engine::Routine IncomeBoostFloorStateActive::CarouselRoutine() {
 }
 
 Engine::Routine IncomeBoostFloorStateActive::MoveRoutine(float fromX, float toX) {
-    for (float elapsed = 0; elapsed < SlideTime;) {
-        elapsed = std::min(elapsed + Engine::Time::Delta(), SlideTime);
-        boostIconContainer->SetLocalPosition({Mathfx::Hermite(fromX, toX, elapsed / SlideTime), 0, 0});
-        co_await Engine::NextFrame();
-    }
+    return TweenOver(SlideTime, [this, fromX, toX](float progress) {
+        boostIconContainer->SetLocalPosition({Mathfx::Hermite(fromX, toX, progress), 0, 0});
+    });
 }
 
-void IncomeBoostFloorStateActive::UpdateBoostSprite([[maybe_unused]] const std::string& boostId) {
+void IncomeBoostFloorStateActive::UpdateBoostSprite(const std::string& boostId) {
     ItemSpriteContainerManager::Current().SetItemSprite(boostId, *boostIconContainer);
 }
 

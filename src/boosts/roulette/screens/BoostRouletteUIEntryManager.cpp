@@ -2,6 +2,7 @@
 
 #include "boosts/roulette/BoostRoulette.h"
 #include "foundation/Mathfx.h"
+#include "foundation/tweens/Tween.h"
 
 ENGINE_REGISTER(BoostRouletteUIEntryManager);
 
@@ -87,14 +88,12 @@ Engine::Routine BoostRouletteUIEntryManager::FillRoulette() {
         startRotations.push_back(sector->Object().LocalRotation());
     }
 
-    for (float progress = 0; progress < 1;) {
-        co_await Engine::NextFrame();
-        progress = std::min(progress + Engine::Time::Delta() / CloseUpTime, 1.0f);
+    co_await TweenOver(CloseUpTime, [&](float progress) {
         const float factor = Mathfx::Hermite(0.0f, 1.0f, progress);
         for (std::size_t index = 0; index < entries.size(); ++index) {
             const Engine::Quat target = Engine::FromEuler({0, 0, targetAngle * static_cast<float>(index)});
             entries[index]->Object().SetLocalRotation(glm::slerp(startRotations[index], target, factor));
             entries[index]->SetAngle(std::lerp(previousAngle, targetAngle, factor));
         }
-    }
+    });
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Mathfx.h"
+#include "foundation/tweens/Tween.h"
 #include "services/remote/RemoteSceneObject.h"
 #include "services/remote/RemoteSettings.h"
 #include "ui/hud/PersistentUI.h"
@@ -18,14 +19,6 @@ namespace Remote = RemoteSettings::BoostRoulette;
 namespace {
 
 constexpr float TweenTime = 0.5f;
-
-Engine::Routine Tween(std::function<void(float progress)> apply) {
-    for (float progress = 0; progress < 1;) {
-        progress = std::min(progress + Engine::Time::Delta() / TweenTime, 1.0f);
-        apply(progress);
-        co_await Engine::NextFrame();
-    }
-}
 
 RemoteSceneObject<BaseBoostRouletteUI>& RouletteScreen() {
     return GameSession::Current()->PersistentUI()->BoostRouletteUI();
@@ -108,13 +101,13 @@ Engine::Routine RouletteNotificationBadge::ShrinkRoutine() {
 }
 
 Engine::Routine RouletteNotificationBadge::FadeTo(float alpha) {
-    return Tween([this, from = canvasGroup->Alpha(), alpha](float progress) {
+    return TweenOver(TweenTime, [this, from = canvasGroup->Alpha(), alpha](float progress) {
         canvasGroup->SetAlpha(Mathfx::Hermite(from, alpha, progress));
     });
 }
 
 Engine::Routine RouletteNotificationBadge::SlideTo(float x) {
-    return Tween([this, from = container->LocalPosition().x, x](float progress) {
+    return TweenOver(TweenTime, [this, from = container->LocalPosition().x, x](float progress) {
         container->SetLocalPosition({Mathfx::Berp(from, x, progress), 0, 0});
     });
 }

@@ -3,6 +3,7 @@
 #include "app/GameSession.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Collections.h"
+#include "foundation/tweens/Tween.h"
 #include "production/Player.h"
 #include "rewards/Rewards.h"
 #include "rewards/daily/DailyRewardDatabase.h"
@@ -12,7 +13,7 @@ ENGINE_REGISTER(DailyRewardsUI);
 
 namespace {
 
-constexpr float ScrollSpeed = 5;
+constexpr float ScrollTime = 0.2f;
 
 Rewards& Schedule() {
     return GameSession::Current()->Player().Rewards();
@@ -94,9 +95,6 @@ Engine::Routine DailyRewardsUI::ScrollToPresent() {
     const float end = scrollContent->Height() - content.Parent()->Get<Engine::RectTransform>()->Height();
     const Engine::Vec2 target(start.x, std::max(start.y, std::min(wanted, end)));
 
-    for (float progress = 0; progress < 1;) {
-        progress += ScrollSpeed * Engine::Time::Delta();
-        scrollContent->SetAnchoredPosition(Engine::Lerp(start, target, progress));
-        co_await Engine::NextFrame();
-    }
+    co_await TweenOver(
+        ScrollTime, [&](float progress) { scrollContent->SetAnchoredPosition(Engine::Lerp(start, target, progress)); });
 }

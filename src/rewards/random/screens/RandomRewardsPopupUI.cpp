@@ -5,6 +5,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/text/TimeFormatter.h"
+#include "inventory/catalog/CatalogItem.h"
 #include "inventory/feedback/ItemEarnedFeedback.h"
 #include "inventory/feedback/ItemSpriteContainerManager.h"
 #include "rewards/random/RandomRewardManager.h"
@@ -61,9 +62,14 @@ void RandomRewardsPopupUI::SetupLaikaBonus() {
 }
 
 std::string RandomRewardsPopupUI::Description(const Number& amount) const {
-    // An item's roll means nothing, so the item goes by its name.
-    return Engine::Format(ScriptLocalization::Main::bonus_reward_description(),
-                          prize->RewardCatalogItem() ? prize->RewardText() : amount.ToNiceString());
+    using namespace ScriptLocalization;
+    // An item's roll means nothing, so the item goes by its name, which for a battery is only a duration.
+    const CatalogItem* item = prize->RewardCatalogItem();
+    std::string what = item ? prize->RewardText() : amount.ToNiceString();
+    if (item && item->itemClass == ItemClasses::IncomeBoost) {
+        what += " " + Main::boost_item_battery();
+    }
+    return Engine::Format(Main::bonus_reward_description(), what);
 }
 
 std::string RandomRewardsPopupUI::ConfirmationTitle() const {
