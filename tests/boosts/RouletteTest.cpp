@@ -2,6 +2,7 @@
 #include "boosts/roulette/BoostRoulette.h"
 #include "boosts/roulette/screens/BaseBoostRouletteUI.h"
 #include "boosts/roulette/screens/BoostRouletteUIEntryManager.h"
+#include "boosts/roulette/screens/RouletteNotificationBadge.h"
 #include "engine/input/Input.h"
 #include "inventory/Inventory.h"
 #include "production/Player.h"
@@ -156,4 +157,14 @@ TEST_F(Roulette, CooldownRunsInTheBackgroundAndAcrossARestart) {
     EXPECT_FALSE(IsShown(Badge));
     Play(8);
     EXPECT_TRUE(IsShown(Badge));
+}
+
+TEST_F(Roulette, BadgeSlidesOutAgainAndAgain) {
+    Start();
+    std::vector<double> expansions;
+    Session().PersistentUI()->RouletteNotificationBadge()->OnBadgeExpand.Add(
+        this, [&] { expansions.push_back(Engine::Time::Now()); });
+    ASSERT_TRUE(PlayUntil([&] { return expansions.size() == 2; }, 35));
+    EXPECT_TRUE(IsShown("Spin to win!"));
+    EXPECT_NEAR(expansions[1] - expansions[0], 5 + 1 + 15 + 1, 0.3);
 }

@@ -5,6 +5,7 @@
 #include "rewards/idle/IdleRewardCalculator.h"
 #include "rewards/idle/IdleRewardUI.h"
 #include "store/ads/AdManager.h"
+#include "support/Journals.h"
 #include "ui/hud/PersistentUI.h"
 
 namespace {
@@ -39,7 +40,8 @@ TEST_F(IdleRewardCalculatorTest, BoostsCountFromTheEarliestAndAddUp) {
         {"a clock set back", {Boost(2, 400, 3600)}, -60, 0},
     };
     for (const auto& [what, boosts, idleTime, reward] : cases) {
-        EXPECT_NEAR(IdleRewardCalculator::GetIdleReward(Number::One, idleTime, boosts).ToDouble(), reward, 1e-3) << what;
+        EXPECT_NEAR(IdleRewardCalculator::GetIdleReward(Number::One, idleTime, boosts).ToDouble(), reward, 1e-3)
+            << what;
     }
 }
 
@@ -107,17 +109,20 @@ TEST_F(IdleRewardTest, TheVideoTriplesAlthoughItPausesTheGame) {
 }
 
 TEST_F(IdleRewardTest, StarCreditsMultiplyBySixOnlyOncePaid) {
+    const auto reportedSpends = [] { return std::ranges::count(EventNames(), "HardCurrencySpent"); };
     Stars().SetCurrent(25);
     Away(3600);
     Tap("Credits/Button");
     Tap("Cancel");
     EXPECT_TRUE(IsOffered());
     EXPECT_EQ(Stars().Current(), 25);
+    EXPECT_EQ(reportedSpends(), 0);
 
     Tap("Credits/Button");
     Tap("20");
     EXPECT_FALSE(IsOffered());
     EXPECT_EQ(Stars().Current(), 5);
+    EXPECT_EQ(reportedSpends(), 1);
     EXPECT_NEAR(TakePaidSeconds() / 6, 3600, Slack);
 }
 
