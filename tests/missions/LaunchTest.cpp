@@ -81,6 +81,14 @@ TEST_F(Launches, EachHitTargetPaysOnceAndNothingIsToppedUp) {
     ExpectOneLaunchOneLevelOneChest();
 }
 
+TEST_F(Launches, AChestOpenedDuringTheFlightIsNotLookedForAgain) {
+    Launch();
+    Inventory::Current().OpenLootBox(Inventory::Current().LootBoxes().back());
+    AwaitResults();
+    CollectResults();
+    ExpectOneLaunchOneLevelOneChest();
+}
+
 TEST_F(Launches, MissingEveryTargetStillPaysTheMinimumEvenWithNoTargetsConfigured) {
     SetTargetCount(0);
     CountMinigameCredits();

@@ -22,8 +22,11 @@ namespace {
 /// The game with a hidden window to draw in.
 struct DrawnGame {
     DrawnGame() {
+        constexpr int FramesOfLogos = 120;
         game.PlayToTheFullestHangar();
-        Turn();
+        for (int frame = 0; frame < FramesOfLogos; ++frame) {
+            Turn();
+        }
     }
 
     void Turn() {

@@ -47,6 +47,8 @@ void DrawFor(const Camera& camera) {
 
 void DrawOverlays() {
     Draw(nullptr);
+    // One a frame has them all ready while the logos show.
+    SharedBatch().PrepareCommonGlyph();
 }
 
 } // namespace Engine::CanvasRenderer

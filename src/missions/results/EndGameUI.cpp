@@ -7,7 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/routines/ComponentExtensions.h"
 #include "gamedata/databases/CurrencyDatabases.h"
+#include "inventory/Inventory.h"
 #include "inventory/catalog/CatalogDatabase.h"
+#include "inventory/opening/LootBoxManager.h"
 #include "missions/EndGameModel.h"
 #include "missions/MissionManager.h"
 #include "missions/results/EndGameItemRewardUI.h"
@@ -28,8 +30,6 @@
 #include "ui/stack/CloseableUIManager.h"
 #include "universe/UniverseMap.h"
 #include "universe/screens/UniverseUI.h"
-#include "inventory/Inventory.h"
-#include "inventory/opening/LootBoxManager.h"
 
 ENGINE_REGISTER(EndGameUI);
 
@@ -160,11 +160,17 @@ void EndGameUI::SettleStarCredits() {
 }
 
 void EndGameUI::OpenLootBox() {
+    // The launch's chest is the latest of its kind, unless the player opened it from the collection during the flight.
+    const std::vector<LootBox> boxes = Inventory::Current().LootBoxes();
+    const auto chest = std::ranges::find(boxes.rbegin(), boxes.rend(), *lootBoxId,
+                                         [](const LootBox& box) { return box.Data().ReferenceItemId(); });
+    if (chest == boxes.rend()) {
+        GoToNextMission();
+        return;
+    }
     endGameCamera->SetEndGameCameraEnabled(false);
     try {
-        // The launch's chest is the latest one.
-        const std::vector<LootBox> boxes = Inventory::Current().LootBoxes();
-        LootBoxManager::OpenLootBox(boxes.at(boxes.size() - 1));
+        LootBoxManager::OpenLootBox(*chest);
         LootBoxManager::OnSceneExit.Add(this, &EndGameUI::HandleLootBoxSceneExit);
     } catch (const std::exception& error) {
         Engine::Log::Error("Failed to open Lootbox. LootBoxId: {}", *lootBoxId);

@@ -126,6 +126,12 @@ Batch::GlyphPicture Batch::UseGlyph(const Font::Glyph& glyph) {
     return glyphs[key] = {field.bounds, uv.value()};
 }
 
+void Batch::PrepareCommonGlyph() {
+    if (nextCommonLetter <= U'~') {
+        UseGlyph(Font::Default().Find(nextCommonLetter++));
+    }
+}
+
 void Batch::Use(Atlas* newPage, const Texture* newTexture) {
     if ((page || texture) && (page != newPage || texture != newTexture)) {
         Flush();

@@ -50,6 +50,9 @@ public:
     Rect UseSprite(const Sprite& sprite, float density);
     void UseTexture(const Texture& newTexture) { Use(nullptr, &newTexture); }
     GlyphPicture UseGlyph(const Font::Glyph& glyph);
+    /// Makes one more letter of the Latin alphabet ahead of its use, which would otherwise cost a screen its first
+    /// frame.
+    void PrepareCommonGlyph();
 
     void AddFan(std::span<const Vertex> corners);
     void Flush();
@@ -75,6 +78,7 @@ private:
     std::unordered_map<const Sprite*, std::vector<Raster>> rasters;
     Atlas glyphAtlas{1};
     std::map<std::pair<const Font*, unsigned>, GlyphPicture> glyphs;
+    char32_t nextCommonLetter = U'!';
 };
 
 } // namespace Engine
