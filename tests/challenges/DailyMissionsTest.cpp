@@ -4,6 +4,8 @@
 #include "boosts/batteries/IncomeBoostItem.h"
 #include "challenges/ChallengeCenter.h"
 #include "challenges/missions/DailyMissionDatabases.h"
+#include "engine/system/Application.h"
+#include "engine/system/Files.h"
 #include "inventory/Inventory.h"
 #include "inventory/lootboxes/LootBoxCatalog.h"
 #include "leaders/SuperWorker.h"
@@ -44,14 +46,16 @@ struct Kind {
 
 const Kind Kinds[] = {
     {"mission_00", Game::CollectDropItem},
-    {"mission_09", [] { Game::UpgradeArea(Workstation::Platform, 1); }, [] { Game::UpgradeArea(Workstation::Elevator, 1); }},
+    {"mission_09", [] { Game::UpgradeArea(Workstation::Platform, 1); },
+     [] { Game::UpgradeArea(Workstation::Elevator, 1); }},
     {"mission_10", [] { Game::UpgradeArea(Workstation::Elevator, 1); }},
     {"mission_11", [] { Game::UpgradeArea(Workstation::Deliverer, 1); }},
     {"mission_13", Game::HitTarget, LaunchWithoutHelping},
     {"mission_14", [] { Inventory::Current().LootBoxes().back().OpenLootBox(); },
      [] { LootBoxCatalog::Instance().GenerateLootBoxAndAddToInventory(LootBoxCatalog::Common00LootBox); }},
     {"mission_15", LaunchWithoutHelping},
-    {"mission_20", [] { IncomeBoostManager::Current().ActivateGlobalBoost(Inventory::Current().IncomeBoosts().front()); },
+    {"mission_20",
+     [] { IncomeBoostManager::Current().ActivateGlobalBoost(Inventory::Current().IncomeBoosts().front()); },
      [] {
          IncomeBoostManager::Current().ActivateGlobalBoost("RouletteBoost", 2, 60);
          IncomeBoostManager::Current().ActivateGlobalBoost("InstantBoost", 2, 60);
@@ -87,7 +91,10 @@ INSTANTIATE_TEST_SUITE_P(DailyMissions, EachKindOfMission, testing::ValuesIn(Kin
 
 class DailyMissions : public ChallengeTest {
 protected:
-    ~DailyMissions() override { RemoteSettings::PlayerMissions::MissionsToReward.Reset(); }
+    ~DailyMissions() override {
+        RemoteSettings::PlayerMissions::MissionsToReward.Reset();
+        RemoteSettings::PlayerMissions::MaxMissions.Reset();
+    }
 };
 
 TEST_F(DailyMissions, StartAtTheFirstVisitAndAreKeptFromThenOn) {
@@ -244,6 +251,30 @@ TEST_F(DailyMissions, ADynamicGoalGrowsWithTheHangars) {
     }
     EXPECT_EQ(*goals.begin(), 50);
     EXPECT_EQ(*goals.rbegin(), 60);
+}
+
+TEST_F(DailyMissions, OneWhoseRowIsGoneIsRolledAnewAtTheStart) {
+    const auto save = SaveWithMissions({"mission_00", "mission_09", "mission_10"}, 5);
+    save->Model().playerModel.missions.dailyMissions.front()->missionId = "withdrawn";
+    Begin(save);
+    ASSERT_EQ(Slots().size(), 3u);
+    EXPECT_EQ(Slots().front()->Mission().missionNumber, "mission_09");
+}
+
+TEST_F(DailyMissions, MoreSlotsThanTheTablesCanFillStillLetTheGameStart) {
+    Begin(SaveWithMissions({"mission_10"}, 5));
+    Engine::Files().WriteAtomically(Engine::Application::CloudFolder() / "RemoteValues.json",
+                                    R"({"playerMissionsMaxMissions": 12})");
+    ExpectError("No DailyMissionChance is listed");
+    // The value is fetched in one run, and read in the next.
+    Restart();
+    Play(1);
+    Restart();
+    EnterHangar();
+
+    UpgradeArea(Workstation::Elevator, 2);
+    EXPECT_GT(Slots().size(), 3u);
+    EXPECT_EQ(Slots().front()->progress, 2);
 }
 
 TEST_F(DailyMissions, TheConsistencyCheckDropsOnlyWithdrawnMissions) {

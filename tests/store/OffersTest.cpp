@@ -92,6 +92,20 @@ TEST_F(Offers, BadgesWaitForTheFourthLaunchAndMakeWayForThePiggyBank) {
     EXPECT_EQ(Session().IAPManager()->ShopUI()->CanvasGroup()->Alpha(), 1);
 }
 
+TEST_F(Shop, ThePiggyBankStaysAwayIfTheShopClosesWhileItLoads) {
+    Start();
+    OpenShop();
+    Click("Offers/PiggyBank");
+    Session().IAPManager()->Close();
+    Play(2);
+    EXPECT_FALSE(Engine::Scenes::Find("PiggyBank"));
+    EXPECT_TRUE(Shown("Badges"));
+
+    OpenShop();
+    Click("Offers/PiggyBank");
+    EXPECT_TRUE(PlayUntil([] { return Shown("Page/Popup/Buy") != nullptr; }, 2));
+}
+
 TEST_F(Shop, TheBundleEntryFollowsTheHighestHangarAndGoesOnceBought) {
     Start();
     OpenShop();

@@ -13,6 +13,15 @@ Engine::Event<AuthState>& GamesServiceStateChange() {
 
 } // namespace
 
+const Achievement& AchievementManager::GetAchievementById(AchievementId id) {
+    const std::span<const Achievement> achievements = AvailableAchievements::Achievements();
+    const auto found = std::ranges::find(achievements, id, &Achievement::id);
+    if (found == achievements.end()) {
+        throw Engine::InvalidOperation("There is no achievement " + Engine::EnumName(id));
+    }
+    return *found;
+}
+
 AchievementManager::AchievementManager() {
     for (const Achievement& achievement : AvailableAchievements::Achievements()) {
         activeAchievements.emplace_back(achievement);
@@ -33,11 +42,7 @@ void AchievementManager::Dispose() {
 }
 
 const AchievementInstance& AchievementManager::GetAchievementInstanceById(AchievementId id) const {
-    const auto found = std::ranges::find(activeAchievements, id, &AchievementInstance::Id);
-    if (found == activeAchievements.end()) {
-        throw Engine::InvalidOperation("There is no achievement " + Engine::EnumName(id));
-    }
-    return *found;
+    return *std::ranges::find(activeAchievements, GetAchievementById(id).id, &AchievementInstance::Id);
 }
 
 void AchievementManager::DoInitialize(AuthState state) {

@@ -13,6 +13,9 @@ enum class AuthState;
 /// session reports all that are earned already, and watches for the rest.
 class AchievementManager final : public Engine::Tracked {
 public:
+    /// Throws InvalidOperation for a value that is no achievement.
+    static const Achievement& GetAchievementById(AchievementId id);
+
     AchievementManager();
 
     /// Starts now, or when the player signs in to the games service.

@@ -35,6 +35,7 @@ struct ArtifactResourceProgressModelCollection {
     ArtifactResourceProgressModelCollection() { Initialize(); }
 
     ArtifactResourceProgressModel& GetById(ArtifactResource resource);
+    void UpgradeResource(ArtifactResource resource, int amount) { GetById(resource).upgradeCount += amount; }
     void Describe(Engine::Fields& fields);
 
     std::vector<ArtifactResourceProgressModel> resources;

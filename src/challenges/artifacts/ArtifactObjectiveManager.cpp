@@ -39,7 +39,8 @@ void ArtifactObjectiveManager::UpgradeResource(ArtifactResource resource) {
         return;
     }
     const ArtifactResourceGoal& goal = CurrentGoal(resource);
-    const int claimedLevel = model.GetById(resource).upgradeCount++;
+    const int claimedLevel = model.GetById(resource).upgradeCount;
+    model.UpgradeResource(resource, 1);
     goal.ApplyReward();
 
     const IRewardModel& reward = goal.reward.Reward();

@@ -1,6 +1,5 @@
 #include "challenges/missions/DailyMissionManager.h"
 
-#include "store/piggybank/PiggyBankManager.h"
 #include "app/GameSession.h"
 #include "challenges/ChallengeCenter.h"
 #include "challenges/missions/DailyMissionDatabases.h"
@@ -14,6 +13,7 @@
 #include "production/wallets/Currency.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/remote/RemoteSettings.h"
+#include "store/piggybank/PiggyBankManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/popups/DetailedConfirmationPopup.h"
 
@@ -97,7 +97,8 @@ void DailyMissionManager::ConfirmReplaceMission(const std::string& missionInstan
     StopMission(oldMission->missionInstanceId);
     StartMission(newMission);
     OnMissionReplaced.Raise(oldMission->missionInstanceId, newMission->missionInstanceId);
-    AnalyticsManager::ReplaceDailyMission(oldMission->missionId, oldMission->ProgressRatio(), newMission->missionId, cost);
+    AnalyticsManager::ReplaceDailyMission(oldMission->missionId, oldMission->ProgressRatio(), newMission->missionId,
+                                          cost);
 }
 
 void DailyMissionManager::StartEvaluteCooldownRoutine() {
@@ -108,8 +109,10 @@ void DailyMissionManager::StartEvaluteCooldownRoutine() {
 }
 
 void DailyMissionManager::InitializeMissions() {
-    if (GameSession::Current()->Tutorial()->IsStepComplete(TutorialSequenceId::Dynamic, TutorialStepId::MissionCenter)) {
-        missions.FillMissions();
+    if (GameSession::Current()->Tutorial()->IsStepComplete(TutorialSequenceId::Dynamic,
+                                                           TutorialStepId::MissionCenter)) {
+        // More slots than the tables can fill, which a remote value can ask for, must not keep the game from starting.
+        Engine::Guard("DailyMissionManager", [this] { missions.FillMissions(); });
     } else {
         // This fill throws out the active missions, so their trackers go too.
         missionEventListeners.clear();

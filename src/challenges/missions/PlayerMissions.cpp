@@ -21,6 +21,11 @@ std::shared_ptr<DefinedDailyMission> Roll(const DailyMission& row, bool rewardBa
     return std::make_shared<DefinedDailyMission>(row, hangars, true, rewardBatteries);
 }
 
+void DropWithdrawnMissions(PlayerMissionsModel& model) {
+    std::erase_if(model.dailyMissions,
+                  [](const auto& mission) { return !mission || !Rows().TryGetById(mission->missionId); });
+}
+
 std::string NoSuchMission(std::string_view instanceId) {
     return fmt::format("No active daily mission has the instance id {}.", instanceId);
 }
@@ -41,13 +46,13 @@ int PlayerMissions::MissionsToReward() {
 
 std::vector<LootBox> PlayerMissions::UnopenedChests() {
     std::vector<LootBox> boxes = Inventory::Current().LootBoxes();
-    std::erase_if(boxes, [](const LootBox& box) { return box.Data().ReferenceItemId() != LootBoxCatalog::SuperMissionLootBox; });
+    std::erase_if(
+        boxes, [](const LootBox& box) { return box.Data().ReferenceItemId() != LootBoxCatalog::SuperMissionLootBox; });
     return boxes;
 }
 
 void PlayerMissions::CheckMissionsConsistency(PlayerModel& playerModel) {
-    std::erase_if(playerModel.missions.dailyMissions,
-                  [](const auto& mission) { return !mission || !Rows().TryGetById(mission->missionId); });
+    DropWithdrawnMissions(playerModel.missions);
 }
 
 std::shared_ptr<DefinedDailyMission> PlayerMissions::GetDailyMissionByInstanceId(std::string_view instanceId) const {
@@ -68,6 +73,8 @@ bool PlayerMissions::HasFreeReplace() const {
 }
 
 void PlayerMissions::FillMissions() {
+    // Not only in the migrations: the table can lose a row without the save's version changing.
+    DropWithdrawnMissions(model);
     EvaluateCooldowns();
     while (std::ssize(model.dailyMissions) + std::ssize(model.dailyMissionsCooldownDates) < MaxMissions()) {
         model.dailyMissions.push_back(GenerateNewMission(model.dailyMissions));
@@ -110,7 +117,8 @@ std::shared_ptr<DefinedDailyMission> PlayerMissions::GenerateNewMission(const Mi
 }
 
 PlayerMissions::Missions::iterator PlayerMissions::SlotOf(std::string_view missionInstanceId) {
-    const auto slot = std::ranges::find(model.dailyMissions, missionInstanceId, &DefinedDailyMission::missionInstanceId);
+    const auto slot =
+        std::ranges::find(model.dailyMissions, missionInstanceId, &DefinedDailyMission::missionInstanceId);
     if (slot == model.dailyMissions.end()) {
         throw std::out_of_range(NoSuchMission(missionInstanceId));
     }

@@ -17,6 +17,7 @@ private:
     Engine::Ref<Engine::SceneObject> header;
 };
 
+/// The tab of the daily missions.
 class DailyMissionTab final : public BaseChallengeCenterTab {
     void OnActivate() override {
         BaseChallengeCenterTab::OnActivate();

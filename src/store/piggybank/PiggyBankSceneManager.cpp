@@ -1,6 +1,7 @@
 #include "store/piggybank/PiggyBankSceneManager.h"
 
 #include "app/GameSession.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasGroup.h"
 #include "store/piggybank/PiggyBankAnim.h"
 #include "store/piggybank/screens/PiggyBankIAP.h"
@@ -46,6 +47,11 @@ void PiggyBankSceneManager::OnClosed() {
 }
 
 void PiggyBankSceneManager::OnActivate() {
+    // The player can leave the shop while this scene loads, and it must not come up over whatever is there instead.
+    if (!GameSession::Current()->IAPManager()->IsOpen()) {
+        Engine::Scenes::Unload(SceneName);
+        return;
+    }
     OnSceneExit.Add(this, &PiggyBankSceneManager::Close);
     ShopTab().OnTabClose.Add(this, &PiggyBankSceneManager::Close);
     CloseableUIManager::Current()->Open(this);

@@ -31,6 +31,13 @@ protected:
     virtual void Setup() = 0;
     virtual void SetOffersActive(bool active) { offersContainer->SetActive(active); }
 
+    template <class Entry>
+    Engine::Ref<Entry> CreateEntry(std::string name, Engine::Ref<Engine::SceneObject> container) const {
+        const Engine::Ref<Engine::SceneObject> entry = offerTemplate.Instantiate(container);
+        entry->SetName(std::move(name));
+        return entry->Get<Entry>();
+    }
+
     /// For sections that show the store's prices. Says whether it is ready; if not, Setup() runs again when it is.
     bool AwaitStore();
     static bool HasReachedBatteryLesson();

@@ -48,6 +48,7 @@ private:
     float discount = 0;
 };
 
+/// Shows a battery and how long it lasts, for the common offers and the special one.
 class IncomeBoostIAPInfoPopup final : public IAPInfoPopup {
 public:
     void SetHeaderName(std::string_view term);

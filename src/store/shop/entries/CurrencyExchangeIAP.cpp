@@ -106,8 +106,6 @@ void CurrencyExchangeCategory::Setup() {
     }
     const CurrencyExchangeSettings settings = CurrencyExchangeSettings::InForce();
     for (const CurrencyExchange& exchange : settings.currencyExchanges) {
-        const auto entry = offerTemplate.Instantiate(offersContainer)->Get<CurrencyExchangeIAP>();
-        entry->Object().SetName(exchange.id);
-        entry->Setup(exchange);
+        CreateEntry<CurrencyExchangeIAP>(exchange.id, offersContainer)->Setup(exchange);
     }
 }

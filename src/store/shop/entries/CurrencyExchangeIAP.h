@@ -31,6 +31,7 @@ private:
     std::optional<CurrencyExchange> data;
 };
 
+/// Shows the two currencies of an exchange, and spells the trade out.
 class ExchangeCurrencyIAPInfoPopup final : public IAPInfoPopup {
 private:
     void Describe(Engine::Fields& fields) override;
@@ -41,6 +42,7 @@ private:
     Engine::Ref<Engine::Image> payoutCurrencyIcon;
 };
 
+/// The section with the exchanges that were in force when the shop was first opened.
 class CurrencyExchangeCategory final : public IAPCategory {
 private:
     void Setup() override;

@@ -47,8 +47,7 @@ void HardCurrencyIAPCategory::Setup() {
         return;
     }
     for (const std::string& id : ids) {
-        const auto entry = offerTemplate.Instantiate(iapContainer)->Get<HardCurrencyIAP>();
-        entry->Object().SetName(id.substr(id.rfind('.') + 1));
+        const auto entry = CreateEntry<HardCurrencyIAP>(id.substr(id.rfind('.') + 1), iapContainer);
         entry->Setup(id, IAPSource::Shop, id == ProductIds::BestValuePackage, id == ProductIds::MostPopularPackage);
     }
     piggyBank->Setup(IAPSource::Shop);

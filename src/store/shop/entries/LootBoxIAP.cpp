@@ -38,7 +38,7 @@ void LootBoxIAP::Setup(const std::string& newItemId) {
     const LootBoxCatalogItem& box = LootBoxCatalog::Instance().GenerateLootBox(itemId);
     cardAmountText->SetText(std::to_string(CardCount(box)));
     ItemSpriteContainerManager::Current().SetItemSprite(box, *lootBoxSpriteContainer);
-    lootBoxSpriteContainer->SetLocalScale(Engine::Vec3(GetScaleMultiplier(box.ContainerData().tier)));
+    ShowTier(box.ContainerData().tier);
     SetupName(box.LocalizedName());
     SetupPrice(box.Price());
     EvaluateVisibility();
@@ -63,6 +63,22 @@ void LootBoxIAP::Describe(Engine::Fields& fields) {
     ItemIAP::Describe(fields);
     fields("cardAmountText", cardAmountText);
     fields("lootBoxSpriteContainer", lootBoxSpriteContainer);
+    fields("rims", rims);
+    fields("window", window);
+    fields("priceBackgrounds", priceBackgrounds);
+}
+
+void LootBoxIAP::ShowTier(Tier tier) {
+    lootBoxSpriteContainer->SetLocalScale(Engine::Vec3(GetScaleMultiplier(tier)));
+
+    const auto& palette = ColorCollections::LootBox().GetColorPaletteByRarity(tier);
+    window->SetColor(palette.frameColor);
+    for (const auto& rim : rims) {
+        rim->SetColor(palette.detailColor);
+    }
+    for (const auto& part : priceBackgrounds) {
+        part->SetColor(palette.backgroundColor);
+    }
 }
 
 void LootBoxIAPInfoPopup::Describe(Engine::Fields& fields) {
@@ -95,8 +111,6 @@ void LootBoxIAPCategory::Setup() {
         return;
     }
     for (const std::string& id : ids) {
-        const auto entry = offerTemplate.Instantiate(offersContainer)->Get<LootBoxIAP>();
-        entry->Object().SetName(id);
-        entry->Setup(id);
+        CreateEntry<LootBoxIAP>(id, offersContainer)->Setup(id);
     }
 }
