@@ -9,6 +9,7 @@
 #include "missions/MissionManager.h"
 #include "missions/screens/ObjectiveManagerUI.h"
 #include "missions/screens/RocketUI.h"
+#include "rewards/idle/IdleRewardManager.h"
 #include "ui/cameras/HangarCameraManager.h"
 #include "ui/hud/PersistentUI.h"
 #include "ui/transitions/SceneTransitionsUI.h"
@@ -16,7 +17,6 @@
 #include "universe/Planet.h"
 #include "universe/UniverseCameraDrag.h"
 #include "universe/screens/UniverseUI.h"
-#include "rewards/idle/IdleRewardManager.h"
 
 ENGINE_REGISTER(UniverseMap);
 ENGINE_REGISTER(UniverseCameraDrag);
@@ -57,6 +57,9 @@ Engine::Routine UniverseMap::OpenRoutine() {
         sceneRoot->SetActive(true);
     } else {
         co_await LoadGalaxy();
+        // A centre that was opened and closed meanwhile has brought the hangar back.
+        SetHangarViewEnabled(false);
+        session.PersistentUI()->ObjectiveManagerUI()->SetActive(false);
     }
     galaxy->EvaluateState();
     Engine::SceneFog().isOn = false;

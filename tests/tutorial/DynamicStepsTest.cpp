@@ -196,6 +196,8 @@ TEST_F(DynamicSteps, UsingABatteryPutsTheReminderOffForTwoLaunches) {
     EXPECT_FALSE(AwaitSpeech("Main/tutorial_batteries_unused_01", 3));
     Session().LaunchRockets(1);
     ASSERT_TRUE(AwaitSpeech("Main/tutorial_batteries_unused_01", 3));
+    // The eighth launch has asked for a rating.
+    Stage::ReturnToHangar();
     FollowTutorial();
     ExpectEnded(BatteriesUnused);
 }

@@ -33,10 +33,10 @@ using namespace Stage;
 namespace {
 
 constexpr float ReactionSeconds = 0.3f;
-/// With no launch, purchase or absence in this much play, the game is stuck.
+/// When the rocket has not grown, and nothing has been bought, in this much play, the game is stuck.
 constexpr double StallSeconds = 300;
 /// A player who faces a longer wait than this, with nothing to buy, puts the phone down.
-constexpr double BoredomSeconds = 900;
+constexpr double BoredomSeconds = 300;
 constexpr double AbsenceSeconds = 4 * 3600;
 
 Ref<SceneObject> PointedAt() {
@@ -79,7 +79,10 @@ public:
             TakeTurn();
             driver.Play(ReactionSeconds);
             ReportLaunches();
-            if (Time::Real() - lastProgress > StallSeconds) {
+            if (std::exchange(buildRatio, BuildRatio()) != BuildRatio()) {
+                lastGrowth = Time::Real();
+            }
+            if (Time::Real() - std::max(lastProgress, lastGrowth) > StallSeconds) {
                 throw DriveFailure(fmt::format("no progress after launch {}", launches));
             }
         }
@@ -257,6 +260,7 @@ private:
             const int played = static_cast<int>(Time::Real());
             fmt::print("launch {} from {} after {}:{:02} of play and {:.0f} h away\n", ++launches,
                        Hangar().Id().ToString(), played / 60, played % 60, secondsAway / 3600);
+            std::fflush(stdout);
             destination.reset();
             NoteProgress();
         }
@@ -269,6 +273,8 @@ private:
     std::optional<HangarId> destination;
     int launches = 0;
     int turnsOnScreen = 0;
+    float buildRatio = 0;
+    double lastGrowth = 0;
     double lastProgress = 0;
     double secondsAway = 0;
 };

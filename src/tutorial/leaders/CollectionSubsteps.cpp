@@ -19,9 +19,12 @@
 
 using namespace Stage;
 
-/// A substep inside the collection, about the first unlocked leader.
+/// A substep inside the collection, about one leader's card. Without such a leader it ends at once.
 class CollectionSubstep : public BaseLeaderObtainedSubstep {
 protected:
+    virtual const SuperWorkerView* ChooseLeader() { return UnlockedLeader(); }
+    virtual Engine::Routine Guide(std::string leaderId) = 0;
+
     static CollectionCenterUI& Collection() { return CollectionCenterUI::Current(); }
 
     /// Null while there is none.
@@ -55,6 +58,15 @@ protected:
     }
 
 private:
+    void OnSubstepStart() final {
+        if (const SuperWorkerView* leader = ChooseLeader()) {
+            DisableButtons();
+            StartRoutine(Guide(leader->Id()));
+        } else {
+            End();
+        }
+    }
+
     Engine::Ref<WorkerCollectionCard> card;
 };
 
@@ -63,21 +75,19 @@ class UnlockLeaderSubstep final : public CollectionSubstep {
     static constexpr const char* FirstLeader = "super_worker_01";
     static constexpr float CelebrationLingers = 4;
 
-    void OnSubstepStart() override {
+    const SuperWorkerView* ChooseLeader() override {
         if (UnlockedLeader()) {
-            End();
-            return;
+            return nullptr;
         }
-        DisableButtons();
         const SuperWorkerView& leader = Session().CollectionCenter()->GetSuperWorkerInfo(FirstLeader);
         if (const int missing = leader.GoalCardAmount() - leader.CurrentCardAmount(); missing > 0) {
             Inventory::Current().Add(SuperWorkerCatalog::Instance().FindSuperWorker(FirstLeader), missing);
         }
-        StartRoutine(Guide());
+        return &leader;
     }
 
-    Engine::Routine Guide() {
-        co_await Unfold(FirstLeader, true);
+    Engine::Routine Guide(std::string leaderId) override {
+        co_await Unfold(leaderId, true);
         tutorialHand->InsistOn(*UnfoldedCard<WorkerCollectionCardStateLockedSelected>().UnlockButton());
 
         const Engine::Ref<UpgradeSuperWorkerUI> celebration = Collection().UpgradeSuperWorkerUI();
@@ -91,16 +101,7 @@ class UnlockLeaderSubstep final : public CollectionSubstep {
 
 /// Has the player put the new leader in charge of the hangar, and go back there.
 class AssignLeaderSubstep final : public CollectionSubstep {
-    void OnSubstepStart() override {
-        if (const SuperWorkerView* leader = UnlockedLeader()) {
-            DisableButtons();
-            StartRoutine(Guide(leader->Id()));
-        } else {
-            End();
-        }
-    }
-
-    Engine::Routine Guide(std::string leaderId) {
+    Engine::Routine Guide(std::string leaderId) override {
         co_await Unfold(leaderId, false);
         tutorialHand->InsistOn(*UnfoldedCard<IInfoBrowsableSelectedCardState>().ContextualButton());
         listen.Once(Session().SuperWorkerManager().OnSuperWorkerChanged, [this] { LeadBackToHangar(); });
@@ -120,16 +121,7 @@ class AssignLeaderSubstep final : public CollectionSubstep {
 
 /// Has the player open a leader's details, where the upgrades are.
 class UpgradeLeaderSubstep final : public CollectionSubstep {
-    void OnSubstepStart() override {
-        if (const SuperWorkerView* leader = UnlockedLeader()) {
-            DisableButtons();
-            StartRoutine(Guide(leader->Id()));
-        } else {
-            End();
-        }
-    }
-
-    Engine::Routine Guide(std::string leaderId) {
+    Engine::Routine Guide(std::string leaderId) override {
         co_await Unfold(leaderId, true);
         // The card shows one of the two, by whether there are cards for the next level.
         const auto& state = UnfoldedCard<IInfoBrowsableSelectedCardState>();

@@ -54,7 +54,9 @@ void UniverseMapTab::OnCreate() {
     BaseCommandTableTab::OnCreate();
     if (const auto session = GameSession::Current()) {
         session->OnSpaceCenterInitialized.Add(this, &UniverseMapTab::InitializeNotifications);
-        session->UniverseMap()->OnUniverseMapOpen.Add(this, &UniverseMapTab::RaiseOnTabOpen);
+        // Early, so that a centre opened while the map was loading closes before the map's screen lies on top of it,
+        // and cannot take that screen down too.
+        session->UniverseMap()->OnUniverseMapEarlyOpen.Add(this, &UniverseMapTab::RaiseOnTabOpen);
         session->UniverseMap()->OnUniverseMapClose.Add(this, &UniverseMapTab::RaiseOnTabClose);
     }
 }
