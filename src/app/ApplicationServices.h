@@ -15,14 +15,16 @@ struct ApplicationServices : Engine::Tracked {
 
     /// Makes the services. Those that work in the background are not waited for.
     void InitializeComponents(ApplicationSessionHelper& helper);
-    /// Saves the game and shuts the services down.
     void SetCrashlyticsBaseMetadata() const;
+    /// Saves the game and shuts the services down.
     void OnApplicationQuitting();
     void OnAuthStateChange(AuthState state) const;
 
     std::string buildNumber;
     bool isQuitting = false;
     Engine::Ref<GameSession> gameSession;
+    /// The save on which the last start failed, until a new game has shown that the fault lay with it.
+    std::shared_ptr<GameSaveFile> suspectSave;
 
     DiskFullWarning diskFullWarning;
     std::shared_ptr<CrashlyticsManager> crashlytics;

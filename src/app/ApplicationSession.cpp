@@ -10,6 +10,7 @@
 #include "foundation/SemanticVersion.h"
 #include "foundation/routines/MainThread.h"
 #include "persistence/Persistence.h"
+#include "persistence/PersistenceFileManager.h"
 #include "services/cloud/CrashlyticsManager.h"
 
 namespace {
@@ -30,7 +31,7 @@ void RelayPause(bool paused) {
 
 void FinishReload(const std::shared_ptr<GameSaveFile>& gameSaveFile) {
     if (services->gameSession) {
-        Engine::Guard("GameSession::Terminate", [] { services->gameSession->Terminate(); });
+        services->gameSession->Terminate();
         // From here on there is no current session, which is how removal hooks tell a reload from play.
         services->gameSession = nullptr;
     }
@@ -40,6 +41,18 @@ void FinishReload(const std::shared_ptr<GameSaveFile>& gameSaveFile) {
         Persistence::Delete();
     }
     Engine::Log::Info("Application reloaded");
+}
+
+/// A save on which no session can be built is kept aside like an unreadable one, and a new game starts. If that fails
+/// as well the save was not to blame, and it gets its place back.
+void RecoverFromFailedStart() {
+    services->gameSession->StopSaving();
+    if (services->suspectSave) {
+        Persistence::Overwrite(services->suspectSave);
+    } else if (Persistence::GameSaveFile() && PersistenceFileManager::SetAside(Persistence::TargetPath())) {
+        services->suspectSave = Persistence::GameSaveFile();
+        ApplicationSession::ReloadWithNewSave(nullptr);
+    }
 }
 
 } // namespace
@@ -68,7 +81,14 @@ void ApplicationSession::InitializeGame() {
     }
     Engine::SceneObject& object = CreatePersistentObject("GameSession");
     services->gameSession = SceneOwned<::GameSession>::AddTo(object, object);
-    services->gameSession->Initialize();
+    try {
+        services->gameSession->Initialize();
+    } catch (const std::exception& error) {
+        Engine::Log::Exception("Starting the game", error);
+        RecoverFromFailedStart();
+        return;
+    }
+    services->suspectSave = nullptr;
     Crashlytics().SetMetadata("loaded_version", Persistence::LoadedVersion().ToString());
 }
 

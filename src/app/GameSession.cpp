@@ -11,29 +11,13 @@
 #include "missions/MissionManager.h"
 #include "persistence/GameSaveFile.h"
 #include "persistence/Persistence.h"
+#include "persistence/SaveRepair.h"
 #include "production/Player.h"
 #include "production/hangar/GameInfo.h"
 #include "production/hangar/GameInfoCache.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/hud/PersistentUI.h"
-
-namespace {
-
-/// A save may name no hangar at all (the tutorial's greeting takes the first one away for a while), one that this
-/// version does not have, or a current one that is not available. The game still has to open somewhere.
-void RepairHangars(GameSessionModel& model) {
-    std::erase_if(model.availableHangars,
-                  [](HangarId hangar) { return !BalanceDatabase::Instance().GetHangarBalance(hangar); });
-    if (model.availableHangars.empty()) {
-        model.availableHangars.push_back(HangarId::FirstHangar);
-    }
-    if (std::ranges::count(model.availableHangars, model.currentHangar) == 0) {
-        model.currentHangar = model.availableHangars.front();
-    }
-}
-
-} // namespace
 
 Engine::Ref<GameSession> GameSession::Current() {
     return ApplicationSession::GameSession();
@@ -49,8 +33,8 @@ GameSession::~GameSession() = default;
 void GameSession::Initialize() {
     GameSessionModel& model = Persistence::GetGameSession();
     document = Persistence::GameSaveFile();
+    SaveRepair::Repair(document->Model());
     BalanceDatabase::Initialize(model.totalRocketsLaunched);
-    RepairHangars(model);
     availableRegions = GetAvailableRegions(model.availableHangars);
     RefreshNextHangarToUnlock();
     SessionBuilder(*this, *managers).Build();
@@ -58,8 +42,11 @@ void GameSession::Initialize() {
 
 void GameSession::Terminate() {
     StopSaving();
-    LeaveSpaceCenter();
-    SessionBuilder(*this, *managers).DisposeManagers();
+    // The object must go even from a session that was only half built.
+    Engine::Guard("GameSession::Terminate", [this] {
+        LeaveSpaceCenter();
+        SessionBuilder(*this, *managers).DisposeManagers();
+    });
     sceneObject->SetActive(false);
     sceneObject->Destroy();
 }

@@ -71,8 +71,8 @@ void SessionBuilder::LoadModels() {
     managers.leaderboardsManager = std::make_shared<LeaderboardsManager>();
     managers.reviewManager = std::make_shared<ReviewManager>();
     managers.idleRewardManager = std::make_shared<IdleRewardManager>();
-    managers.artifactObjectiveManager = std::make_shared<ArtifactObjectiveManager>(model.artifactResourceProgressModel);
     managers.boostRoulette = std::make_shared<BoostRoulette>(model.boostRouletteModel);
+    managers.artifactObjectiveManager = std::make_shared<ArtifactObjectiveManager>(model.artifactResourceProgressModel);
     managers.globalResearches = std::make_shared<GlobalResearchInfo>(model.globalResearchModel);
     managers.globalHangarModifiers =
         std::make_shared<HangarModifiersManager>(std::vector<IHangarModifiers*>{managers.globalResearches.get()});

@@ -4,6 +4,7 @@
 #include "gamedata/Settings.h"
 #include "gamedata/leaders/SuperWorkerBalance.h"
 #include "inventory/Inventory.h"
+#include "leaders/SuperWorkerCatalog.h"
 #include "production/Player.h"
 #include "production/hangar/GameInfo.h"
 #include "production/hangar/GameInfoCache.h"
@@ -25,7 +26,10 @@ SuperWorkerManager::SuperWorkerManager() {
 
 void SuperWorkerManager::Initialize() {
     for (const SuperWorkerItemReference& item : Inventory::Current().SuperWorkers()) {
-        if (!item.IsDefault()) {
+        // Such an item stays in the save, unused: it is no reason to refuse the whole game.
+        if (!SuperWorkerCatalog::Instance().AllWorkers().contains(item.Id()) || TryGetSuperWorker(item.Id())) {
+            Engine::Log::Warning("Passed over an unknown or repeated item of the leader {}.", item.Id());
+        } else {
             Register(item);
         }
     }
@@ -80,9 +84,6 @@ void SuperWorkerManager::RemoveFromCurrentHangar(std::string_view workerId) {
 }
 
 void SuperWorkerManager::Register(const SuperWorkerItemReference& item) {
-    if (TryGetSuperWorker(item.Id())) {
-        throw Engine::InvalidOperation("The inventory has two items of the leader " + item.Id());
-    }
     SuperWorker& leader = *superWorkers.emplace_back(std::make_unique<SuperWorker>(item));
 
     leader.OnUpgrade.Add(this, [this, &leader] {

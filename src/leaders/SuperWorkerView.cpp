@@ -97,3 +97,8 @@ SuperWorkerHangarModifiers SuperWorkerView::PassiveModifiers() const {
 const SkillUpgradeInfoList* SuperWorkerView::ActiveSkills() const {
     return IsUnlocked() ? &ActiveWorker()->ActiveSkills() : nullptr;
 }
+
+std::string SuperWorkerView::ToString() const {
+    return fmt::format("Id:{} Name:{} Level:{} CurrentCardAmount:{} GoalCardAmount:{} CurrentHangar:{} HangarId:{}", Id(),
+                       Name(), Level(), CurrentCardAmount(), GoalCardAmount(), CurrentHangar(), HangarId());
+}

@@ -57,6 +57,8 @@ public:
     /// Null while the leader is locked.
     const SkillUpgradeInfoList* ActiveSkills() const;
 
+    std::string ToString() const;
+
 private:
     const SuperWorkerCatalogItem* catalogItem;
 };

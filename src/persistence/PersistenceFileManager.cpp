@@ -29,7 +29,7 @@ Path UnusedBackupPath(const Path& path) {
 }
 
 /// Frees a save's name without losing what it holds: a later version, or a person, may still make sense of it.
-bool SetAside(const Path& path) {
+bool MoveToBackup(const Path& path) {
     try {
         if (Engine::Files().Exists(path)) {
             const Path backup = UnusedBackupPath(path);
@@ -75,7 +75,7 @@ PersistenceFileManager::LoadedSave PersistenceFileManager::Load(const std::strin
     if (document) {
         filesToKeep.erase(GetFullPath(file));
     } else {
-        SetAside(GetFullPath(file));
+        SetAside(file);
         document = ReadFromTempFile(file);
     }
 
@@ -94,7 +94,7 @@ PersistenceFileManager::LoadedSave PersistenceFileManager::Load(const std::strin
         loaded.document = std::make_shared<GameSaveFile>(std::move(*document));
     } catch (const std::exception& error) {
         Engine::Log::Exception("Migrating " + file, error);
-        SetAside(GetFullPath(file));
+        SetAside(file);
     }
     return loaded;
 }
@@ -149,7 +149,7 @@ void PersistenceFileManager::WriteAllText(const std::string& file, std::string t
 void PersistenceFileManager::QueueWrite(const std::string& file, std::function<std::string()> contents) {
     const Path path = GetFullPath(file);
     const auto succeeded = latestWrites[path] = std::make_shared<bool>(false);
-    if (filesToKeep.contains(path) && !SetAside(path)) {
+    if (filesToKeep.contains(path) && !MoveToBackup(path)) {
         return;
     }
     auto write = [path, succeeded, contents = std::move(contents)] { return WriteFile(path, contents, *succeeded); };
@@ -175,6 +175,11 @@ void PersistenceFileManager::Copy(const std::string& file, const std::string& de
         }
         return std::move(*bytes);
     });
+}
+
+bool PersistenceFileManager::SetAside(const std::string& file) {
+    Engine::Worker::Drain();
+    return MoveToBackup(GetFullPath(file));
 }
 
 bool PersistenceFileManager::Exists(const std::string& file) {

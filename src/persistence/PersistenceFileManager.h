@@ -55,6 +55,8 @@ public:
     /// Also removes the temporary file, which would otherwise come back as the save.
     static void Delete(const std::string& file);
     static void Copy(const std::string& file, const std::string& destinationFile, bool overwrite);
+    /// Moves a file to an unused backup name, and says whether its own name is free now.
+    static bool SetAside(const std::string& file);
     static bool Exists(const std::string& file);
 
     static std::filesystem::path DefaultDirectory();

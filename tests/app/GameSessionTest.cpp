@@ -104,6 +104,20 @@ TEST_F(GameSessionTest, ReloadFromAnyTabLeavesNothingBehind) {
     EXPECT_EQ(reloadFromEachTab(), components);
 }
 
+TEST_F(GameSessionTest, TwentyReloadsAddNoLiveObjects) {
+    Boot(SampleSave("AfterTutorial"));
+    const auto liveAfterReload = [] {
+        EnterHangar();
+        ApplicationSession::ReloadWithNewSave(SampleSave("AfterTutorial"));
+        PlayThroughReload();
+        return Engine::Tracked::LiveCount();
+    };
+    const std::size_t live = liveAfterReload();
+    for (int reload = 2; reload <= 20; ++reload) {
+        ASSERT_LE(liveAfterReload(), live) << "after reload " << reload;
+    }
+}
+
 TEST_F(GameSessionTest, SaveWithoutAUsableCurrentHangarStillStarts) {
     const std::vector<HangarId> lists[]{{}, {Earth}, {HangarId(99, 0), Earth}};
     Boot();

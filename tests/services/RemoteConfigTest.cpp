@@ -1,3 +1,9 @@
+#include "app/ApplicationSession.h"
+#include "engine/ui/Button.h"
+#include "production/Player.h"
+#include "rewards/idle/IdleRewardUI.h"
+#include "services/cloud/FirebaseManager.h"
+#include "ui/hud/PersistentUI.h"
 #include "engine/core/Worker.h"
 #include "engine/system/Application.h"
 #include "engine/system/Files.h"
@@ -66,12 +72,12 @@ TEST_F(RemoteConfig, ABadValueKeepsTheCurrentOne) {
 
 TEST_F(RemoteConfig, ValuesOutliveARestartWithoutNetworkAndFrozenOnesWaitForIt) {
     Fetch(R"({"playerMissionsMaxMissions": 5, "idleRewardRatio": 0.5})");
-    EXPECT_EQ(PlayerMissions::MaxMissions.Value(), 3);
+    EXPECT_EQ(RemoteSettings::PlayerMissions::MaxMissions.Value(), 3);
 
     Restart();
     Platform::SetCondition("network", "off");
     Fetch("{}");
-    EXPECT_EQ(PlayerMissions::MaxMissions.Value(), 5);
+    EXPECT_EQ(RemoteSettings::PlayerMissions::MaxMissions.Value(), 5);
     EXPECT_EQ(IdleReward::IdleRewardRatio.Value(), 0.5f);
     EXPECT_FALSE(manager->FetchSuccessfulDuringThisSession());
 }
@@ -98,17 +104,75 @@ TEST_F(RemoteConfig, OverridesReachTheBalance) {
     EXPECT_EQ(balance.GetGameBalance(HangarId::FirstHangar, 0)->GetScienceGoal({}, {}), Number(77));
 }
 
-using RemoteConfigInTheGame = GameTest;
+struct RemoteConfigInTheGame : GameTest {
+    static void Publish(std::string_view values) {
+        Engine::Files().WriteAtomically(Engine::Application::CloudFolder() / "RemoteValues.json", values);
+    }
+
+    /// What the next hourly fetch would do.
+    static void PublishAndFetch(std::string_view values) {
+        Publish(values);
+        ApplicationSession::Firebase().RemoteConfig().FetchRemoteConfig();
+        Step(5);
+    }
+
+    static Engine::Ref<IdleRewardUI> IdlePopup() { return Session().PersistentUI()->IdleRewardUI(); }
+
+    /// Comes back to the hangar after so many seconds, to the idle reward's popup.
+    static void StayAway(double seconds) {
+        Engine::Application::SetPaused(true);
+        Engine::WallClock::Advance(Engine::TimeSpan::FromSeconds(seconds));
+        Engine::Application::SetPaused(false);
+        ASSERT_TRUE(PlayUntil([] { return IdlePopup()->IsOpen(); }, 3));
+    }
+
+    static double CollectIdleReward() {
+        const auto& coins = Session().Player().SoftCurrencyWallet();
+        const Number before = coins.Current();
+        IdlePopup()->Object().Find("//Collect")->Get<Engine::Button>()->Click();
+        return (coins.Current() - before).ToDouble();
+    }
+};
 
 TEST_F(RemoteConfigInTheGame, APublishedValueArrivesWithoutBeingAskedFor) {
-    Engine::Files().WriteAtomically(Engine::Application::CloudFolder() / "RemoteValues.json",
-                                    R"({"idleRewardRatio": "0.5", "playerMissionsMaxMissions": 2})");
+    Publish(R"({"idleRewardRatio": "0.5", "playerMissionsMaxMissions": 2})");
     Boot(SampleSave("AfterTutorial"));
     EXPECT_TRUE(PlayUntil([] { return IdleReward::IdleRewardRatio.Value() == 0.5f; }, 5));
-    EXPECT_EQ(PlayerMissions::MaxMissions.Value(), 3);
+    EXPECT_EQ(RemoteSettings::PlayerMissions::MaxMissions.Value(), 3);
 
     Restart();
-    EXPECT_EQ(PlayerMissions::MaxMissions.Value(), 2);
+    EXPECT_EQ(RemoteSettings::PlayerMissions::MaxMissions.Value(), 2);
+}
+
+TEST_F(RemoteConfigInTheGame, AChangedFileChangesWhatTheRunningGamePays) {
+    Boot(SampleSave("AfterTutorial"));
+    EnterHangar();
+    StayAway(600);
+    const double usual = CollectIdleReward();
+    Play(1);
+
+    PublishAndFetch(R"({"idleRewardRatio": 0.6})");
+    StayAway(600);
+    EXPECT_NEAR(CollectIdleReward() / usual, 3, 0.05);
+}
+
+TEST_F(RemoteConfigInTheGame, AScreenGivesWayToItsNewVariantOnlyOnceItIsClosed) {
+    Boot(SampleSave("AfterTutorial"));
+    EnterHangar();
+    StayAway(600);
+    const Engine::Ref<IdleRewardUI> first = IdlePopup();
+
+    // There is no such variant, so the default one is made anew.
+    PublishAndFetch(R"({"idleRewardVariant": 7})");
+    EXPECT_EQ(IdlePopup(), first);
+    CollectIdleReward();
+    ASSERT_TRUE(PlayUntil([&] { return !first; }, 3));
+
+    const Engine::Ref<IdleRewardUI> second = IdlePopup();
+    PublishAndFetch(R"({"idleRewardVariant": 7})");
+    EXPECT_EQ(IdlePopup(), second);
+    StayAway(600);
+    EXPECT_GT(CollectIdleReward(), 0);
 }
 
 } // namespace

@@ -1,15 +1,14 @@
 #include "support/Journals.h"
 
 #include "engine/core/Worker.h"
-#include "engine/system/Application.h"
 #include "engine/system/Files.h"
+#include "platform/telemetry/Journal.h"
 
 using Engine::Data;
 
 std::vector<Data> JournalEntries(std::string_view journal, std::string_view call) {
     Engine::Worker::Drain();
-    const auto path = Engine::Application::DataFolder() / "Telemetry" / (std::string(journal) + ".jsonl");
-    std::istringstream lines(Engine::Files().Read(path).value_or(""));
+    std::istringstream lines(Engine::Files().Read(Journal::PathOf(journal)).value_or(""));
     std::vector<Data> entries;
     for (std::string line; std::getline(lines, line);) {
         if (const Data entry = Data::FromJson(line); entry.Find("call")->AsText() == call) {

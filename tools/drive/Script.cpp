@@ -6,7 +6,10 @@
 #include "drive/Monkey.h"
 #include "engine/core/Data.h"
 #include "engine/input/Input.h"
+#include "engine/core/Worker.h"
+#include "engine/system/Files.h"
 #include "platform/Platform.h"
+#include "platform/telemetry/Journal.h"
 
 #include <regex>
 
@@ -68,6 +71,18 @@ void UseOption(Driver& driver, const Words& words) {
     driver.Step();
 }
 
+/// The words after the journal's name are events, which it must hold in that order, with or without others between.
+void RequireEvents(const Words& words) {
+    Engine::Worker::Drain();
+    const std::string journal = Engine::Files().Read(Journal::PathOf(words[1])).value_or("");
+    for (std::size_t index = 2, position = 0; words.Has(index); ++index, ++position) {
+        position = journal.find(fmt::format(R"("call":"event","name":"{}")", words[index]), position);
+        if (position == std::string::npos) {
+            throw DriveFailure(fmt::format("event {} of the line, {}, was not sent", index - 1, words[index]));
+        }
+    }
+}
+
 using Command = void (*)(Driver&, const Words&);
 
 const std::map<std::string_view, Command> Commands{
@@ -108,6 +123,7 @@ const std::map<std::string_view, Command> Commands{
          Engine::Input::FeedKey(Engine::Key::Console);
          driver.Step(2);
      }},
+    {"sent", [](Driver&, const Words& words) { RequireEvents(words); }},
     {"service", [](Driver&, const Words& words) { Platform::SetCondition(words[1], words[2]); }},
     {"expect", [](Driver& driver, const Words& words) { driver.Expect(words.Unquoted(1)); }},
 };

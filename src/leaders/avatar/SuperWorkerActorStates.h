@@ -17,6 +17,9 @@ private:
     void Update() override;
 };
 
+/// Silent, and deaf to taps, for as long as it is left in place.
+class SuperWorkerActorNotificationState final : public SuperWorkerActorBaseState {};
+
 /// The folded bubble, which waits for a tap.
 class SuperWorkerActorShortSpeechState final : public SuperWorkerActorBaseState {
 public:

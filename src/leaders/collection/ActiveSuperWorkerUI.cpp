@@ -30,6 +30,9 @@ void ActiveSuperWorkerAssignedStateUI::Describe(Engine::Fields& fields) {
     fields("infoButton", infoButton);
     fields("backgroundInfoButton", backgroundInfoButton);
     fields("upgradeButton", upgradeButton);
+    fields.Action("UnassignWorker", this, [](auto* panel) {
+        GameSession::Current()->SuperWorkerManager().RemoveFromCurrentHangar(panel->workerInfo->Id());
+    });
 }
 
 void ActiveSuperWorkerAssignedStateUI::OnCreate() {

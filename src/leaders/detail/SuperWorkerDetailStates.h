@@ -36,6 +36,9 @@ private:
     bool OffersUpgrade(const ISuperWorkerInfo& info) const override { return !info.IsMaxLevel(); }
 };
 
+using SuperWorkerDetailAssignedState = SuperWorkerDetailUnlockedState;
+using SuperWorkerDetailUnassignedState = SuperWorkerDetailUnlockedState;
+
 /// The button appears with the last card that unlocking needs.
 class SuperWorkerDetailLockedState final : public SuperWorkerDetailState {
 private:

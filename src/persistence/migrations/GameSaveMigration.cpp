@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "foundation/ScopedFlag.h"
 #include "persistence/GameSaveModel.h"
+#include "persistence/SaveRepair.h"
 #include "persistence/migrations/GameSaveMigrator.h"
 
 namespace {
@@ -27,6 +28,7 @@ void RunSteps(GameSaveModel& gameSave) {
         throw MigrationAbortAndWipeSaveException(gameSave.VersionProperty(), oldestSupported,
                                                  "Support for versions prior to 1.12.0 was deprecated");
     }
+    SaveRepair::BoundCounts(gameSave);
     const ScopedFlag inProgress(isMigrationInProgress);
     for (const auto& [order, step] : StepsInOrder()) {
         step.Migrate(gameSave);

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr std::string_view WorkerItemClass = "WorkerCatalogItem";
+/// Items are made one by one, so a damaged count must not be followed to its end.
+constexpr int MaxItemsAtOnce = 1000;
 
 /// The retired item ids, each with its successor if it has one.
 const std::map<std::string_view, std::string_view> RetiredItems{
@@ -53,7 +55,7 @@ std::vector<Inventory::Instance> Extract(Inventory& inventory, Predicate matches
 
 /// As many fresh items of an id as the old instance stood for.
 void AddInPlaceOf(const ItemInstance& old, std::string_view itemId, Inventory& inventory) {
-    inventory.Add(std::vector(std::max(old.remainingUses, 1u), std::string(itemId)));
+    inventory.Add(std::vector(std::clamp<std::size_t>(old.remainingUses, 1, MaxItemsAtOnce), std::string(itemId)));
 }
 
 void ReplaceRetiredItems(Inventory& inventory) {
@@ -110,7 +112,8 @@ void InventoryMigration::GrantLaunchChests(GameSaveModel& gameSave) {
     constexpr int LaunchesPerChest = 15;
 
     Inventory inventory = WorkingInventory(gameSave);
-    for (int chest = 0; chest < gameSave.gameSessionModel.totalRocketsLaunched / LaunchesPerChest; ++chest) {
+    const int chests = std::min(gameSave.gameSessionModel.totalRocketsLaunched / LaunchesPerChest, MaxItemsAtOnce);
+    for (int chest = 0; chest < chests; ++chest) {
         inventory.Add(LootBoxCatalog::Instance().GenerateLootBox("launch_chest_01"), 1);
     }
 }

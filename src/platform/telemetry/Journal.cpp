@@ -27,8 +27,11 @@ struct Journal::File {
     std::optional<std::size_t> size;
 };
 
-Journal::Journal(std::string_view name)
-    : file(std::make_shared<File>(Engine::Application::DataFolder() / "Telemetry" / (std::string(name) + ".jsonl"))) {}
+std::filesystem::path Journal::PathOf(std::string_view name) {
+    return Engine::Application::DataFolder() / "Telemetry" / (std::string(name) + ".jsonl");
+}
+
+Journal::Journal(std::string_view name) : file(std::make_shared<File>(PathOf(name))) {}
 
 void Journal::Write(std::string call, const Data::Map& facts) const {
     if (!Platform::IsWorking("telemetry")) {

@@ -10,6 +10,8 @@ class Journal {
 public:
     static constexpr std::size_t MaxBytes = 512 << 10;
 
+    static std::filesystem::path PathOf(std::string_view name);
+
     explicit Journal(std::string_view name);
 
     /// Adds {"time": ..., "call": ..., ...facts}.

@@ -10,6 +10,7 @@ void FirebasePushNotification::Initialize() {
     if (firebase.Available()) {
         DoInitialize();
     } else {
+        firebase.OnFirebaseDependenciesResult.RemoveAll(this);
         firebase.OnFirebaseDependenciesResult.Add(this, &FirebasePushNotification::DoInitialize);
     }
 }

@@ -4,6 +4,7 @@
 #include "inventory/Inventory.h"
 #include "leaders/SuperWorker.h"
 #include "leaders/SuperWorkerManager.h"
+#include "leaders/SuperWorkerView.h"
 #include "missions/objectives/ObjectiveStateEnum.h"
 #include "persistence/GameSessionModel.h"
 #include "production/Player.h"
@@ -30,7 +31,7 @@ void PlayerLeadersInventory() {
                 {"total_assigned_leaders",
                  count([](const SuperWorker* leader) { return leader->CurrentHangar() != HangarId::Invalid; })},
                 {"total_obtainable_leaders", count([](const SuperWorker* leader) {
-                     return leader->Planet() <= GameSession::Current()->HighestHangar();
+                     return !SuperWorkerView::IsUnavailable(*leader);
                  })},
                 {"total_collected_cards", Statistics().SuperWorkerCardsObtained()},
                 {"total_ready_to_level_up", count([](const SuperWorker* leader) {

@@ -1,0 +1,122 @@
+#include "app/SpaceCenterSession.h"
+#include "engine/core/Worker.h"
+#include "engine/system/Application.h"
+#include "engine/system/Files.h"
+#include "inventory/ItemInstance.h"
+#include "persistence/GameSaveFile.h"
+#include "persistence/Persistence.h"
+#include "persistence/PersistenceFileManager.h"
+#include "platform/Platform.h"
+#include "support/GameTest.h"
+#include "support/SaveMutator.h"
+
+namespace {
+
+unsigned Setting(const char* variable, unsigned fallback) {
+    const char* const text = std::getenv(variable);
+    return text ? static_cast<unsigned>(std::stoul(text)) : fallback;
+}
+
+/// SAVE_MUTATIONS=10000 is the long form. FIRST_MUTATION starts at another case, such as one that has failed.
+class DamagedSaves : public GameTest {
+protected:
+    DamagedSaves() {
+        // Whether an error is acceptable is decided for each case.
+        ExpectError("");
+        Engine::Log::Error("Damaged saves follow.");
+        Engine::Log::OnMessage().Add(this, [this](const Engine::Log::Message& message) {
+            // With a launch count that is too low for its hangars, the balance says so and changes tables by itself.
+            const bool isRecovery = message.text.find("IsTutorial=True") != std::string::npos;
+            if (message.level == Engine::Log::Level::Exception && !isRecovery) {
+                exceptions.insert(message.text);
+            }
+        });
+        Platform::SetCondition("games", "off");
+        for (const char* name : {"AfterTutorial", "LateGame", "ReadyToLaunch", "NineMissionsClaimed", "Version1.12"}) {
+            // Written out again, so that every key is there to be damaged.
+            samples.push_back(Engine::Data::FromJson(SampleSave(name)->ToJson()));
+        }
+    }
+
+    ~DamagedSaves() override { Engine::Log::OnMessage().RemoveAll(this); }
+
+    /// Runs the check on one in so many of the cases, each time with nothing but a damaged save in the save folder.
+    void ForEachCase(unsigned oneIn, const std::function<void()>& check) {
+        const unsigned first = Setting("FIRST_MUTATION", 0);
+        const unsigned count = std::max(Setting("SAVE_MUTATIONS", 400) / oneIn, 1u);
+        for (unsigned seed = first; seed < first + count; ++seed) {
+            SaveMutator mutator(seed);
+            damaged = mutator.Mutate(samples[seed % samples.size()]);
+            SCOPED_TRACE(fmt::format("Case {}:{}", seed, mutator.Report()));
+
+            Engine::Worker::Drain();
+            std::filesystem::remove_all(PersistenceFileManager::DefaultDirectory());
+            Engine::Files().CreateFolders(PersistenceFileManager::DefaultDirectory());
+            Engine::Files().Write(PersistenceFileManager::GetFullPath(Persistence::TargetPath()), damaged);
+            exceptions.clear();
+            check();
+        }
+    }
+
+    static std::optional<std::string> Backup() {
+        Engine::Worker::Drain();
+        return Engine::Files().Read(PersistenceFileManager::GetFullPath(Persistence::TargetPath() + ".unreadable-1"));
+    }
+
+    std::vector<Engine::Data> samples;
+    std::string damaged;
+    std::set<std::string> exceptions;
+};
+
+TEST_F(DamagedSaves, EachLoadsOrIsKeptAside) {
+    ForEachCase(1, [this] {
+        if (const auto save = PersistenceFileManager::Load(Persistence::TargetPath(), false).document) {
+            EXPECT_NO_THROW(save->Clone()) << "What was loaded could not be saved and loaded again.";
+        } else {
+            EXPECT_TRUE(Backup() == damaged);
+        }
+    });
+}
+
+TEST_F(DamagedSaves, EachLeadsToAWorkingHangar) {
+    ForEachCase(30, [this] {
+        EXPECT_NO_THROW({
+            Boot();
+            EnterHangar();
+            Play(0.5f);
+            EXPECT_TRUE(SpaceCenterSession::Current());
+        });
+        if (!Backup()) {
+            EXPECT_EQ(exceptions, std::set<std::string>());
+        }
+        Engine::Application::Shutdown();
+        Platform::UseLocalServices();
+    });
+}
+
+TEST_F(DamagedSaves, ImpossibleValuesCostNoOtherProgress) {
+    const auto save = SampleSave("LateGame");
+    GameInfoModel& hangar = save->Model().GetGameInfo(save->Model().gameSessionModel.currentHangar);
+    hangar.level = 0;
+    hangar.floors[1].floorNumber = -7;
+    hangar.elevator.level = -1;
+    auto& items = save->Model().playerModel.inventory.inventory;
+    items[0]->customProperties.Set("Level", 99);
+    items[1]->itemId = "super_worker_of_another_version";
+    items.push_back(items[0]);
+
+    Boot(save);
+    EnterHangar();
+    EXPECT_EQ(exceptions, std::set<std::string>());
+    EXPECT_EQ(Session().TotalRocketsLaunched(), 300);
+}
+
+TEST_F(DamagedSaves, OneOnWhichNoSessionCanBeBuiltIsKeptAside) {
+    const auto save = SampleSave("LateGame");
+    save->Model().playerModel.inventory.inventory[0]->customProperties.Set("Level", std::string("high"));
+    Boot(save);
+    EXPECT_EQ(Session().TotalRocketsLaunched(), 0);
+    EXPECT_EQ(Engine::FromJson<GameSaveFile>(Backup().value()).Model().gameSessionModel.totalRocketsLaunched, 300);
+}
+
+} // namespace
