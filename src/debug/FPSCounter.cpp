@@ -6,6 +6,8 @@
 #include "engine/text/Label.h"
 #include "gamedata/colors/ColorPresets.h"
 
+namespace Kestrune::DebugUtils {
+
 ENGINE_REGISTER(FPSCounter);
 
 void FPSCounter::Show() {
@@ -50,3 +52,5 @@ Engine::Routine FPSCounter::Measure() {
         co_await Engine::RealSeconds(frequency);
     }
 }
+
+} // namespace Kestrune::DebugUtils

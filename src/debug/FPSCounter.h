@@ -7,6 +7,8 @@ namespace Engine {
 class Label;
 }
 
+namespace Kestrune::DebugUtils {
+
 /// A small window with the frame rate, which can be dragged out of the way.
 class FPSCounter final : public Engine::Component, public Engine::DragHandler {
 public:
@@ -34,3 +36,5 @@ private:
     float accum = 0;
     int frames = 0;
 };
+
+} // namespace Kestrune::DebugUtils

@@ -134,7 +134,7 @@ void AddSaveOptions(DebugOptions& options) {
         options.AddButton("LoadState" + number, [name] { LoadState(name); });
     }
     options.AddButton("ClearPlayerPrefs", ClearPlayerPrefs);
-    options.AddButton("ShowFPS", FPSCounter::Show);
+    options.AddButton("ShowFPS", Kestrune::DebugUtils::FPSCounter::Show);
     options.AddButton("SaveGame", [] { GameSession::Current()->Save(true); });
     options.AddButton("ForceCrash", ForceCrash);
     AddAccountOptions(options);

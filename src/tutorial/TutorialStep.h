@@ -38,7 +38,7 @@ protected:
     using CompanionAction = std::function<void(TutorialCompanion&)>;
 
     /// How long a timed bubble stays.
-    static constexpr float VexilShowTime = 10;
+    static constexpr float VEXIL_SHOW_TIME = 10;
 
     virtual void OnSkip();
     /// Runs only when the step has ended, so the game is still there; otherwise what it changed dies with it.

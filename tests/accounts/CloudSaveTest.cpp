@@ -7,6 +7,7 @@
 #include "engine/system/Gzip.h"
 #include "persistence/Persistence.h"
 #include "platform/accounts/local/LocalCloudStorage.h"
+#include "support/FlakyDisk.h"
 
 namespace {
 
@@ -179,6 +180,22 @@ TEST_F(CloudSave, FailedUploadLeavesAWholeSaveOnBothSides) {
     }
     SaveNow(20);
     EXPECT_EQ(RocketsInCloud(), 20);
+}
+
+TEST_F(CloudSave, CloudDiskThatFailsAtAnyPointOfAnUploadKeepsAWholeSave) {
+    FlakyDisk disk(Engine::Application::CloudFolder() / "Storage");
+    Boot(SaveWith(4));
+    Settle();
+    SaveNow(4);
+    int changes = 0;
+    for (; RocketsInCloud() == 4 && changes < 10; ++changes) {
+        disk.FailAfter(changes, std::errc::io_error);
+        SaveNow(5);
+        disk.CutPower(true);
+        EXPECT_EQ(RocketsOnDisk(), 5);
+    }
+    EXPECT_GT(changes, 2);
+    EXPECT_EQ(RocketsInCloud(), 5);
 }
 
 TEST_F(CloudSave, CheckThatGotNoAnswerIsRepeated) {

@@ -219,6 +219,7 @@ TEST_F(Debug, ConsoleIsOnlyThereUnderTheFlagAndKeepsItsKeysFromTheGame) {
 }
 
 TEST_F(Debug, FrameRateIsMeasuredWhileTheGameStandsStill) {
+    using Kestrune::DebugUtils::FPSCounter;
     Engine::Time::SetScale(0);
     Press("ShowFPS");
     Press("ShowFPS");

@@ -3,7 +3,9 @@
 #include "engine/core/Worker.h"
 #include "persistence/PersistenceFileManager.h"
 
-FlakyDisk::FlakyDisk() : root(PersistenceFileManager::DefaultDirectory().lexically_normal()) {
+FlakyDisk::FlakyDisk() : FlakyDisk(PersistenceFileManager::DefaultDirectory()) {}
+
+FlakyDisk::FlakyDisk(const Path& folder) : root(folder.lexically_normal()) {
     Engine::Worker::Drain();
     Engine::ReplaceFiles(this);
 }

@@ -9,6 +9,8 @@
 class FlakyDisk final : public Engine::FileSystem {
 public:
     FlakyDisk();
+    /// In place of some other folder.
+    explicit FlakyDisk(const Path& folder);
     ~FlakyDisk() override;
 
     /// After so many more changes to the disk, that one and all later ones fail. A failing write leaves half its bytes.

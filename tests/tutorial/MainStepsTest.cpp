@@ -1,6 +1,10 @@
+#include "engine/system/Device.h"
 #include "gamedata/balance/BalanceDatabase.h"
 #include "missions/results/EndGameUI.h"
 #include "production/areas/BaseWorkArea.h"
+#include "rewards/idle/IdleRewardUI.h"
+#include "services/remote/RemoteSettings.h"
+#include "store/purchases/IAPManager.h"
 #include "tutorial/TutorialTest.h"
 
 namespace {
@@ -17,6 +21,38 @@ protected:
             FollowTutorial();
         }
         ASSERT_TRUE(IsRunning(step));
+    }
+
+    /// A game on Earth that has come as far as the step.
+    static void BootAt(TutorialStepId step, int rockets, int substep = 0) {
+        const auto save = QuietSave();
+        GameSessionModel& model = save->Model().gameSessionModel;
+        model.tutorial.SequenceOf(Main) = {Main, static_cast<int>(step) - 1, substep};
+        model.totalRocketsLaunched = rockets;
+        model.availableHangars = {HangarId::FirstHangar};
+        model.currentHangar = HangarId::FirstHangar;
+        Boot(save);
+        Play(1);
+    }
+
+    /// Whatever the companion has to say over them.
+    static void TapThroughResults() {
+        for (int taps = 0; taps < 60 && Session().EndGameUI()->IsOpen(); ++taps) {
+            Play(0.7f);
+            const Engine::Vec2 middle = Engine::Vec2(Engine::Screen::Size()) / 2.0f;
+            Engine::Input::FeedPointerDown(middle);
+            Step();
+            Engine::Input::FeedPointerUp(middle);
+            Step();
+        }
+        ASSERT_FALSE(Session().EndGameUI()->IsOpen());
+    }
+
+    static void ExpectToReachTheMoon() {
+        for (int rounds = 0; rounds < 30 && Tutorial().InProgress(Main); ++rounds) {
+            FollowTutorial();
+        }
+        EXPECT_EQ(Session().CurrentHangar(), HangarId(0, 1));
     }
 };
 
@@ -50,6 +86,53 @@ TEST_F(MainSteps, ACrashInTheFirstLaunchCountsItOnceAndShowsNoResults) {
     EXPECT_TRUE(IsRunning(FirstPlanetProgress));
     EXPECT_FALSE(Session().EndGameUI()->IsOpen());
     EXPECT_EQ(Session().TotalRocketsLaunched(), 1);
+}
+
+TEST_F(MainSteps, ResultsCollectedAfterARestartLeaveTheHudOnScreen) {
+    BootAt(OneMoreLaunch, 3);
+    Launch();
+    AwaitResults();
+    Restart();
+    TapThroughResults();
+    EXPECT_TRUE(IsRunning(UseBattery));
+    EXPECT_TRUE(Stage::Tabs().IsActiveInHierarchy());
+}
+
+TEST_F(MainSteps, AnAbsenceDuringTheLastResultsIsPaidBeforeTheMapOpens) {
+    BootAt(NewPlanetUnlock, 3);
+    Launch();
+    AwaitResults();
+    Stage::Hud().IdleRewardUI()->Open(Number(100), 2, 4, 7200);
+    TapThroughResults();
+    Play(6);
+    EXPECT_FALSE(Stage::Map().IsOpen());
+    Tap(*Stage::Hud().IdleRewardUI()->Object().Find("//Collect"));
+    ExpectToReachTheMoon();
+}
+
+TEST_F(MainSteps, APlayerWhoStraysIntoTheShopIsLedBackToTheMoon) {
+    BootAt(NewPlanetUnlock, 4, 1);
+    Session().IAPManager()->Open(IAPCategories::HardCurrency);
+    Play(1);
+    ASSERT_FALSE(Stage::Map().IsOpen());
+    ExpectToReachTheMoon();
+}
+
+TEST_F(MainSteps, TheMoonIsNotOfferedBeforeItCanBeBought) {
+    BootAt(NewPlanetUnlock, 2);
+    Launch();
+    AwaitResults();
+    TapThroughResults();
+    Play(2);
+    EXPECT_FALSE(Stage::Map().IsOpen());
+}
+
+TEST_F(MainSteps, SkippedPurchasesLeaveAHangarThatWorks) {
+    Boot();
+    RemoteSettings::Tutorial::TutorialSettings.Refresh(R"({"entries": [{"step": "1", "skip": true},
+        {"step": "2", "skip": true}, {"step": "3", "skip": true}, {"step": "4", "skip": true}]})");
+    PlayInto(TutorialStepId::BuyPayload);
+    EXPECT_TRUE(PlayUntil([] { return Stage::BuildRatio() > 0; }, 60));
 }
 
 } // namespace

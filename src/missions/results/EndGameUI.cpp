@@ -189,6 +189,9 @@ void EndGameUI::GoToNextMission() {
     PlaySound(&SoundEffectsManager::ClosePopup);
     if (endMission) {
         SpaceCenterSession::Current()->Mission()->EndMission();
+    } else {
+        // The new mission, which brings back what the chest has hidden, began before the restart's results.
+        GameSession::Current()->PersistentUI()->EnableAll();
     }
     SetActive(false);
 }

@@ -16,11 +16,11 @@ ENGINE_REGISTER(TutorialCompanionSmall);
 namespace {
 
 /// The companion has flown in by then.
-constexpr float InitialDelay = 1.2f;
+constexpr float INITIAL_DELAY = 1.2f;
 /// Keeps a double tap from turning a page unread.
-constexpr float DefaultClickDelay = 0.5f;
-constexpr char PageBreak = '\f';
-constexpr std::string_view EscapedPageBreak = "\\f";
+constexpr float DEFAULT_CLICK_DELAY = 0.5f;
+constexpr char PAGE_BREAK = '\f';
+constexpr std::string_view ESCAPED_PAGE_BREAK = "\\f";
 
 } // namespace
 
@@ -34,11 +34,11 @@ void BaseTutorialCompanion::Panel::Describe(Engine::Fields& fields) {
 
 std::vector<std::string> BaseTutorialCompanion::PagesOf(std::string_view term) {
     std::string text = Engine::Localization::Translate(term);
-    for (std::size_t at = 0; (at = text.find(EscapedPageBreak, at)) != std::string::npos;) {
-        text.replace(at, EscapedPageBreak.size(), 1, PageBreak);
+    for (std::size_t at = 0; (at = text.find(ESCAPED_PAGE_BREAK, at)) != std::string::npos;) {
+        text.replace(at, ESCAPED_PAGE_BREAK.size(), 1, PAGE_BREAK);
     }
     std::vector<std::string> pages;
-    for (const auto page : std::views::split(text, PageBreak)) {
+    for (const auto page : std::views::split(text, PAGE_BREAK)) {
         if (!page.empty()) {
             pages.emplace_back(page.begin(), page.end());
         }
@@ -68,7 +68,7 @@ void BaseTutorialCompanion::OnClickContinue() {
 
 void BaseTutorialCompanion::EvaluateNextSpeech() {
     showTextRoutine.Stop();
-    acceptsClicksAfter = Engine::Time::Now() + (isTyping ? DefaultClickDelay : 0);
+    acceptsClicksAfter = Engine::Time::Now() + (isTyping ? DEFAULT_CLICK_DELAY : 0);
     if (isTyping) {
         OnTypewriterComplete();
         return;
@@ -92,7 +92,7 @@ Engine::Routine BaseTutorialCompanion::Type(std::size_t speechIndex) {
     OnTypewriterStart(speechIndex);
 
     if (speechIndex == 0) {
-        co_await Engine::Seconds(InitialDelay);
+        co_await Engine::Seconds(INITIAL_DELAY);
     }
     for (int shown = 1; shown <= text.CharacterCount(); ++shown) {
         text.SetVisibleCharacters(shown);

@@ -38,7 +38,7 @@ void TutorialCompanion::SetSortingOrder(CanvasId canvasId) {
 }
 
 void TutorialCompanion::ShowBig(std::string_view speechTerm, Callback endCallback, bool callOnRemoteSkip) {
-    ShowBig(DefaultNameTerm, speechTerm, std::move(endCallback), callOnRemoteSkip);
+    ShowBig(COMPANION_DEFAULT_NAME_TERM, speechTerm, std::move(endCallback), callOnRemoteSkip);
 }
 
 void TutorialCompanion::ShowBig(std::string_view titleTerm, std::string_view speechTerm, Callback endCallback,

@@ -12,7 +12,7 @@ class TutorialCompanion final : public Engine::Component {
 public:
     using Callback = std::function<void()>;
 
-    static constexpr std::string_view DefaultNameTerm = "Main/tutorial_companion_name_02";
+    static constexpr std::string_view COMPANION_DEFAULT_NAME_TERM = "Main/tutorial_companion_name_02";
 
     /// Raised after the end callback of a speech that was read to its end.
     Engine::Event<> OnSpeechRead;

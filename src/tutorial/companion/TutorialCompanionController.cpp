@@ -23,6 +23,10 @@ Engine::Ref<TutorialCompanion> TutorialCompanionController::TryGetInstance(Tutor
     return companion;
 }
 
+Engine::Ref<TutorialCompanion> TutorialCompanionController::TryGetOwnedInstance(const TutorialStep& caller) const {
+    return owner == caller.StepId() ? companion : nullptr;
+}
+
 void TutorialCompanionController::ScheduleExecution(TutorialStep& caller, Action action, bool holdInstance) {
     if (!TryGetInstance(caller)) {
         executionQueue.push_back({caller, std::move(action), holdInstance});
@@ -39,7 +43,7 @@ void TutorialCompanionController::UnscheduleExecution(const TutorialStep& caller
 }
 
 void TutorialCompanionController::FreeInstance(const TutorialStep& caller) {
-    if (owner == caller.StepId()) {
+    if (TryGetOwnedInstance(caller)) {
         owner.reset();
     }
     if (!InUse()) {

@@ -20,6 +20,8 @@ public:
 
     /// Null, with a warning, while a step of another id is using it.
     Engine::Ref<TutorialCompanion> TryGetInstance(TutorialStep& caller);
+    /// Null unless the step holds it already.
+    Engine::Ref<TutorialCompanion> TryGetOwnedInstance(const TutorialStep& caller) const;
     /// Runs the action now, or when the companion is free. With `holdInstance` the caller keeps it afterwards.
     void ScheduleExecution(TutorialStep& caller, Action action, bool holdInstance);
     /// Withdraws all that the step has queued.

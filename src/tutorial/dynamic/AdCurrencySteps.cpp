@@ -55,7 +55,7 @@ private:
         adShardsGlow->SetSiblingIndex(Counter().SiblingIndex());
         listen.Once(Mission().OnStartRocketLaunch, [this] { End(); });
         companion.SetSortingOrder(CanvasId::SceneTransitions);
-        companion.ShowSmallTimed(CompanionAnchor::TopRight, Speech(), VexilShowTime, [this] { End(); });
+        companion.ShowSmallTimed(CompanionAnchor::TopRight, Speech(), VEXIL_SHOW_TIME, [this] { End(); });
     }
 
     void OnLeave() override {

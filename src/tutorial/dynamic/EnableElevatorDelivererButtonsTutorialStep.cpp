@@ -9,7 +9,7 @@ using namespace Stage;
 /// Keeps a new player's eye on the platform: the level buttons of the elevator and the deliverers stay away until
 /// some area has reached level 10.
 class EnableElevatorDelivererButtonsTutorialStep final : public SpaceCenterTutorialStep {
-    static constexpr int TargetWorkAreaLevel = 10;
+    static constexpr int TARGET_WORK_AREA_LEVEL = 10;
 
     TutorialStepId StepId() const override { return TutorialStepId::EnableElevatorDelivererButtons; }
     void OnSkipInSpaceCenter() override { targetLevel = 1; }
@@ -44,7 +44,7 @@ class EnableElevatorDelivererButtonsTutorialStep final : public SpaceCenterTutor
         }
     }
 
-    int targetLevel = TargetWorkAreaLevel;
+    int targetLevel = TARGET_WORK_AREA_LEVEL;
 };
 
 ENGINE_REGISTER(EnableElevatorDelivererButtonsTutorialStep);

@@ -15,9 +15,9 @@ using namespace Stage;
 /// Invites the player to connect Facebook: once after the main tutorial, and then at every fourth launch, four times
 /// in all. The count is kept on the device, not in the save.
 class FacebookInviteTutorialStep final : public SpaceCenterTutorialStep {
-    static constexpr std::string_view PlayerPrefsKey = "FacebookTutorialRequests";
-    static constexpr int RocketsInterval = 4;
-    static constexpr int MaxRequests = 3;
+    static constexpr std::string_view PLAYER_PREFS_KEY = "FacebookTutorialRequests";
+    static constexpr int ROCKETS_INTERVAl = 4;
+    static constexpr int MAX_REQUESTS = 3;
 
     TutorialStepId StepId() const override { return TutorialStepId::FacebookInvite; }
     int RequiredRockets() const override { return 4; }
@@ -26,7 +26,7 @@ class FacebookInviteTutorialStep final : public SpaceCenterTutorialStep {
 
     void OnStartInSpaceCenter() override {
         if (RocketsLaunched() == RequiredRockets()) {
-            Engine::Preferences::SetInt(PlayerPrefsKey, 0);
+            Engine::Preferences::SetInt(PLAYER_PREFS_KEY, 0);
         }
         // Not in this visit to a hangar, which may be the one that the main tutorial is about to lead away from.
         listen.Once(Session().OnSpaceCenterInitialized,
@@ -47,16 +47,16 @@ class FacebookInviteTutorialStep final : public SpaceCenterTutorialStep {
         if (IsGuiding<ResourceMissionTutorialStep>() || IsGuiding<UpgradeLeaderTutorialStep>()) {
             return;
         }
-        const int requests = Engine::Preferences::GetInt(PlayerPrefsKey);
-        if (requests > MaxRequests || IsFacebookConnected()) {
+        const int requests = Engine::Preferences::GetInt(PLAYER_PREFS_KEY);
+        if (requests > MAX_REQUESTS || IsFacebookConnected()) {
             End();
-        } else if (requests == 0 || (RocketsLaunched() - RequiredRockets()) % RocketsInterval == 0) {
+        } else if (requests == 0 || (RocketsLaunched() - RequiredRockets()) % ROCKETS_INTERVAl == 0) {
             if (!facebookLoginPopup) {
                 facebookLoginPopup =
                     facebookLoginPopupTemplate.Instantiate(Hud().PopupsContainer(), Engine::Start::Inactive);
             }
             facebookLoginPopup->Open();
-            Engine::Preferences::SetInt(PlayerPrefsKey, requests + 1);
+            Engine::Preferences::SetInt(PLAYER_PREFS_KEY, requests + 1);
         }
     }
 

@@ -21,7 +21,7 @@ using namespace Stage;
 namespace {
 
 /// A feature is introduced once the rocket is this far, so that it does not crowd the start of a mission.
-constexpr float BuildGoalPercentage = 0.3f;
+constexpr float BUILD_GOAL_PERCENTAGE = 0.3f;
 
 bool IsMainStepComplete(TutorialStepId step) {
     return Session().Tutorial()->IsStepComplete(TutorialSequenceId::Main, step);
@@ -44,7 +44,7 @@ protected:
     virtual Engine::Event<>& OnCenterOpen() const = 0;
 
     virtual bool ShouldStartStep() const {
-        return IsAt(ObjectiveStateEnum::RocketLaunchObjectiveState) || BuildRatio() > BuildGoalPercentage;
+        return IsAt(ObjectiveStateEnum::RocketLaunchObjectiveState) || BuildRatio() > BUILD_GOAL_PERCENTAGE;
     }
 
     void OnStartInAnySpaceCenterAndAnyLaunch() override { Tab().SetLocked(true); }
@@ -63,7 +63,7 @@ private:
         animator = Tab().Object().Add<Engine::Animator>();
         animator->SetController(wiggleAnimatorController);
         BorrowCompanion([this](TutorialCompanion& companion) {
-            companion.ShowSmallTimed(CompanionAnchor::BotRight, hintTerm, VexilShowTime);
+            companion.ShowSmallTimed(CompanionAnchor::BotRight, hintTerm, VEXIL_SHOW_TIME);
         });
     }
 
@@ -153,7 +153,7 @@ class GearOfFortuneTutorialStep final : public SpaceCenterTutorialStep {
 
     Engine::Routine InviteWhenDue() {
         co_await Engine::Until([this] {
-            return BuildRatio() > BuildGoalPercentage && IsMainStepComplete(TutorialStepId::UseBattery) &&
+            return BuildRatio() > BUILD_GOAL_PERCENTAGE && IsMainStepComplete(TutorialStepId::UseBattery) &&
                    IsGoodMoment() && IsCompanionFree();
         });
         Badge().SetActive(true);

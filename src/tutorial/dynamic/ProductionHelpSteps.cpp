@@ -12,7 +12,7 @@ using namespace Stage;
 
 namespace {
 
-constexpr float CheckInterval = 1;
+constexpr float CHECK_INTERVAL = 1;
 
 bool IsBottleneck(const BaseWorkArea& area) {
     return WorkAreaUIBottleneckIndicator::IsShownOver(area);
@@ -31,10 +31,10 @@ Engine::Ref<BaseWorkArea> Bottleneck() {
 /// While the player has only one hangar, wiggles the button of the bottleneck or, without one, those of the floors
 /// that have been worth many upgrades for a while.
 class HelpWithCoreLoopTutorialStep final : public SpaceCenterTutorialStep {
-    static constexpr int UpgradeCountThreshold = 10;
-    static constexpr float SecondsToNotify = 5;
-    static constexpr std::string_view AnimateWiggle = "UpgradeUIWiggle";
-    static constexpr std::string_view AnimateIdle = "UpgradeUIIdle";
+    static constexpr int UPGRADE_COUNT_THRESHOLD = 10;
+    static constexpr float SECONDS_TO_NOTIFY = 5;
+    static constexpr std::string_view ANIMATE_WIGGLE = "UpgradeUIWiggle";
+    static constexpr std::string_view ANIMATE_IDLE = "UpgradeUIIdle";
 
     TutorialStepId StepId() const override { return TutorialStepId::HelpWithCoreLoop; }
 
@@ -65,7 +65,7 @@ class HelpWithCoreLoopTutorialStep final : public SpaceCenterTutorialStep {
     Engine::Routine Watch() {
         while (true) {
             Evaluate();
-            co_await Engine::Seconds(CheckInterval);
+            co_await Engine::Seconds(CHECK_INTERVAL);
         }
     }
 
@@ -84,12 +84,12 @@ class HelpWithCoreLoopTutorialStep final : public SpaceCenterTutorialStep {
         if (area.Workstation() != Workstation::Platform || area.IsLocked()) {
             return false;
         }
-        if (area.MaxUpgradeAmount() < UpgradeCountThreshold) {
+        if (area.MaxUpgradeAmount() < UPGRADE_COUNT_THRESHOLD) {
             worthUpgradingSince.erase(area.FloorNumber());
             return false;
         }
         const double since = worthUpgradingSince.try_emplace(area.FloorNumber(), Engine::Time::Now()).first->second;
-        return Engine::Time::Now() - since >= SecondsToNotify;
+        return Engine::Time::Now() - since >= SECONDS_TO_NOTIFY;
     }
 
     void SetWiggling(const BaseWorkArea& area, bool wiggles) const {
@@ -99,7 +99,7 @@ class HelpWithCoreLoopTutorialStep final : public SpaceCenterTutorialStep {
             animator = element->Object().Add<Engine::Animator>();
             animator->SetController(upgradeButtonAnimatorController);
         }
-        if (const auto state = wiggles ? AnimateWiggle : AnimateIdle; animator && animator->CurrentState() != state) {
+        if (const auto state = wiggles ? ANIMATE_WIGGLE : ANIMATE_IDLE; animator && animator->CurrentState() != state) {
             animator->Play(state);
         }
     }
@@ -118,8 +118,8 @@ class HelpWithCoreLoopTutorialStep final : public SpaceCenterTutorialStep {
 /// Explains bottlenecks, once, to a player who has left one alone for ten seconds.
 class HelpWithBottleneckTutorialStep final : public SpaceCenterTutorialStep {
     /// Whoever has come this far with either link needs no explanation.
-    static constexpr int LevelThreshold = 20;
-    static constexpr int BottleneckSeconds = 10;
+    static constexpr int LEVEL_THRESHOLD = 20;
+    static constexpr int BOTTLENECK_SECONDS = 10;
 
     TutorialStepId StepId() const override { return TutorialStepId::HelpWithBottleneck; }
     int RequiredRockets() const override { return 1; }
@@ -131,7 +131,7 @@ class HelpWithBottleneckTutorialStep final : public SpaceCenterTutorialStep {
 
     Engine::Routine Watch() {
         std::optional<int> secondsLeft;
-        for (auto levels = Levels(); std::ranges::max(Levels()) < LevelThreshold;) {
+        for (auto levels = Levels(); std::ranges::max(Levels()) < LEVEL_THRESHOLD;) {
             if (std::exchange(levels, Levels()) != Levels() || Map().IsOpen()) {
                 secondsLeft.reset();
             }
@@ -142,9 +142,9 @@ class HelpWithBottleneckTutorialStep final : public SpaceCenterTutorialStep {
                     co_return;
                 }
             } else if (!secondsLeft && Bottleneck()) {
-                secondsLeft = BottleneckSeconds;
+                secondsLeft = BOTTLENECK_SECONDS;
             }
-            co_await Engine::Seconds(CheckInterval);
+            co_await Engine::Seconds(CHECK_INTERVAL);
         }
         End();
     }
@@ -157,13 +157,13 @@ protected:
     virtual std::string_view SpeechTerm() const = 0;
 
 private:
-    static constexpr int TriggerTimeOnBottleneck = 30;
-    static constexpr int ShowCount = 2;
+    static constexpr int TRIGGER_TIME_ON_BOTTLENECK = 30;
+    static constexpr int SHOW_COUNT = 2;
 
     int RequiredRockets() const override { return 2; }
     void OnStartInSpaceCenter() override { WatchOrEnd(); }
 
-    bool IsDone() const { return Substep() >= ShowCount || Hangar().Id() > HangarId::FirstHangar; }
+    bool IsDone() const { return Substep() >= SHOW_COUNT || Hangar().Id() > HangarId::FirstHangar; }
 
     void WatchOrEnd() {
         if (IsDone()) {
@@ -174,9 +174,9 @@ private:
     }
 
     Engine::Routine Watch() {
-        for (int checks = 0; checks < TriggerTimeOnBottleneck;) {
+        for (int checks = 0; checks < TRIGGER_TIME_ON_BOTTLENECK;) {
             checks = IsBottleneck(WorkArea()) ? checks + 1 : 0;
-            co_await Engine::Seconds(CheckInterval);
+            co_await Engine::Seconds(CHECK_INTERVAL);
         }
         BorrowCompanion([this](TutorialCompanion& companion) {
             if (IsDone()) {
@@ -184,7 +184,8 @@ private:
                 return;
             }
             SetSubstep(Substep() + 1);
-            companion.ShowSmallTimed(CompanionAnchor::MidRight, SpeechTerm(), VexilShowTime, [this] { WatchOrEnd(); });
+            companion.ShowSmallTimed(CompanionAnchor::MidRight, SpeechTerm(), VEXIL_SHOW_TIME,
+                                     [this] { WatchOrEnd(); });
         });
     }
 };

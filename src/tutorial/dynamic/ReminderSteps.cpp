@@ -12,8 +12,8 @@ using namespace Stage;
 /// Reminds a player who has kept a battery for two launches without using any. The substep is the launch count at
 /// which the player last used one, or got one while having none.
 class BatteriesUnusedTutorialStep final : public SpaceCenterTutorialStep {
-    static constexpr float TriggerRatio = 0.3f;
-    static constexpr int RocketsWithoutUsingBattery = 2;
+    static constexpr float TRIGGER_RATIO = 0.3f;
+    static constexpr int ROCKETS_WITHOUT_USING_BATTERY = 2;
 
     TutorialStepId StepId() const override { return TutorialStepId::BatteriesUnused; }
     int RequiredRockets() const override { return 5; }
@@ -37,8 +37,8 @@ class BatteriesUnusedTutorialStep final : public SpaceCenterTutorialStep {
     }
 
     bool IsDue() const {
-        return RocketsLaunched() - Substep() >= RocketsWithoutUsingBattery && !Hud().UpgradeUI()->IsOpen() &&
-               !Map().IsOpen() && IsCalm() && HasBattery() && BuildRatio() >= TriggerRatio;
+        return RocketsLaunched() - Substep() >= ROCKETS_WITHOUT_USING_BATTERY && !Hud().UpgradeUI()->IsOpen() &&
+               !Map().IsOpen() && IsCalm() && HasBattery() && BuildRatio() >= TRIGGER_RATIO;
     }
 
     Engine::Routine Watch() {
@@ -55,7 +55,7 @@ class BatteriesUnusedTutorialStep final : public SpaceCenterTutorialStep {
 class ReturnToEarthTutorialStep final : public SpaceCenterTutorialStep {
     static constexpr HangarId Moon{0, 1};
     /// In floors, since every launch adds one.
-    static constexpr int MoonLaunchStreakTrigger = 3;
+    static constexpr int MOON_LAUNCH_STREAK_TRIGGER = 3;
 
     TutorialStepId StepId() const override { return TutorialStepId::ReturnToEarth; }
     int RequiredRockets() const override { return 4; }
@@ -64,7 +64,7 @@ class ReturnToEarthTutorialStep final : public SpaceCenterTutorialStep {
         listen.On(Session().OnRocketLaunched, [this] {
             if (Hangar().Id() != Moon) {
                 End();
-            } else if (Hangar().GameInfo().FloorCount() >= MoonLaunchStreakTrigger) {
+            } else if (Hangar().GameInfo().FloorCount() >= MOON_LAUNCH_STREAK_TRIGGER) {
                 listen.Once(Mission().OnMissionStart, [this] { Suggest(); });
             }
         });

@@ -64,13 +64,13 @@ void ResourceMissionTutorialStep::TryToExplain() {
     // Even with nothing to say, because a step that holds the companion may have locked the screen in its own way.
     BorrowCompanion([this](TutorialCompanion& companion) {
         Tabs().ChallengeCenterButton()->SetLocked(false);
-        if (Substep() >= AfterEndGameUI) {
+        if (Substep() >= AFTER_END_GAME_UI) {
             ShowHandOverChallengeCenter();
             return;
         }
-        SetSubstep(AfterPrizeDisplay);
+        SetSubstep(AFTER_PRIZE_DISPLAY);
         companion.ShowBig("Main/tutorial_resource_mission_01", [this] {
-            SetSubstep(AfterEndGameUI);
+            SetSubstep(AFTER_END_GAME_UI);
             if (Session().EndGameUI()->IsOpen()) {
                 // The loot box gives the back key back when it closes.
                 AfterResults([this] { ShowHandOverChallengeCenter(); });

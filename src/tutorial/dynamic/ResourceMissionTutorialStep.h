@@ -9,10 +9,10 @@ class ResourceMissionTutorialStep final : public SpaceCenterTutorialStep {
 public:
     TutorialStepId StepId() const override { return TutorialStepId::ResourceMission; }
     /// From the companion's explanation on.
-    bool IsActive() const { return Substep() >= AfterPrizeDisplay; }
+    bool IsActive() const { return Substep() >= AFTER_PRIZE_DISPLAY; }
 
 private:
-    enum Progress { Waiting, AfterPrizeDisplay, AfterEndGameUI };
+    enum Progress { WAITING, AFTER_PRIZE_DISPLAY, AFTER_END_GAME_UI };
 
     void Describe(Engine::Fields& fields) override;
     void OnStartInSpaceCenter() override;

@@ -10,7 +10,7 @@ using namespace Stage;
 
 /// Points at the launch button if the second rocket is left standing.
 class HelpLaunchTutorialStep final : public SpaceCenterTutorialStep {
-    static constexpr float LaunchAvailableTime = 10;
+    static constexpr float LAUNCH_AVAILABLE_TIME = 10;
 
     TutorialStepId StepId() const override { return TutorialStepId::HelpLaunch; }
     int RequiredRockets() const override { return 1; }
@@ -28,9 +28,9 @@ class HelpLaunchTutorialStep final : public SpaceCenterTutorialStep {
     Engine::Routine Watch() {
         co_await Engine::Until(
             [] { return IsAt(ObjectiveStateEnum::RocketLaunchObjectiveState) && LaunchButton().Interactable(); });
-        co_await Engine::Seconds(LaunchAvailableTime);
+        co_await Engine::Seconds(LAUNCH_AVAILABLE_TIME);
         BorrowCompanion([this](TutorialCompanion& companion) {
-            companion.ShowSmallTimed(CompanionAnchor::MidRight, "Main/tutorial_help_launch_01", VexilShowTime);
+            companion.ShowSmallTimed(CompanionAnchor::MidRight, "Main/tutorial_help_launch_01", VEXIL_SHOW_TIME);
             tutorialHand->PointAt(LaunchButton());
         });
     }
@@ -40,7 +40,7 @@ class HelpLaunchTutorialStep final : public SpaceCenterTutorialStep {
 
 /// Points at the payload if the second rocket waits for nothing else.
 class HelpWithPayloadTutorialStep final : public SpaceCenterTutorialStep {
-    static constexpr int TimeBeforeShowing = 10;
+    static constexpr int TIME_BEFORE_SHOWING = 10;
 
     TutorialStepId StepId() const override { return TutorialStepId::HelpWithPayload; }
     int RequiredRockets() const override { return 1; }
@@ -57,7 +57,7 @@ class HelpWithPayloadTutorialStep final : public SpaceCenterTutorialStep {
     }
 
     Engine::Routine Watch() {
-        for (int seconds = 0; seconds <= TimeBeforeShowing || Tabs().ActiveTab();) {
+        for (int seconds = 0; seconds <= TIME_BEFORE_SHOWING || Tabs().ActiveTab();) {
             co_await Engine::Seconds(1);
             seconds += BuildRatio() >= 1 ? 1 : 0;
         }

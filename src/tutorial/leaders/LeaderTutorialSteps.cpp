@@ -31,33 +31,33 @@ void LeaderTutorialStep::OnLeave() {
 }
 
 void NewLeaderUnlockedTutorialStep::Describe(Engine::Fields& fields) {
-    fields("endGameUISubstep", chain[EndGame]);
-    fields("clickGhostSubstep", chain[ClickLeaderGhost]);
-    fields("unlockSubstep", chain[UnlockLeader]);
-    fields("assignSubstep", chain[AssignLeader]);
-    fields("boostSubstep", chain[BoostLeader]);
+    fields("endGameUISubstep", chain[END_GAME_UI]);
+    fields("clickGhostSubstep", chain[CLICK_LEADER_GHOST]);
+    fields("unlockSubstep", chain[UNLOCK_LEADER]);
+    fields("assignSubstep", chain[ASSIGN_LEADER]);
+    fields("boostSubstep", chain[BOOST_LEADER]);
 }
 
 void NewLeaderUnlockedTutorialStep::OnStartInSpaceCenter() {
     Hide({HudPart::Multiplier});
-    if (Substep() == UnlockLeader || Substep() == AssignLeader) {
+    if (Substep() == UNLOCK_LEADER || Substep() == ASSIGN_LEADER) {
         // These happen in the collection, which a restart has closed.
         HoldCompanion();
-        StartSubstep(*chain[ClickLeaderGhost], Substep() - 1);
+        StartSubstep(*chain[CLICK_LEADER_GHOST], Substep() - 1);
     } else {
         EvaluateSubstep();
     }
 }
 
 void NewLeaderUnlockedTutorialStep::EvaluateSubstep() {
-    if (Substep() < EndGame || Substep() >= AfterBoostLeader) {
+    if (Substep() < END_GAME_UI || Substep() >= AFTER_BOOST_LEADER) {
         End();
         return;
     }
-    if (Substep() == ClickLeaderGhost) {
+    if (Substep() == CLICK_LEADER_GHOST) {
         BalanceDatabase::Initialize(BalanceDatabase::GenerateDefault());
     }
-    if (Substep() > EndGame) {
+    if (Substep() > END_GAME_UI) {
         HoldCompanion();
     }
     StartSubstep(*chain.at(static_cast<std::size_t>(Substep())), Substep());
@@ -92,13 +92,13 @@ Engine::Routine UpgradeLeaderTutorialStep::Introduce() {
     co_await Engine::Until([this] { return IsCalm() && IsCompanionFree(); });
     Say("Main/tutorial_upgrade_leader_01", [this] {
         ReturnToHangar();
-        StartSubstep(*clickGhostSubstep, ClickLeaderGhost);
+        StartSubstep(*clickGhostSubstep, CLICK_LEADER_GHOST);
     });
 }
 
 void UpgradeLeaderTutorialStep::EvaluateSubstep() {
-    if (Substep() == OpenLeader) {
-        StartSubstep(*upgradeSubstep, OpenLeader);
+    if (Substep() == OPEN_LEADER) {
+        StartSubstep(*upgradeSubstep, OPEN_LEADER);
     } else {
         End();
     }

@@ -28,7 +28,7 @@ public:
     TutorialStepId StepId() const override { return TutorialStepId::NewLeaderUnlocked; }
 
 private:
-    enum Progress { EndGame, ClickLeaderGhost, UnlockLeader, AssignLeader, BoostLeader, AfterBoostLeader };
+    enum Progress { END_GAME_UI, CLICK_LEADER_GHOST, UNLOCK_LEADER, ASSIGN_LEADER, BOOST_LEADER, AFTER_BOOST_LEADER };
 
     void Describe(Engine::Fields& fields) override;
     void OnStartInSpaceCenter() override;
@@ -36,7 +36,7 @@ private:
     void OnLeave() override;
 
     /// In the order of Progress.
-    std::array<Engine::Ref<BaseLeaderObtainedSubstep>, AfterBoostLeader> chain;
+    std::array<Engine::Ref<BaseLeaderObtainedSubstep>, AFTER_BOOST_LEADER> chain;
 };
 
 /// Once the player has skill currency, shows where leaders are upgraded. After a restart it begins anew.
@@ -47,7 +47,7 @@ public:
     bool IsActive() const { return Substep() > 0; }
 
 private:
-    enum Progress { Introduction, ClickLeaderGhost, OpenLeader, Done };
+    enum Progress { INTRODUCTION, CLICK_LEADER_GHOST, OPEN_LEADER, DONE };
 
     int RequiredRockets() const override { return 4; }
     void Describe(Engine::Fields& fields) override;

@@ -14,7 +14,7 @@ using namespace Stage;
 
 /// Keeps the payload out of sight until the rocket is half built, and then asks for it.
 class BuyPayloadTutorialStep final : public SpaceCenterTutorialStep {
-    enum Progress { BeforeShowPayload, AfterShowPayload };
+    enum Progress { BEFORE_SHOW_PAYLOAD, AFTER_SHOW_PAYLOAD };
 
     TutorialStepId StepId() const override { return TutorialStepId::BuyPayload; }
     void Describe(Engine::Fields& fields) override { fields("tutorialIndicator", tutorialIndicator); }
@@ -33,7 +33,7 @@ class BuyPayloadTutorialStep final : public SpaceCenterTutorialStep {
         listen.Once(payloadUI->WorkArea()->OnLevelUpgrade, [this] { End(); });
         ShowWhereCoinsComeFrom();
 
-        if (Substep() == AfterShowPayload) {
+        if (Substep() == AFTER_SHOW_PAYLOAD) {
             ShowVexilSpeech();
         } else if (const auto build = std::dynamic_pointer_cast<RocketBuildObjectiveState>(Mission().CurrentState())) {
             listen.On(build->OnUpdateProgress,
@@ -46,9 +46,9 @@ class BuyPayloadTutorialStep final : public SpaceCenterTutorialStep {
     }
 
     void OnObjectiveProgress(Number current, Number goal) {
-        if (Substep() != AfterShowPayload && !Hud().UpgradeUI()->IsOpen() &&
+        if (Substep() != AFTER_SHOW_PAYLOAD && !Hud().UpgradeUI()->IsOpen() &&
             current >= goal * Settings::TutorialSettings::BUY_PAYLOAD_OBJECTIVE_TRIGGER_RATIO) {
-            SetSubstep(AfterShowPayload);
+            SetSubstep(AFTER_SHOW_PAYLOAD);
             ShowVexilSpeech();
         }
     }
@@ -79,7 +79,7 @@ class BuyPayloadTutorialStep final : public SpaceCenterTutorialStep {
 
 /// Announces the first launch and points at its button. That launch has no results screen.
 class LaunchFirstRocketTutorialStep final : public SpaceCenterTutorialStep {
-    enum Progress { BeforeLaunch, AfterLaunch };
+    enum Progress { BEFORE_LAUNCH, AFTER_LAUNCH };
 
     TutorialStepId StepId() const override { return TutorialStepId::LaunchFirstRocket; }
     void Describe(Engine::Fields& fields) override { fields("tutorialIndicator", tutorialIndicator); }
@@ -87,7 +87,7 @@ class LaunchFirstRocketTutorialStep final : public SpaceCenterTutorialStep {
     void OnStartInSpaceCenter() override {
         HoldCompanion();
         ShowOnly({HudPart::SoftCurrency, HudPart::Objective});
-        if (RocketsLaunched() > 0 || Substep() == AfterLaunch) {
+        if (RocketsLaunched() > 0 || Substep() == AFTER_LAUNCH) {
             End();
             return;
         }
@@ -103,7 +103,7 @@ class LaunchFirstRocketTutorialStep final : public SpaceCenterTutorialStep {
                 Map().Close();
             });
         } else if (IsAt(ObjectiveStateEnum::MissionEndObjectiveState)) {
-            SetSubstep(AfterLaunch);
+            SetSubstep(AFTER_LAUNCH);
             tutorialIndicator->Hide();
             // The minigame pays star credits.
             Show({HudPart::HardCurrency});

@@ -19,7 +19,7 @@ using namespace Stage;
 
 /// Stops the hangar to say what the coins are for, and reveals the rocket's bar.
 class RocketBuildGoalTutorialStep final : public SpaceCenterTutorialStep {
-    static constexpr float SpeechDelay = 1;
+    static constexpr float SPEECH_DELAY = 1;
 
     TutorialStepId StepId() const override { return TutorialStepId::RocketBuildGoal; }
     void Describe(Engine::Fields& fields) override { fields("objectiveUIHighlight", objectiveUIHighlight); }
@@ -29,8 +29,9 @@ class RocketBuildGoalTutorialStep final : public SpaceCenterTutorialStep {
         ShowOnly({HudPart::SoftCurrency});
         HangarScreen().SetWorkAreaActive(false);
         ShowWhereCoinsComeFrom();
-        ComponentExtensions::DelayCall(
-            *this, SpeechDelay, [this] { Say("Main/tutorial_rocket_build_goal_01", [this] { EnableProgressBar(); }); });
+        ComponentExtensions::DelayCall(*this, SPEECH_DELAY, [this] {
+            Say("Main/tutorial_rocket_build_goal_01", [this] { EnableProgressBar(); });
+        });
     }
 
     void EnableProgressBar() {
@@ -48,8 +49,8 @@ class RocketBuildGoalTutorialStep final : public SpaceCenterTutorialStep {
 /// Leads through the upgrade screen, which cannot be closed until the coins are spent. From its end on the hangar
 /// works by itself.
 class UpgradePlatformTutorialStep final : public SpaceCenterTutorialStep {
-    enum Progress { BeforeSilentLevelUp, AfterSilentLevelUp, AfterLevelUp };
-    static constexpr float WaitUntilCloseIndicator = 5;
+    enum Progress { BEFORE_SILENT_LEVEL_UP, AFTER_SILENT_LEVEL_UP, AFTER_LEVEL_UP };
+    static constexpr float WAIT_UNTIL_CLOSE_INDICATOR = 5;
 
     TutorialStepId StepId() const override { return TutorialStepId::UpgradePlatform; }
 
@@ -62,13 +63,13 @@ class UpgradePlatformTutorialStep final : public SpaceCenterTutorialStep {
     static UpgradeUI& Screen() { return *Hud().UpgradeUI(); }
 
     void OnStartInSpaceCenter() override {
-        if (Substep() == BeforeSilentLevelUp) {
+        if (Substep() == BEFORE_SILENT_LEVEL_UP) {
             LevelUpSilently();
-            SetSubstep(AfterSilentLevelUp);
+            SetSubstep(AFTER_SILENT_LEVEL_UP);
         }
         ShowOnly({HudPart::SoftCurrency, HudPart::Objective});
         Session().FeedbackManager()->SetParticlesActive(true);
-        if (Substep() == AfterLevelUp) {
+        if (Substep() == AFTER_LEVEL_UP) {
             End();
             return;
         }
@@ -117,14 +118,14 @@ class UpgradePlatformTutorialStep final : public SpaceCenterTutorialStep {
     }
 
     void OnUpgradeUIClick() {
-        if (Substep() == AfterLevelUp || Platform().MaxUpgradeAmount() > 0) {
+        if (Substep() == AFTER_LEVEL_UP || Platform().MaxUpgradeAmount() > 0) {
             return;
         }
-        SetSubstep(AfterLevelUp);
+        SetSubstep(AFTER_LEVEL_UP);
         SetLocked(false);
         tutorialHand->Hide();
         listen.Once(Screen().OnClose, [this] { End(); });
-        ComponentExtensions::DelayCall(*this, WaitUntilCloseIndicator,
+        ComponentExtensions::DelayCall(*this, WAIT_UNTIL_CLOSE_INDICATOR,
                                        [this] { tutorialHand->PointAt(*Screen().CloseButton()); });
     }
 

@@ -59,7 +59,7 @@ class GreetPlayerGalaxyTutorialStep final : public UniverseMapTutorialStep {
 /// Has the player buy the first hangar, with money that it gives, and enter it. Every game has that hangar from the
 /// start, so the step takes it away until it is paid for.
 class EnterFirstSpaceCenterTutorialStep final : public UniverseMapTutorialStep {
-    enum Progress { BeforeBuyHangar, AfterBuyHangar };
+    enum Progress { BEFORE_BUY_HANGAR, AFTER_BUY_HANGAR };
 
     TutorialStepId StepId() const override { return TutorialStepId::EnterFirstSpaceCenter; }
     void Describe(Engine::Fields& fields) override { fields("tutorialHand", tutorialHand); }
@@ -68,13 +68,16 @@ class EnterFirstSpaceCenterTutorialStep final : public UniverseMapTutorialStep {
         ShowOnly({HudPart::SoftCurrency});
         Map().CameraDrag()->SetEnabled(false);
         listen.Once(Map().OnUniverseMapClose, [this] { End(); });
-        if (Substep() == AfterBuyHangar) {
+        if (Substep() == AFTER_BUY_HANGAR) {
             Map().Galaxy()->ActivePlanet().ForceState(HangarState::New);
         } else {
             OfferHangar();
         }
         PointAtHangar();
     }
+
+    /// The next step plays in the hangar.
+    void OnSkipInUniverseMap() override { Map().Close(); }
 
     void OfferHangar() {
         PrivacyConsentUI::Show();
@@ -88,7 +91,7 @@ class EnterFirstSpaceCenterTutorialStep final : public UniverseMapTutorialStep {
         Galaxy& galaxy = *Map().Galaxy();
         galaxy.ActivePlanet().ForceState(HangarState::Locked);
         listen.Once(galaxy.OnCinematicStart, [this] {
-            SetSubstep(AfterBuyHangar);
+            SetSubstep(AFTER_BUY_HANGAR);
             tutorialHand->Hide();
             PrivacyConsentUI::Hide();
         });

@@ -43,7 +43,7 @@ protected:
     virtual void UnlockWorkAreaStep() { PointAtPrice(); }
 
     virtual void OnWorkAreaUnlock() {
-        SetSubstep(WorkerWork);
+        SetSubstep(WORKER_WORK_SUBSTEP);
         unlockIndicator->Hide();
         MakeWorkerWork();
     }
@@ -56,13 +56,15 @@ protected:
         SetWorking(false);
         ResetWorkBench();
         switch (Substep()) {
-        case HireWorker: return OfferWorkArea();
-        case WorkerWork: return MakeWorkerWork();
+        case HIRE_WORKER_SUBSTEP: return OfferWorkArea();
+        case WORKER_WORK_SUBSTEP: return MakeWorkerWork();
         default: return End();
         }
     }
 
     void OnLeave() override {
+        // A skip may have come before the purchase, and the later steps need the whole chain.
+        WorkArea().Unlock();
         Element().UpgradeButton()->SetActive(false);
         Session().FeedbackManager()->SetParticlesActive(true);
     }
@@ -70,7 +72,7 @@ protected:
     void PointAtPrice() { unlockIndicator->PointAt(*Element().UpgradeButton()->ActiveState()); }
 
 private:
-    enum Progress { HireWorker, WorkerWork };
+    enum Progress { HIRE_WORKER_SUBSTEP, WORKER_WORK_SUBSTEP };
 
     void Describe(Engine::Fields& fields) override { fields("unlockIndicator", unlockIndicator); }
     WorkAreaUI& Element() const { return *HangarScreen().ElementOf(WorkArea()); }

@@ -5,6 +5,7 @@
 #include "missions/EndGameModel.h"
 #include "missions/launch/RocketLaunchMinigame.h"
 #include "missions/results/EndGameUI.h"
+#include "rewards/idle/IdleRewardUI.h"
 #include "rewards/random/RandomRewardManager.h"
 #include "services/analytics/AnalyticsSources.h"
 #include "services/review/ReviewManager.h"
@@ -20,6 +21,7 @@
 #include "universe/PlanetEffects.h"
 #include "universe/UniverseCameraDrag.h"
 #include "universe/screens/HangarUI.h"
+#include "universe/screens/UniverseMapTab.h"
 #include "universe/screens/UniverseUI.h"
 
 using namespace Stage;
@@ -110,7 +112,7 @@ class FirstPlanetProgressTutorialStep final : public PlanetProgressTutorialStep 
 
 /// The last main step: after the fourth launch it leads to the Moon, which the player is given the coins for.
 class NewPlanetUnlockTutorialStep final : public PlanetProgressTutorialStep {
-    enum Progress { BeforeSmallRocket, AfterSmallRocket };
+    enum Progress { BEFORE_SMALL_ROCKET, AFTER_SMALL_ROCKET };
 
     TutorialStepId StepId() const override { return TutorialStepId::NewPlanetUnlock; }
 
@@ -121,9 +123,9 @@ class NewPlanetUnlockTutorialStep final : public PlanetProgressTutorialStep {
 
     void OnStartInSpaceCenter() override {
         // Results that were left uncollected come up again after a restart, and the map must wait for them.
-        if (Substep() == BeforeSmallRocket || (Substep() == AfterSmallRocket && AreResultsPending())) {
-            listen.Once(Session().EndGameUI()->OnPrizeDisplayComplete, [this] { OnPrizeDisplayComplete(); });
-        } else if (Substep() == AfterSmallRocket) {
+        if (Substep() == BEFORE_SMALL_ROCKET || (Substep() == AFTER_SMALL_ROCKET && AreResultsPending())) {
+            listen.On(Session().EndGameUI()->OnPrizeDisplayComplete, [this] { OnPrizeDisplayComplete(); });
+        } else if (Substep() == AFTER_SMALL_ROCKET) {
             HoldCompanion();
             OnUniverseMap([this] { WaitForUnlock(); });
         } else {
@@ -132,21 +134,33 @@ class NewPlanetUnlockTutorialStep final : public PlanetProgressTutorialStep {
     }
 
     void OnPrizeDisplayComplete() {
+        // With earlier steps skipped, these may be the results of a launch that does not reach the Moon yet.
+        const int launches = RocketsLaunched() + (IsAt(ObjectiveStateEnum::MissionEndObjectiveState) ? 1 : 0);
+        if (launches < MoonBalance().RocketsToUnlock()) {
+            return;
+        }
+        listen.Stop();
         HoldCompanion([](TutorialCompanion& companion) {
             companion.ShowSmall(CompanionAnchor::TopLeft, "Main/tutorial_new_planet_unlock_01", {}, true);
         });
         EnsureMoonIsAffordable();
-        SetSubstep(AfterSmallRocket);
+        SetSubstep(AFTER_SMALL_ROCKET);
         listen.Once(LootBoxManager::OnSceneStart, [this] { HideCompanion(); });
-        AfterResults([this] {
-            DisableCommandTableTabs();
-            OnUniverseMap([this] { StartRoutine(Cinematic()); });
-        });
+        AfterResults([this] { StartRoutine(LeadToMap()); });
     }
+
+    Engine::Routine LeadToMap() {
+        DisableCommandTableTabs();
+        // An absence during the results has left its popup waiting, which would close a map opened over it.
+        co_await Engine::Until([] { return !Hud().IdleRewardUI()->HoldsReward(); });
+        OnUniverseMap([this] { StartRoutine(Cinematic()); });
+    }
+
+    static const HangarBalance& MoonBalance() { return *BalanceDatabase::Instance().GetHangarBalance(Moon); }
 
     static void EnsureMoonIsAffordable() {
         if (!Session().CanTransitionToHangar(Moon)) {
-            TopUpCoinsTo(BalanceDatabase::Instance().GetHangarBalance(Moon)->UnlockCost());
+            TopUpCoinsTo(MoonBalance().UnlockCost());
         }
     }
 
@@ -174,15 +188,27 @@ class NewPlanetUnlockTutorialStep final : public PlanetProgressTutorialStep {
     }
 
     void WaitForUnlock() {
-        EnsureMoonIsAffordable();
-        DisableCommandTableTabs();
-        PointAtMoon();
+        ShowTheWay(Map().IsOpen());
+        listen.On(Map().OnUniverseMapOpen, [this] { ShowTheWay(true); });
+        listen.On(Map().OnUniverseMapClose, [this] { ShowTheWay(false); });
         listen.Once(Map().Galaxy()->OnCinematicStart, [this] { tutorialHand->Hide(); });
         listen.Once(Map().Galaxy()->OnCinematicEnd, [this] {
             SetDistractionsEnabled(false);
             Say("Main/tutorial_new_planet_unlock_03", [this] { PointAtMoon(); });
         });
         listen.Once(Session().OnSpaceCenterInitialized, [this] { End(); });
+    }
+
+    /// A popup can lead from the map into the shop, and the player must be able to come back.
+    void ShowTheWay(bool isOnMap) {
+        if (isOnMap) {
+            EnsureMoonIsAffordable();
+            DisableCommandTableTabs();
+            PointAtMoon();
+        } else {
+            EnableCommandTableTabs();
+            tutorialHand->PointAt(*Tabs().UniverseMapButton());
+        }
     }
 
     void PointAtMoon() {

@@ -1,6 +1,7 @@
 #include "boosts/batteries/screens/IncomeBoostFloor.h"
 #include "boosts/batteries/screens/IncomeBoostUIInventory.h"
 #include "boosts/batteries/screens/IncomeBoostUIPopup.h"
+#include "gamedata/balance/BalanceDatabase.h"
 #include "inventory/Inventory.h"
 #include "inventory/opening/LootBoxManager.h"
 #include "missions/results/EndGameUI.h"
@@ -21,6 +22,8 @@ class OneMoreLaunchTutorialStep final : public SpaceCenterTutorialStep {
     void OnSkipInSpaceCenter() override {}
 
     void OnStartInSpaceCenter() override {
+        // The leader's step has done this unless it was skipped, and the tutorial's tables do not reach the Moon.
+        BalanceDatabase::Initialize(BalanceDatabase::GenerateDefault());
         listen.Once(Session().EndGameUI()->OnPrizeDisplayComplete, [this] {
             if (!Skipped()) {
                 HoldCompanion([](TutorialCompanion& companion) {
@@ -35,7 +38,7 @@ class OneMoreLaunchTutorialStep final : public SpaceCenterTutorialStep {
 
 /// Explains the battery in the third launch's loot box, and lets the player do nothing else until one is plugged in.
 class UseBatteryTutorialStep final : public SpaceCenterTutorialStep {
-    enum Progress { AfterLaunch, AfterReward };
+    enum Progress { AFTER_LAUNCH_SUBSTEP, AFTER_REWARD_SUBSTEP };
 
     TutorialStepId StepId() const override { return TutorialStepId::UseBattery; }
     void Describe(Engine::Fields& fields) override { fields("tutorialHand", tutorialHand); }
@@ -44,11 +47,11 @@ class UseBatteryTutorialStep final : public SpaceCenterTutorialStep {
     static IncomeBoostUIPopup& Popup() { return *Hud().IncomeBoostUIPopup(); }
 
     void OnStartInSpaceCenter() override {
-        if (Substep() != AfterLaunch && Substep() != AfterReward) {
+        if (Substep() != AFTER_LAUNCH_SUBSTEP && Substep() != AFTER_REWARD_SUBSTEP) {
             End();
             return;
         }
-        SetSubstep(AfterReward);
+        SetSubstep(AFTER_REWARD_SUBSTEP);
         HoldCompanion();
         DisableCommandTableTabs();
         // Not by the substep: a restart may come before or after the results were collected, whatever it says.
