@@ -1,6 +1,5 @@
 #include "persistence/SaveRepair.h"
 
-#include "challenges/missions/PlayerMissions.h"
 #include "gamedata/balance/BalanceDatabase.h"
 #include "inventory/ItemInstance.h"
 #include "leaders/SkillUpgradeInfo.h"
@@ -87,7 +86,7 @@ void RepairAvailableHangars(GameSessionModel& session) {
 }
 
 void NumberFloors(GameInfoModel& hangar) {
-    for (int number = 0; Floor& floor : hangar.floors) {
+    for (int number = 0; Floor & floor : hangar.floors) {
         floor.floorNumber = number++;
     }
 }
@@ -140,7 +139,6 @@ void SaveRepair::Repair(GameSaveModel& save) {
     BoundCounts(save);
     RepairAvailableHangars(save.gameSessionModel);
     std::ranges::for_each(save.GameInfoModels(), NumberFloors);
-    PlayerMissions::CheckMissionsConsistency(save.playerModel);
     for (const std::shared_ptr<ItemInstance>& item : save.playerModel.inventory.inventory) {
         if (item->itemClass == SuperWorkerCatalog::ItemClass) {
             RepairLeader(SuperWorkerItemReference(item), save.gameSessionModel.availableHangars);
