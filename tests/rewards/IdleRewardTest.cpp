@@ -1,6 +1,8 @@
 #include "missions/objectives/Objective.h"
 #include "production/hangar/GameInfo.h"
 #include "production/hangar/GameInfoCache.h"
+#include "production/screens/currency/CurrencyConfirmationUI.h"
+#include "production/wallets/Currency.h"
 #include "rewards/RewardTest.h"
 #include "rewards/idle/IdleRewardCalculator.h"
 #include "rewards/idle/IdleRewardUI.h"
@@ -95,6 +97,16 @@ TEST_F(IdleRewardTest, EachAbsenceIsPaidOnce) {
     EXPECT_EQ(TakePaidSeconds(), 0);
     Away(Day);
     EXPECT_NEAR(TakePaidSeconds(), 0, Slack);
+}
+
+TEST_F(IdleRewardTest, APopupThatWasLeftOpenCannotBuryIt) {
+    PersistentUI& hud = *Session().PersistentUI();
+    Engine::Instantiate<CloseableUI>("Popups/QuitGameUI", hud.ModalsContainer())->SetActive(true);
+    hud.CurrencyConfirmationUI()->ShowConfirmation("", "", [] { return Currency(1, CurrencyType::Hard); }, [] {});
+    Away(3600);
+    ASSERT_TRUE(IsOffered());
+    Tap("Collect");
+    EXPECT_FALSE(IsOffered());
 }
 
 TEST_F(IdleRewardTest, TheVideoTriplesAlthoughItPausesTheGame) {

@@ -7,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/text/NumberFormatter.h"
 #include "foundation/text/TimeFormatter.h"
@@ -20,6 +21,7 @@
 #include "store/purchases/IAPManager.h"
 #include "ui/hud/PersistentUI.h"
 #include "ui/localization/ScriptLocalization.h"
+#include "ui/stack/CloseableUIManager.h"
 
 ENGINE_REGISTER(IdleRewardUI);
 
@@ -95,7 +97,22 @@ Engine::Routine IdleRewardUI::ShowWhenAdIsReady() {
     for (float waited = 0; waited < WAIT_AD_SECONDS && ShouldWaitForAd(); waited += Engine::Time::Delta()) {
         co_await Engine::NextFrame();
     }
+    ComeToFront();
     SetActive(true);
+}
+
+void IdleRewardUI::ComeToFront() {
+    Object().SetAsLastSibling();
+    const auto orderOf = [](const Engine::Component& screen) {
+        const auto canvas = screen.GetInParents<Engine::Canvas>();
+        return canvas ? canvas->SortingOrder() : 0;
+    };
+    CloseableUIManager& screens = *CloseableUIManager::Current();
+    for (int open = screens.OpenCloseableCount(); open > 0; --open) {
+        if (const auto top = screens.CurrentOpen().As<CloseableUI>(); top && orderOf(*top) > orderOf(*this)) {
+            top->SilentClose();
+        }
+    }
 }
 
 void IdleRewardUI::Close() {

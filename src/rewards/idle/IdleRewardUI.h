@@ -30,6 +30,8 @@ private:
 
     void ShowAmounts(const Number& idleGain);
     Engine::Routine ShowWhenAdIsReady();
+    /// No earlier screen can close until this one has, so none may lie over it.
+    void ComeToFront();
     void Hide();
 
     void ApplyNoBoost();

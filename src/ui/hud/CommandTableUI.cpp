@@ -85,8 +85,7 @@ void CommandTableUI::OnTabOpen(ICommandTableTab& tab) {
 }
 
 void CommandTableUI::OnTabClose(ICommandTableTab& tab) {
-    // A centre also reports its close when a reload takes it down, and then there is no hangar to go back to.
-    if (&tab != activeTab || deselectingTab || !GameSession::Current()) {
+    if (&tab != activeTab || deselectingTab) {
         return;
     }
     RestoreSpaceCenterView();

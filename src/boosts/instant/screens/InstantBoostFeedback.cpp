@@ -25,7 +25,10 @@ void InstantBoostFeedback::OnCreate() {
     session->OnSpaceCenterInitialized.Add(this, &InstantBoostFeedback::FollowMission);
     commandTable->OnTabSwitch.Add(this, [this](Engine::Ref<ICommandTableTab> tab) {
         isTabOpen = tab != nullptr;
-        Refresh();
+        // A centre also reports its close when a reload takes it down, and then there is no boost to show.
+        if (GameSession::Current()) {
+            Refresh();
+        }
     });
     Refresh();
 }
