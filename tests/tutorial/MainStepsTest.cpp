@@ -2,6 +2,7 @@
 #include "gamedata/balance/BalanceDatabase.h"
 #include "missions/results/EndGameUI.h"
 #include "production/areas/BaseWorkArea.h"
+#include "production/screens/currency/NoMoneyState.h"
 #include "rewards/idle/IdleRewardUI.h"
 #include "services/remote/RemoteSettings.h"
 #include "store/purchases/IAPManager.h"
@@ -110,8 +111,14 @@ TEST_F(MainSteps, AnAbsenceDuringTheLastResultsIsPaidBeforeTheMapOpens) {
     ExpectToReachTheMoon();
 }
 
-TEST_F(MainSteps, APlayerWhoStraysIntoTheShopIsLedBackToTheMoon) {
+TEST_F(MainSteps, TheShopIsNotOfferedOnTheWayToTheMoonAndIsNoTrap) {
     BootAt(NewPlanetUnlock, 4, 1);
+    const auto shortfall = Stage::Hud().GetNoMoneyState(CurrencyType::Hard);
+    shortfall->SetActive(true);
+    Play(1);
+    Tap(*shortfall->Object().Find("//Confirm"));
+    EXPECT_FALSE(Session().IAPManager()->IsOpen());
+
     Session().IAPManager()->Open(IAPCategories::HardCurrency);
     Play(1);
     ASSERT_FALSE(Stage::Map().IsOpen());

@@ -199,7 +199,7 @@ class NewPlanetUnlockTutorialStep final : public PlanetProgressTutorialStep {
         listen.Once(Session().OnSpaceCenterInitialized, [this] { End(); });
     }
 
-    /// A popup can lead from the map into the shop, and the player must be able to come back.
+    /// Whatever closes the map, the player must be able to come back.
     void ShowTheWay(bool isOnMap) {
         if (isOnMap) {
             EnsureMoonIsAffordable();

@@ -4,7 +4,10 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "store/purchases/IAPManager.h"
+#include "store/shop/IAPShopButton.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/hud/CommandTableUI.h"
+#include "ui/hud/PersistentUI.h"
 
 ENGINE_REGISTER(NoHardCurrencyState);
 ENGINE_REGISTER(NoAdCurrencyState);
@@ -12,8 +15,11 @@ ENGINE_REGISTER(NoSkillCurrencyState);
 
 namespace {
 
+/// Not while a tutorial step has locked the tabs, which are the only way out again.
 bool IsStoreOpen() {
-    return GameSession::Current()->Tutorial()->IsStepComplete(TutorialSequenceId::Main, TutorialStepId::UseBattery);
+    const GameSession& session = *GameSession::Current();
+    return session.Tutorial()->IsStepComplete(TutorialSequenceId::Main, TutorialStepId::UseBattery) &&
+           session.PersistentUI()->CommandTableUI()->ShopButton()->Interactable();
 }
 
 } // namespace
