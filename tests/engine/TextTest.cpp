@@ -36,12 +36,12 @@ std::vector<std::string> LinesOf(std::string_view text, float width) {
     return lines;
 }
 
-TEST_F(Text, BreaksAtSpacesAndBetweenJapaneseCharacters) {
+TEST_F(Text, BreaksAtSpacesAndBetweenJapanesePhrases) {
     using Lines = std::vector<std::string>;
     EXPECT_EQ(LinesOf("Launch the rocket", 220), (Lines{"Launch the ", "rocket"}));
-    EXPECT_EQ(LinesOf("ロケットを発射", 170), (Lines{"ロケット", "を発射"}));
+    EXPECT_EQ(LinesOf("ロケットを発射", 250), (Lines{"ロケットを", "発射"}));
     // A full stop never begins a line.
-    EXPECT_EQ(LinesOf("発射する。次へ", 170), (Lines{"発射す", "る。次へ"}));
+    EXPECT_EQ(LinesOf("次に発射する。", 250), (Lines{"次に", "発射する。"}));
 }
 
 TEST_F(Text, ShrinksRatherThanLeavingItsRectangle) {

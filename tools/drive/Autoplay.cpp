@@ -292,3 +292,11 @@ void AutoplayInto(Driver& driver, TutorialStepId step, float seconds) {
         return Time::Real() >= deadline || Session().Tutorial()->IsStepComplete(TutorialSequenceId::Main, step);
     });
 }
+
+void AutoplayUntilVisible(Driver& driver, std::string_view target) {
+    const double deadline = Time::Real() + BoredomSeconds;
+    Autoplayer(driver).PlayUntil([&] { return driver.IsVisible(target) || Time::Real() >= deadline; });
+    if (!driver.IsVisible(target)) {
+        throw DriveFailure("the time ran out");
+    }
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "gamedata/ids/TutorialStepId.h"
 
 class Driver;
@@ -9,3 +11,6 @@ class Driver;
 void Autoplay(Driver& driver, int rockets);
 /// Plays likewise until a main step of the tutorial has been running for so many seconds, or is over.
 void AutoplayInto(Driver& driver, TutorialStepId step, float seconds);
+
+/// Plays on in the same way until the target is on the screen.
+void AutoplayUntilVisible(Driver& driver, std::string_view target);

@@ -110,7 +110,9 @@ const std::map<std::string_view, Command> Commands{
     {"shot", [](Driver& driver, const Words& words) { driver.Shoot(words.Unquoted(1)); }},
     {"autoplay",
      [](Driver& driver, const Words& words) {
-         if (const auto step = Engine::ParseEnum<TutorialStepId>(words[1]); step && !std::isdigit(words[1][0])) {
+         if (words[1] == "until") {
+             AutoplayUntilVisible(driver, words[2]);
+         } else if (const auto step = Engine::ParseEnum<TutorialStepId>(words[1]); step && !std::isdigit(words[1][0])) {
              AutoplayInto(driver, *step, words.Number(2, 0));
          } else {
              Autoplay(driver, Engine::ToInt(words.Number(1)));

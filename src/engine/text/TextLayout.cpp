@@ -24,15 +24,32 @@ bool IsWide(char32_t code) {
     return (code >= 0x3000 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF);
 }
 
+bool IsHiragana(char32_t code) {
+    return code >= U'ぁ' && code <= U'ゖ';
+}
+
+bool IsKatakana(char32_t code) {
+    return (code >= U'ァ' && code <= U'ヺ') || code == U'ー';
+}
+
+/// Japanese has no spaces, but a phrase is mostly one word in kanji or katakana with its endings in hiragana.
+bool IsPhraseBoundary(char32_t before, char32_t after) {
+    constexpr std::u32string_view phraseEnds = U"、。，．・：；？！…）」』】を";
+    if (phraseEnds.find(before) != std::u32string_view::npos) {
+        return true;
+    }
+    return !IsHiragana(after) && (IsHiragana(before) || IsKatakana(before) != IsKatakana(after));
+}
+
 bool CanBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view neverFirst =
         U" 、。，．・：；？！ー〜～…）」』】々ぁぃぅぇぉっゃゅょァィゥェォッャュョ％%!?,.:;)";
-    constexpr std::u32string_view neverLast = U"（「『【(";
+    constexpr std::u32string_view neverLast = U"（「『【(おご";
     if (before == ' ') {
         return after != ' ';
     }
     return (IsWide(before) || IsWide(after)) && neverFirst.find(after) == std::u32string_view::npos &&
-           neverLast.find(before) == std::u32string_view::npos;
+           neverLast.find(before) == std::u32string_view::npos && IsPhraseBoundary(before, after);
 }
 
 } // namespace

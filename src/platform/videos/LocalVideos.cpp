@@ -41,9 +41,9 @@ bool LocalVideos::IsReady() const {
     return Platform::IsWorking("network") && Platform::Condition("video") != "off";
 }
 
-void LocalVideos::Show(const std::string& placement) {
+void LocalVideos::Show(const std::string& /*placement*/) {
     if (!playing.IsRunning()) {
-        playing = Engine::Spawn(*this, Play(placement));
+        playing = Engine::Spawn(*this, Play());
     }
 }
 
@@ -56,14 +56,14 @@ Engine::Routine LocalVideos::WatchAvailability() {
     }
 }
 
-Engine::Routine LocalVideos::Play(std::string placement) {
+Engine::Routine LocalVideos::Play() {
     co_await Engine::NextFrame();
     if (const std::optional<int> error = ErrorOfConditions()) {
         OnShowFailed.Raise(*error, "The simulated service has no video to show");
         co_return;
     }
     OnOpened.Raise();
-    const bool wasWatched = co_await ShowSheet(std::move(placement));
+    const bool wasWatched = co_await ShowSheet();
     const bool isRewardLate = Platform::Condition("video") == "late";
     if (wasWatched && !isRewardLate) {
         OnRewarded.Raise();
@@ -75,11 +75,10 @@ Engine::Routine LocalVideos::Play(std::string placement) {
     }
 }
 
-Engine::Task<bool> LocalVideos::ShowSheet(std::string placement) {
+Engine::Task<bool> LocalVideos::ShowSheet() {
     const float timeScale = Engine::Time::Scale();
     Engine::Time::SetScale(0);
     const Engine::Ref<SimulatedSheet> sheet = SimulatedSheet::Show("UI/Platform/VideoSheet");
-    sheet->SetText("Placement", placement);
 
     float played = 0;
     while (played < VideoSeconds && sheet && sheet->GivenAnswer() == SimulatedSheet::Answer::None) {

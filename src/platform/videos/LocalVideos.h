@@ -20,9 +20,9 @@ public:
 
 private:
     Engine::Routine WatchAvailability();
-    Engine::Routine Play(std::string placement);
+    Engine::Routine Play();
     /// Whether the video was watched to its end.
-    Engine::Task<bool> ShowSheet(std::string placement);
+    Engine::Task<bool> ShowSheet();
 
     Engine::RoutineHandle watching;
     Engine::RoutineHandle playing;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/system/Device.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/pools/SingletonComponent.h"
 #include "ui/cameras/HangarCameraManager.h"
@@ -20,6 +21,9 @@ private:
 namespace {
 
 constexpr Engine::Vec3 ParkingPlace{-1000, -1000, 0};
+/// In design units, from the top of the safe area to the foot of the rocket's bar.
+constexpr float HeaderHeight = 290;
+constexpr float HeaderFadeDistance = 60;
 
 } // namespace
 
@@ -29,10 +33,12 @@ void WorldAnchor::Describe(Engine::Fields& fields) {
     fields.Optional("verticalCull", verticalCull);
     fields.Optional("horizontalCull", horizontalCull);
     fields.Optional("isDynamicPivot", isDynamicPivot);
+    fields.Optional("headerSlide", headerSlide);
 }
 
 void WorldAnchor::Setup() {
     rect = Get<Engine::RectTransform>();
+    group = Get<Engine::CanvasGroup>();
     if (const auto hangarCamera = HangarCameraManager::Current(); hangarCamera && !camera) {
         camera = hangarCamera->Camera();
     }
@@ -82,12 +88,25 @@ void WorldAnchor::FollowPivot() {
     if (!pivot || !camera || !rect) {
         return;
     }
-    const Engine::Vec2 point(camera->WorldToScreenPoint(isDynamicPivot ? DynamicPivotPosition() : staticPivotPosition));
+    Engine::Vec2 point(camera->WorldToScreenPoint(isDynamicPivot ? DynamicPivotPosition() : staticPivotPosition));
+    if (group) {
+        point = GiveWayToHeader(point);
+    }
     const bool isOutOfBounds = IsOutOfBounds(point);
     Object().SetPosition(isOutOfBounds ? ParkingPlace : Engine::Vec3(point, 0));
     if (std::exchange(wasOutOfBounds, isOutOfBounds) != isOutOfBounds) {
         OnOutOfScreenBounds.Raise(isOutOfBounds);
     }
+}
+
+Engine::Vec2 WorldAnchor::GiveWayToHeader(Engine::Vec2 point) {
+    // The parent's scale, since a button shrinks under the finger.
+    const float scale = Object().Parent()->WorldScale().y;
+    const float overlap = (point.y - Engine::Screen::SafeArea().max.y) / scale + rect->LocalRect().max.y + HeaderHeight;
+    const float slide = std::clamp(overlap, 0.0f, headerSlide);
+    group->SetAlpha(1 - (overlap - slide) / HeaderFadeDistance);
+    group->SetTouchable(group->Alpha() > 0);
+    return {point.x, point.y - slide * scale};
 }
 
 bool WorldAnchor::IsOutOfBounds(Engine::Vec2 point) const {

@@ -4,12 +4,14 @@
 
 namespace Engine {
 class Camera;
+class CanvasGroup;
 class RectTransform;
 } // namespace Engine
 class WorldAnchorManager;
 
 /// Keeps an element of an overlay canvas over a point of the world, and parks it while that point is off screen.
-/// Unless it is given a camera, it uses the hangar's.
+/// Unless it is given a camera, it uses the hangar's. An element with a canvas group fades out as it nears the header,
+/// where it would clutter the counters; it may first slide down a little to stay in view.
 class WorldAnchor final : public Engine::Component {
 public:
     /// Raised with true on leaving the screen and with false on coming back.
@@ -39,6 +41,8 @@ private:
     void OnStart() override { FollowPivot(); }
 
     void Setup();
+    /// Returns the point, lowered as far as the element gives way.
+    Engine::Vec2 GiveWayToHeader(Engine::Vec2 point);
     bool IsOutOfBounds(Engine::Vec2 point) const;
 
     Engine::Ref<Engine::SceneObject> pivot;
@@ -46,10 +50,13 @@ private:
     bool verticalCull = true;
     bool horizontalCull = false;
     bool isDynamicPivot = false;
+    /// In design units.
+    float headerSlide = 0;
 
     Engine::Ref<WorldAnchorManager> manager;
     Engine::Ref<Engine::Camera> camera;
     Engine::Ref<Engine::RectTransform> rect;
+    Engine::Ref<Engine::CanvasGroup> group;
     Engine::Vec3 staticPivotPosition{0};
     bool wasOutOfBounds = false;
 };
