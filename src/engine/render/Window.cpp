@@ -4,9 +4,17 @@
 
 #include <SDL.h>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Engine {
 
 Window::Window(const std::string& title, Vec2i size, Visibility visibility) {
+#if __has_feature(address_sanitizer)
+    // The GL driver never frees what it allocates as it starts, and is unloaded before a leak could be traced to it.
+    const __lsan::ScopedDisabler driverAllocations;
+#endif
     const bool isHidden = visibility == Visibility::Hidden;
     const auto fail = [this](std::string_view problem) {
         const std::string message = fmt::format("{}: {}", problem, SDL_GetError());

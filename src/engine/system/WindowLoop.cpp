@@ -141,7 +141,7 @@ int RunInWindow(int argc, char** argv, const std::string& title, const std::func
         Window window(title, options.size);
         const DataFolderLock lock(options.application.dataFolder);
         Application::Configure(options.application);
-        Log::SetPrintedLevel(options.application.isDebug ? Log::Level::Info : Log::Level::Warning);
+        Log::SetPrintedLevel(options.application.isDebug ? Log::Level::Info : Log::Level::Error);
         Audio::Open();
 
         WindowLoop loop(window);
