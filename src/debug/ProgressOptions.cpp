@@ -115,7 +115,8 @@ void AddProgressOptions(DebugOptions& options) {
     const int& objectiveAdvancement = options.AddParameter("ObjectiveAdvancement");
     options.AddButton("AdvanceObjective", [&objectiveAdvancement] {
         if (const std::shared_ptr<MainObjectiveState> state = Mission().CurrentState()) {
-            state->CurrentObjective()->Update(Number(objectiveAdvancement));
+            // Through the state, because a rocket that is being built counts on its stage's objective.
+            state->UpdateProgress(Number(objectiveAdvancement));
         }
     });
     options.AddButton("SkipCurrentObjective", SkipCurrentObjective);

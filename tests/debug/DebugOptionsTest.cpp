@@ -105,6 +105,12 @@ TEST_F(Debug, ProgressOptionsMoveTheHangarOn) {
     Set("LevelUpEverything", 3);
     EXPECT_EQ(mission.AllWorkAreas().front()->Level(), level + 3);
 
+    const auto build = mission.CurrentState()->CurrentSubObjectiveState()->CurrentObjective();
+    const Number built = build->current;
+    Set("ObjectiveAdvancement", 500);
+    Press("AdvanceObjective");
+    EXPECT_EQ(build->current, built + Number(500));
+
     for (int press = 0; press < 4; ++press) {
         PressAndWait("SkipCurrentObjective");
     }

@@ -38,7 +38,7 @@ class BatteriesUnusedTutorialStep final : public SpaceCenterTutorialStep {
 
     bool IsDue() const {
         return RocketsLaunched() - Substep() >= ROCKETS_WITHOUT_USING_BATTERY && !Hud().UpgradeUI()->IsOpen() &&
-               !Map().IsOpen() && IsCalm() && HasBattery() && BuildRatio() >= TRIGGER_RATIO;
+               !Tabs().ActiveTab() && IsCalm() && HasBattery() && BuildRatio() >= TRIGGER_RATIO;
     }
 
     Engine::Routine Watch() {
