@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/system/Device.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSurvey.h"
 #include "inventory/feedback/ItemEarnedFeedback.h"
 #include "inventory/opening/LootBoxManager.h"
@@ -16,6 +17,10 @@
 #include "production/screens/upgrade/UpgradeUI.h"
 #include "production/screens/world/UnderConstructionWorkAreaUI.h"
 #include "production/screens/world/WorkAreaUIUpgradeButton.h"
+#include "research/ActiveResearch.h"
+#include "research/ResearchCenter.h"
+#include "research/screens/ResearchCenterUI.h"
+#include "research/screens/ResearchElementUI.h"
 #include "tutorial/Stage.h"
 #include "tutorial/TutorialHand.h"
 #include "tutorial/TutorialManager.h"
@@ -37,7 +42,18 @@ constexpr float ReactionSeconds = 0.3f;
 constexpr double StallSeconds = 300;
 /// A player who faces a longer wait than this, with nothing to buy, puts the phone down.
 constexpr double BoredomSeconds = 300;
-constexpr double AbsenceSeconds = 4 * 3600;
+constexpr double Hour = 3600;
+constexpr double AbsenceSeconds = 4 * Hour;
+/// Research is worth a trip at the price of the first number of levels, and worth buying, once there, at the second.
+constexpr double ResearchBargain = 0.5;
+constexpr double ResearchLimit = 2;
+
+struct Habits {
+    /// The one hangar to play in; otherwise the player moves on and runs errands.
+    std::optional<HangarId> home = std::nullopt;
+    /// Otherwise the caller says when the phone is put down, and a long wait is no failure.
+    bool leavesWhenBored = true;
+};
 
 Ref<SceneObject> PointedAt() {
     const auto hands = Session().Tutorial()->GetAllInChildren<TutorialHand>();
@@ -67,32 +83,48 @@ bool IsAtRest() {
 /// Takes one turn at a time, as a person would: it looks at what is on top, and does the one thing that calls for.
 class Autoplayer {
 public:
-    explicit Autoplayer(Driver& hands) : driver(hands) {}
-
-    void PlayUntil(const std::function<bool()>& isDone) {
+    explicit Autoplayer(Driver& hands, Habits newHabits = {}) : driver(hands), habits(newHabits) {
         if (!driver.PlayUntil([] { return SpaceCenterSession::Current() != nullptr; }, 60)) {
             throw DriveFailure("the game did not start");
         }
         launches = Session().TotalRocketsLaunched();
+        newestHangar = Session().HighestHangar();
+    }
+
+    void PlayUntil(const std::function<bool()>& isDone) {
         NoteProgress();
         while (!isDone()) {
             TakeTurn();
             driver.Play(ReactionSeconds);
-            ReportLaunches();
+            Report();
             if (std::exchange(buildRatio, BuildRatio()) != BuildRatio()) {
                 lastGrowth = Time::Real();
             }
-            if (Time::Real() - std::max(lastProgress, lastGrowth) > StallSeconds) {
+            if (habits.leavesWhenBored && Time::Real() - std::max(lastProgress, lastGrowth) > StallSeconds) {
                 throw DriveFailure(fmt::format("no progress after launch {}", launches));
             }
         }
     }
 
+    void PlayUntilLaunch(int number) {
+        PlayUntil([number] { return Session().TotalRocketsLaunched() >= number && IsAtRest(); });
+    }
+
+    void Leave(double seconds) {
+        driver.Away(seconds);
+        secondsAway += seconds;
+        errand.reset();
+        NoteProgress();
+    }
+
+    /// The seconds since the start, played or not.
+    double Now() const { return Time::Real() + secondsAway; }
+
 private:
     /// Each of these says whether it has used the turn.
     bool TakeTurn() {
         return KeepLocalSave() || ListenToCompanion() || FollowHand() || TakeUpInvitation() || PlayLaunch() ||
-               AnswerScreen() || UseMap() || RunHangar();
+               BuyResearch() || AnswerScreen() || UseMap() || RunHangar();
     }
 
     /// A crash can leave the cloud one upload ahead of the disk, and the game then asks.
@@ -134,6 +166,24 @@ private:
         return true;
     }
 
+    bool BuyResearch() {
+        const auto page = Session().ResearchCenter()->ResearchCenterUI();
+        if (!page || Hud().CloseableUIManager()->CurrentOpen().Get() != page.Get()) {
+            return false;
+        }
+        const auto rows = page->GetAllInChildren<ResearchElementUI>();
+        const auto row =
+            std::ranges::find(rows, HangarStrategy::NextResearch(ResearchLimit), &ResearchElementUI::Research);
+        if (row == rows.end()) {
+            return false;
+        }
+        SceneObject& button = (*row)->GetInChildren<Button>()->Object();
+        if (!Tap(button)) {
+            ScrollTowards(button.Get<RectTransform>()->ScreenRect().Center().y);
+        }
+        return true;
+    }
+
     /// Deals with whatever lies over the hangar or the map, unless it is the upgrade screen.
     bool AnswerScreen() {
         if (!IsScreenInTheWay()) {
@@ -154,29 +204,38 @@ private:
     }
 
     bool UseMap() {
-        const HangarId forSale = HangarStrategy::AffordableHangar();
         if (IsInMainTutorial() && !Map().IsOpen()) {
             return false;
         }
-        if (!destination || IsInMainTutorial()) {
-            destination = HangarStrategy::BestHangar();
-        }
-        const HangarId wanted = forSale != HangarId::Invalid ? forSale : *destination;
+        const HangarId wanted = Destination();
         if (!Map().IsOpen()) {
             return wanted != Hangar().Id() && (CloseUpgradeScreen() || Tap("MapTab"));
         }
         SceneObject& marker = Map().UniverseUI()->GetHangarUI(wanted)->Object();
-        if (Tap(marker)) {
-            destination = wanted;
-        } else if (marker.IsActiveInHierarchy()) {
-            ScrollTowards(Map().Camera()->WorldToScreenPoint(Map().Galaxy()->GetPlanet(wanted).Position()));
+        if (!Tap(marker) && marker.IsActiveInHierarchy()) {
+            ScrollTowards(Map().Camera()->WorldToScreenPoint(Map().Galaxy()->GetPlanet(wanted).Position()).y);
         }
         return true;
+    }
+
+    HangarId Destination() const {
+        if (habits.home) {
+            return *habits.home;
+        }
+        const HangarId forSale = HangarStrategy::AffordableHangar();
+        return forSale != HangarId::Invalid ? forSale : errand.value_or(Session().HighestHangar());
     }
 
     bool RunHangar() {
         if (LaunchButton().IsActiveInHierarchy() && LaunchButton().Interactable()) {
             return CloseUpgradeScreen() || Tap(LaunchButton().Object());
+        }
+        if (Session().Tutorial()->IsStepComplete(TutorialSequenceId::Dynamic, TutorialStepId::ResearchCenter) &&
+            HangarStrategy::NextResearch(ResearchBargain)) {
+            return CloseUpgradeScreen() || Tap("ResearchTab/Button");
+        }
+        if (!errand && !habits.home && !IsInMainTutorial()) {
+            errand = HangarStrategy::Errand();
         }
         const auto area = HangarStrategy::NextPurchase();
         if (!area) {
@@ -191,7 +250,7 @@ private:
         const WorkAreaUI& element = *HangarScreen().ElementOf(*area);
         if (!Tap(area->IsPayload() ? PayloadUI()->UnlockButton()->Object() : element.UpgradeButton()->Object())) {
             ScrollTowards(
-                Hangar().CameraManager()->Camera()->WorldToScreenPoint(area->UiPivotAreaUpgrade()->Position()));
+                Hangar().CameraManager()->Camera()->WorldToScreenPoint(area->UiPivotAreaUpgrade()->Position()).y);
         }
         return true;
     }
@@ -209,12 +268,10 @@ private:
     }
 
     bool Wait() {
-        if (HangarStrategy::SecondsToLaunch() > BoredomSeconds && Time::Real() - lastProgress > 20 &&
-            !IsInMainTutorial()) {
-            driver.Away(AbsenceSeconds);
-            secondsAway += AbsenceSeconds;
-            destination.reset();
-            NoteProgress();
+        const bool isBored = Time::Real() - lastProgress > 20 &&
+                             (HangarStrategy::SecondsToLaunch() > BoredomSeconds || BuildRatio() >= 1);
+        if (isBored && habits.leavesWhenBored && !IsInMainTutorial()) {
+            Leave(AbsenceSeconds);
         }
         return CloseUpgradeScreen();
     }
@@ -244,33 +301,41 @@ private:
         }
     }
 
-    /// Drags the world so that a point, on or off the screen, comes nearer to the middle.
-    void ScrollTowards(Vec3 point) {
+    /// Drags so that what lies at this height, on or off the screen, comes nearer to the middle.
+    void ScrollTowards(float height) {
         const Vec2 screen(Screen::Size());
         const Vec2 from = screen * Vec2(Random::Range(0.1f, 0.9f), 0.5f);
-        const float distance = std::clamp(from.y - point.y, -0.3f * screen.y, 0.3f * screen.y);
+        const float distance = std::clamp(from.y - height, -0.3f * screen.y, 0.3f * screen.y);
         // A shorter drag would be a tap on whatever lies there.
         if (std::abs(distance) > 0.05f * screen.y) {
             driver.Drag(from, from + Vec2(0, distance), 0.4f);
         }
     }
 
-    void ReportLaunches() {
+    void Report() {
         while (launches < Session().TotalRocketsLaunched()) {
-            const int played = static_cast<int>(Time::Real());
-            fmt::print("launch {} from {} after {}:{:02} of play and {:.0f} h away\n", ++launches,
-                       Hangar().Id().ToString(), played / 60, played % 60, secondsAway / 3600);
-            std::fflush(stdout);
-            destination.reset();
-            NoteProgress();
+            Announce(fmt::format("launch {} from {}", ++launches, Hangar().Id()));
         }
+        if (std::exchange(newestHangar, Session().HighestHangar()) != Session().HighestHangar()) {
+            Announce(fmt::format("{} opens", newestHangar));
+        }
+    }
+
+    void Announce(std::string_view news) {
+        const int played = static_cast<int>(Time::Real());
+        fmt::print("{} after {}:{:02} of play and {:.0f} h away\n", news, played / 60, played % 60, secondsAway / Hour);
+        std::fflush(stdout);
+        errand.reset();
+        NoteProgress();
     }
 
     void NoteProgress() { lastProgress = Time::Real(); }
 
     Driver& driver;
+    Habits habits;
     /// Chosen anew after each launch and absence, and not in between, or the player would never settle.
-    std::optional<HangarId> destination;
+    std::optional<HangarId> errand;
+    HangarId newestHangar;
     int launches = 0;
     int turnsOnScreen = 0;
     float buildRatio = 0;
@@ -281,8 +346,9 @@ private:
 
 } // namespace
 
-void Autoplay(Driver& driver, int rockets) {
-    Autoplayer(driver).PlayUntil([rockets] { return Session().TotalRocketsLaunched() >= rockets && IsAtRest(); });
+void Autoplay(Driver& driver, int rockets, Counting counting) {
+    Autoplayer player(driver);
+    player.PlayUntilLaunch(rockets + (counting == Counting::FromNow ? Session().TotalRocketsLaunched() : 0));
 }
 
 void AutoplayInto(Driver& driver, TutorialStepId step, float seconds) {
@@ -298,5 +364,29 @@ void AutoplayUntilVisible(Driver& driver, std::string_view target) {
     Autoplayer(driver).PlayUntil([&] { return driver.IsVisible(target) || Time::Real() >= deadline; });
     if (!driver.IsVisible(target)) {
         throw DriveFailure("the time ran out");
+    }
+}
+
+void AutoplayIn(Driver& driver, HangarId hangar, int rockets) {
+    Autoplayer player(driver, {.home = hangar});
+    player.PlayUntil([hangar] { return Hangar().Id() == hangar && IsAtRest(); });
+    player.PlayUntilLaunch(Session().TotalRocketsLaunched() + rockets);
+}
+
+void Campaign(Driver& driver, int hangars, int days) {
+    constexpr int VisitsPerDay = 4;
+    const auto isDone = [hangars] { return std::ssize(Session().AvailableHangars()) >= hangars; };
+
+    Autoplayer player(driver, {.leavesWhenBored = false});
+    for (int visit = 0; visit < days * VisitsPerDay && !isDone(); ++visit) {
+        const int hour = visit / VisitsPerDay * 24 + visit % VisitsPerDay * 4;
+        if (visit > 0) {
+            player.Leave(hour * Hour - player.Now());
+        }
+        const double end = player.Now() + (visit == 0 ? Hour : Hour / 6);
+        player.PlayUntil([&] { return player.Now() >= end || isDone(); });
+    }
+    if (!isDone()) {
+        throw DriveFailure(fmt::format("only {} hangars are open", Session().AvailableHangars().size()));
     }
 }

@@ -9,6 +9,8 @@
 #include "production/hangar/HangarModifiersManager.h"
 #include "production/screens/world/WorkAreaUI.h"
 #include "production/screens/world/WorkAreaUIUpgradeButton.h"
+#include "research/ActiveResearch.h"
+#include "research/ResearchInfo.h"
 #include "tutorial/Stage.h"
 
 using namespace Stage;
@@ -65,6 +67,18 @@ double SecondsToLaunchIn(const GameInfo& hangar) {
     return income > Number::Zero ? ((build.goal - build.current) / income).ToDouble() : 0;
 }
 
+const HangarBalance* NextHangar() {
+    return BalanceDatabase::Instance().GetHangarBalance(Session().NextHangarToUnlock());
+}
+
+Number PriceOfMovingTo(const HangarBalance& hangar) {
+    Number price = hangar.UnlockCost();
+    for (const auto& kind : Engine::EnumEntries<Workstation>()) {
+        price += BalanceDatabase::Instance().GetWorkAreaBalance(hangar.HangarId(), kind.value, 0, 1)->UnlockCost();
+    }
+    return price;
+}
+
 } // namespace
 
 Engine::Ref<BaseWorkArea> HangarStrategy::NextPurchase() {
@@ -86,21 +100,45 @@ Engine::Ref<BaseWorkArea> HangarStrategy::NextPurchase() {
     return slowest && slowest->MaxUpgradeAmount() > 0 ? slowest : nullptr;
 }
 
+Engine::Ref<ActiveResearch> HangarStrategy::NextResearch(double levels) {
+    const auto slowest = SlowestLink();
+    if (!slowest) {
+        return nullptr;
+    }
+    auto offers = Hangar().GameInfo().HangarResearches().ActiveResearches();
+    std::ranges::copy(Session().GlobalResearches().ActiveResearches(), std::back_inserter(offers));
+
+    Engine::Ref<ActiveResearch> cheapest;
+    Number limit = std::min(Coins().Current(), slowest->UpgradeCost() * levels);
+    for (const auto& offer : offers) {
+        if (offer->CurrencyType() == CurrencyType::Soft && !offer->IsComplete() &&
+            offer->EvaluateUpgradeCost(1) <= limit) {
+            cheapest = offer;
+            limit = offer->EvaluateUpgradeCost(1);
+        }
+    }
+    return cheapest;
+}
+
 HangarId HangarStrategy::AffordableHangar() {
-    const HangarBalance* next = BalanceDatabase::Instance().GetHangarBalance(Session().NextHangarToUnlock());
-    const bool canBuy =
-        next && Session().TotalRocketsLaunched() >= next->RocketsToUnlock() && Coins().Current() >= next->UnlockCost();
+    const HangarBalance* next = NextHangar();
+    const bool canBuy = next && Session().TotalRocketsLaunched() >= next->RocketsToUnlock() &&
+                        Coins().Current() >= PriceOfMovingTo(*next);
     return canBuy ? next->HangarId() : HangarId::Invalid;
 }
 
-HangarId HangarStrategy::BestHangar() {
-    const HangarId newest = Session().HighestHangar();
-    const GameInfo& newestInfo = *Session().GameInfoCache().Get(newest);
-    if (!newestInfo.HasVisitedHangar() || SecondsToLaunchIn(newestInfo) < LongMissionSeconds) {
-        return newest;
+std::optional<HangarId> HangarStrategy::Errand() {
+    const HangarBalance* next = NextHangar();
+    const GameInfo& newest = *Session().GameInfoCache().Get(Session().HighestHangar());
+    if (!next || Session().TotalRocketsLaunched() >= next->RocketsToUnlock() ||
+        SecondsToLaunchIn(newest) < LongMissionSeconds) {
+        return std::nullopt;
     }
-    return std::ranges::min(Session().AvailableHangars(), {},
-                            [](HangarId hangar) { return SecondsToLaunchIn(*Session().GameInfoCache().Get(hangar)); });
+    const auto goalOf = [](HangarId id) {
+        return Session().GameInfoCache().Get(id)->CurrentRocketBuildObjective()->goal;
+    };
+    const HangarId easiest = std::ranges::min(Session().AvailableHangars(), {}, goalOf);
+    return goalOf(easiest) <= Coins().Current() ? std::optional(easiest) : std::nullopt;
 }
 
 double HangarStrategy::SecondsToLaunch() {

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "foundation/HangarId.h"
 
+class ActiveResearch;
 class BaseWorkArea;
 
 /// What the automatic player wants. Nothing here changes the game.
@@ -10,10 +11,12 @@ namespace HangarStrategy {
 
 /// The work area to spend coins on now: one to unlock, the payload, or the slowest link. Null to save up.
 Engine::Ref<BaseWorkArea> NextPurchase();
-/// The hangar that the player can buy, or HangarId::Invalid.
+/// The cheapest research that coins can buy now, if it costs less than so many levels of the slowest link.
+Engine::Ref<ActiveResearch> NextResearch(double levels);
+/// The hangar that the player can buy and set to work, or HangarId::Invalid.
 HangarId AffordableHangar();
-/// The newest hangar, unless an older one is much nearer to a launch.
-HangarId BestHangar();
+/// An older hangar with a cheap launch, if the next hangar asks for more launches and the newest is far from one.
+std::optional<HangarId> Errand();
 /// How long the rocket on screen would take at the present income.
 double SecondsToLaunch();
 

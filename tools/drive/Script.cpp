@@ -5,8 +5,8 @@
 #include "drive/Driver.h"
 #include "drive/Monkey.h"
 #include "engine/core/Data.h"
-#include "engine/input/Input.h"
 #include "engine/core/Worker.h"
+#include "engine/input/Input.h"
 #include "engine/system/Files.h"
 #include "platform/Platform.h"
 #include "platform/telemetry/Journal.h"
@@ -115,8 +115,14 @@ const std::map<std::string_view, Command> Commands{
          } else if (const auto step = Engine::ParseEnum<TutorialStepId>(words[1]); step && !std::isdigit(words[1][0])) {
              AutoplayInto(driver, *step, words.Number(2, 0));
          } else {
-             Autoplay(driver, Engine::ToInt(words.Number(1)));
+             Autoplay(driver, std::stoi(words[1]), words[1].starts_with('+') ? Counting::FromNow : Counting::InAll);
          }
+     }},
+    {"launch", [](Driver& driver,
+                  const Words& words) { AutoplayIn(driver, HangarId(words[1]), Engine::ToInt(words.Number(2, 1))); }},
+    {"campaign",
+     [](Driver& driver, const Words& words) {
+         Campaign(driver, Engine::ToInt(words.Number(1)), Engine::ToInt(words.Number(2)));
      }},
     {"monkey", [](Driver& driver, const Words& words) { Monkey(driver, Engine::ToInt(words.Number(1))); }},
     {"option", UseOption},

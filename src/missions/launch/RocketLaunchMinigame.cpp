@@ -25,6 +25,8 @@
 #include "ui/audio/MusicManager.h"
 #include "ui/audio/SoundEffectsManager.h"
 #include "ui/cameras/HangarCameraManager.h"
+#include "ui/hud/CommandTableUI.h"
+#include "ui/hud/ICommandTableTab.h"
 #include "ui/hud/PersistentUI.h"
 
 ENGINE_REGISTER(RocketLaunchMinigame);
@@ -207,7 +209,13 @@ Engine::Routine RocketLaunchMinigame::End() {
     PlaySound(&SoundEffectsManager::LaunchSuccess);
 
     co_await Engine::Seconds(endUIDelay);
-    GameSession::Current()->PersistentUI()->ObjectiveManagerUI()->ShowEndgameUI(StarCreditsEarned(), true);
+    // The results hide the tab bar and hold the back key, so a page opened in flight would cover them for good.
+    const auto hud = GameSession::Current()->PersistentUI();
+    while (const auto tab = hud->CommandTableUI()->ActiveTab()) {
+        tab->OnDeselect();
+        co_await Engine::NextFrame();
+    }
+    hud->ObjectiveManagerUI()->ShowEndgameUI(StarCreditsEarned(), true);
     OnMinigameEnd.Raise();
     Object().Destroy();
 }
