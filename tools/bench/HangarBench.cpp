@@ -62,8 +62,9 @@ void HangarUndrawn(benchmark::State& state) {
     MeasureFrames(state, [] { Frame::Step(); });
 }
 
-void HangarDrawn(benchmark::State& state) {
+void HangarDrawn(benchmark::State& state, bool smoothsEdges) {
     DrawnGame drawn;
+    if (!smoothsEdges) { drawn.renderer.StopSmoothingEdges(); }
     int mostDrawCalls = 0;
     MeasureFrames(state, [&] {
         drawn.Turn();
@@ -108,7 +109,8 @@ void EnterHangar(benchmark::State& state) {
 }
 
 BENCHMARK(HangarUndrawn)->Iterations(1200)->Unit(benchmark::kMillisecond);
-BENCHMARK(HangarDrawn)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HangarDrawn, Smooth, true)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HangarDrawn, Rough, false)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(EnterHangar)->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenScreen, Challenges, "//ChallengesTab/Button")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenScreen, Research, "//ResearchTab/Button")->Iterations(1)->Unit(benchmark::kMillisecond);

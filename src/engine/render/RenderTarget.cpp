@@ -10,11 +10,10 @@ std::vector<std::unique_ptr<RenderTarget>>& Pool() {
     return pool;
 }
 
-GlHandle AttachSamples(GLenum attachment, GLenum format, Vec2i size) {
-    constexpr GLsizei Samples = 4;
+GlHandle AttachSamples(GLenum attachment, GLenum format, Vec2i size, GLsizei samples) {
     GlHandle buffer(GlHandle::Kind::Renderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
     return buffer;
 }
@@ -56,9 +55,10 @@ unsigned RenderTarget::Framebuffer() const {
     if (!framebuffer) {
         framebuffer = GlHandle(GlHandle::Kind::Framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
-        if (use == Use::Scene) {
-            color = AttachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
-            depth = AttachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+        if (use != Use::Image) {
+const GLsizei samples = use == Use::Scene ? 4 : 0;
+            color = AttachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+            depth = AttachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
         } else {
             color = AttachTexture(size);
         }

@@ -10,8 +10,8 @@ namespace Engine {
 /// An image to draw into. It takes no GL memory until it is used.
 class RenderTarget {
 public:
-    /// A scene target has a depth buffer and smooth edges; it can be copied from, but not sampled.
-    enum class Use { Image, Scene };
+    /// A scene target has a depth buffer; it can be copied from, but not sampled. A rough one does not smooth edges.
+    enum class Use { Image, Scene, RoughScene };
 
     struct ReturnToPool {
         void operator()(RenderTarget* target) const;

@@ -40,7 +40,7 @@ void Renderer::Draw() {
     drawCalls = 0;
     triangles = 0;
     if (!picture || picture->Size() != Screen::Size()) {
-        scene = std::make_unique<RenderTarget>(Screen::Size(), RenderTarget::Use::Scene);
+        scene = std::make_unique<RenderTarget>(Screen::Size(), smoothsEdges ? RenderTarget::Use::Scene : RenderTarget::Use::RoughScene);
         picture = std::make_unique<RenderTarget>(Screen::Size());
     }
 
@@ -70,6 +70,12 @@ void Renderer::DrawCamera(Camera& camera, bool isLast) {
         effect->OnRenderImage(*source, isLast ? *picture : *scene);
     } else if (isLast) {
         scene->CopyTo(picture.get());
+    }
+}
+
+void Renderer::StopSmoothingEdges() {
+    if (std::exchange(smoothsEdges, false)) {
+        picture.reset();
     }
 }
 

@@ -21,6 +21,8 @@ public:
     void Draw();
     /// Shows the last picture in the window.
     void Present();
+    /// Halves what a software renderer pays for the 3D world, from the next picture on.
+    void StopSmoothingEdges();
     /// Waits until the driver has really drawn, for whoever measures it.
     void Finish() const;
     /// The last picture as RGBA, top row first.
@@ -41,6 +43,7 @@ private:
     inline static int triangles = 0;
 
     Window& window;
+    bool smoothsEdges = true;
     std::unique_ptr<RenderTarget> scene;
     std::unique_ptr<RenderTarget> picture;
     std::unique_ptr<DrawList> drawList;

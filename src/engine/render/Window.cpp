@@ -6,6 +6,11 @@
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
+
+/// The desktop's message bus, which SDL talks to, keeps a buffer to the end.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
 #endif
 
 namespace Engine {

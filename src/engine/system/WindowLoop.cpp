@@ -19,6 +19,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int MaxFrameRate = 60;
+constexpr int MostLateFrames = 120;
 constexpr int PausedPollMilliseconds = 250;
 
 class WindowLoop : public Tracked {
@@ -49,15 +50,25 @@ private:
     void TurnFrame() {
         const Clock::time_point now = Clock::now();
         Screen::Resize(window.Size());
-        Frame::Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+        const Clock::duration elapsed = now - std::exchange(lastFrame, now);
+        Frame::Step(std::chrono::duration<float>(elapsed).count());
         Guard("drawing", [this] { renderer.Draw(); });
         renderer.Present();
 
         const int asked = Application::TargetFrameRate();
         const auto interval = std::chrono::nanoseconds(std::chrono::seconds(1)) /
                               (asked > 0 ? std::min(asked, MaxFrameRate) : MaxFrameRate);
+        WatchPace(elapsed > interval * 3 / 2);
         nextFrame = std::max(nextFrame + interval, Clock::now());
         std::this_thread::sleep_until(nextFrame);
+    }
+
+    /// A machine that is late for seconds on end, and not just at a loading hitch, trades smooth edges for speed.
+    void WatchPace(bool wasLate) {
+        lateFrames = std::max(0, lateFrames + (wasLate ? 1 : -1));
+        if (lateFrames > MostLateFrames) {
+            renderer.StopSmoothingEdges();
+        }
     }
 
     /// SDL also turns SIGINT and SIGTERM into a quit event, and a finger into the mouse.
@@ -125,6 +136,7 @@ private:
     Renderer renderer;
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;
+    int lateFrames = 0;
     bool isClosing = false;
 };
 
