@@ -99,6 +99,6 @@ const SkillUpgradeInfoList* SuperWorkerView::ActiveSkills() const {
 }
 
 std::string SuperWorkerView::ToString() const {
-    return fmt::format("Id:{} Name:{} Level:{} CurrentCardAmount:{} GoalCardAmount:{} CurrentHangar:{} HangarId:{}", Id(),
-                       Name(), Level(), CurrentCardAmount(), GoalCardAmount(), CurrentHangar(), HangarId());
+    return fmt::format("Id:{} Name:{} Level:{} CurrentCardAmount:{} GoalCardAmount:{} CurrentHangar:{} HangarId:{}",
+                       Id(), Name(), Level(), CurrentCardAmount(), GoalCardAmount(), CurrentHangar(), HangarId());
 }

@@ -1,13 +1,13 @@
 #include "production/Player.h"
 
-#include "challenges/missions/PlayerMissions.h"
 #include "challenges/artifacts/ArtifactResourcesManager.h"
+#include "challenges/missions/PlayerMissions.h"
 #include "inventory/Inventory.h"
 #include "production/PlayerModel.h"
+#include "rewards/Rewards.h"
 #include "store/bundles/PlayerBundleManager.h"
 #include "store/piggybank/PiggyBankManager.h"
 #include "store/purchases/IAPPersistence.h"
-#include "rewards/Rewards.h"
 
 Player::Player(PlayerModel& model, AnalyticsModel& analyticsModel)
     : adCurrencyWallet(model.adCurrency), hardCurrencyWallet(model.hardCurrency),

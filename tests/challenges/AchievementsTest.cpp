@@ -6,8 +6,8 @@
 #include "challenges/achievements/AchievementManager.h"
 #include "gamedata/balance/BalanceDatabase.h"
 #include "persistence/GameSaveFile.h"
-#include "platform/accounts/GamesService.h"
 #include "platform/Platform.h"
+#include "platform/accounts/GamesService.h"
 #include "production/Player.h"
 #include "production/areas/BaseWorkArea.h"
 #include "production/hangar/GameInfo.h"
@@ -97,20 +97,67 @@ struct Ladder {
 };
 
 const Ladder Ladders[] = {
-    {"Launches", LaunchUpTo, {{LaunchFirstRocket, 1}, {Launch10Rockets, 10}, {Launch25Rockets, 25}, {Launch50Rockets, 50}, {Launch100Rockets, 100}, {Launch200Rockets, 200}}},
-    {"Profits", EarnUpToPower, {{HaveLifetimeProfitsOf1ab, 6}, {HaveLifetimeProfitsOf1ad, 8}, {HaveLifetimeProfitsOf1af, 10}, {HaveLifetimeProfitsOf1ah, 12}}},
+    {"Launches",
+     LaunchUpTo,
+     {{LaunchFirstRocket, 1},
+      {Launch10Rockets, 10},
+      {Launch25Rockets, 25},
+      {Launch50Rockets, 50},
+      {Launch100Rockets, 100},
+      {Launch200Rockets, 200}}},
+    {"Profits",
+     EarnUpToPower,
+     {{HaveLifetimeProfitsOf1ab, 6},
+      {HaveLifetimeProfitsOf1ad, 8},
+      {HaveLifetimeProfitsOf1af, 10},
+      {HaveLifetimeProfitsOf1ah, 12}}},
     {"ThreeLeaders", RaiseLeadersTo<3>, {{Have3LeadersAtLevel3, 3}}},
     {"TwoLeaders", RaiseLeadersTo<2>, {{Have2LeadersAtLevel5, 5}}},
     {"OneLeader", RaiseLeadersTo<1>, {{Have1LeadersAtLevel10, 10}}},
-    {"Research", [](int total) { OpenHangarsUpTo(15); ResearchUpTo(total); }, {{Buy50Researches, 50}, {Buy100Researches, 100}, {Buy200Researches, 200}, {Buy400Researches, 400}}},
-    {"Platform", UpgradeUpTo<Workstation::Platform>, {{ReachLevel100Platform, 100}, {ReachLevel300Platform, 300}, {ReachLevel500Platform, 500}, {ReachLevel1000Platform, 1000}}},
-    {"Elevator", UpgradeUpTo<Workstation::Elevator>, {{ReachLevel100Elevator, 100}, {ReachLevel300Elevator, 300}, {ReachLevel500Elevator, 500}, {ReachLevel1000Elevator, 1000}}},
-    {"Deliverer", UpgradeUpTo<Workstation::Deliverer>, {{ReachLevel100Deliverer, 100}, {ReachLevel300Deliverer, 300}, {ReachLevel500Deliverer, 500}, {ReachLevel1000Deliverer, 1000}}},
+    {"Research",
+     [](int total) {
+         OpenHangarsUpTo(15);
+         ResearchUpTo(total);
+     },
+     {{Buy50Researches, 50}, {Buy100Researches, 100}, {Buy200Researches, 200}, {Buy400Researches, 400}}},
+    {"Platform",
+     UpgradeUpTo<Workstation::Platform>,
+     {{ReachLevel100Platform, 100},
+      {ReachLevel300Platform, 300},
+      {ReachLevel500Platform, 500},
+      {ReachLevel1000Platform, 1000}}},
+    {"Elevator",
+     UpgradeUpTo<Workstation::Elevator>,
+     {{ReachLevel100Elevator, 100},
+      {ReachLevel300Elevator, 300},
+      {ReachLevel500Elevator, 500},
+      {ReachLevel1000Elevator, 1000}}},
+    {"Deliverer",
+     UpgradeUpTo<Workstation::Deliverer>,
+     {{ReachLevel100Deliverer, 100},
+      {ReachLevel300Deliverer, 300},
+      {ReachLevel500Deliverer, 500},
+      {ReachLevel1000Deliverer, 1000}}},
     {"Hits", HitTargetNumber, {{HelpLaunch50Times, 50}}},
     {"Misses", MissTargetNumber, {{FailToHelpLaunch25Times, 25}}},
     {"Floors", LaunchWithFloors, {{LaunchRocketWith14Floors, 14}}},
     {"Drops", CollectDropItemNumber, {{Collect999DroppedItems, 999}}},
-    {"Hangars", OpenHangarsUpTo, {{ReachMoon, 2}, {ReachSpaceStation, 3}, {ReachMars, 4}, {ReachCeres, 5}, {ReachAlphaStation, 6}, {ReachEuropa, 7}, {ReachGanymede, 8}, {ReachDinerStation, 9}, {ReachSaturn, 10}, {ReachTitan, 11}, {ReachEnceladus, 12}, {ReachTriton, 13}, {ReachNeptune, 14}, {ReachHaumea, 15}}},
+    {"Hangars",
+     OpenHangarsUpTo,
+     {{ReachMoon, 2},
+      {ReachSpaceStation, 3},
+      {ReachMars, 4},
+      {ReachCeres, 5},
+      {ReachAlphaStation, 6},
+      {ReachEuropa, 7},
+      {ReachGanymede, 8},
+      {ReachDinerStation, 9},
+      {ReachSaturn, 10},
+      {ReachTitan, 11},
+      {ReachEnceladus, 12},
+      {ReachTriton, 13},
+      {ReachNeptune, 14},
+      {ReachHaumea, 15}}},
 };
 
 class Achievements : public ChallengeTest {

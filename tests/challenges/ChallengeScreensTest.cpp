@@ -56,7 +56,8 @@ TEST_F(ChallengeScreens, TheBadgeInvitesUntilTheFirstVisit) {
 }
 
 TEST(MissionNotices, ComeAtEachQuarterOfTheGoal) {
-    const std::map<int, std::vector<int>> stepsByGoal{{1, {1}}, {3, {1, 2, 3}}, {10, {3, 6, 9, 10}}, {12, {3, 6, 9, 12}}};
+    const std::map<int, std::vector<int>> stepsByGoal{
+        {1, {1}}, {3, {1, 2, 3}}, {10, {3, 6, 9, 10}}, {12, {3, 6, 9, 12}}};
     for (const auto& [goal, expected] : stepsByGoal) {
         std::vector<int> shown;
         for (int step = 1; step <= goal; ++step) {

@@ -60,7 +60,8 @@ void ChallengeTest::UpgradeArea(Workstation workstation, int levels) {
 }
 
 void ChallengeTest::CollectDropItem() {
-    ObjectPool& pool = ObjectPoolManager::Instance().GetOrCreatePool("DropItem", Engine::Load<Engine::Template>("Rewards/DropItem"), 0);
+    ObjectPool& pool = ObjectPoolManager::Instance().GetOrCreatePool(
+        "DropItem", Engine::Load<Engine::Template>("Rewards/DropItem"), 0);
     const auto item = pool.GetElement<DropItem>();
     item->Setup({}, Number(10), DropItemConfiguration::DefaultConfiguration);
     const int collected = Session().Analytics().DropItemsCollected();

@@ -16,8 +16,12 @@ std::pair<double, std::int64_t> FieldsOf(const Number& number) {
 
 TEST(Number, KeepsItsMantissaBelowAThousand) {
     const std::vector<std::pair<Number, std::pair<double, std::int64_t>>> cases{
-        {Number(0.5), {500, -1}}, {Number(1000), {1, 1}},          {Number(-1000), {-1, 1}},
-        {Number(0, 7), {0, 0}},   {Number(INFINITY, 3), {INFINITY, 3}}, {Number(5000, LargestPower), {5000, LargestPower}},
+        {Number(0.5), {500, -1}},
+        {Number(1000), {1, 1}},
+        {Number(-1000), {-1, 1}},
+        {Number(0, 7), {0, 0}},
+        {Number(INFINITY, 3), {INFINITY, 3}},
+        {Number(5000, LargestPower), {5000, LargestPower}},
     };
     for (const auto& [number, fields] : cases) {
         EXPECT_EQ(FieldsOf(number), fields);
@@ -25,8 +29,9 @@ TEST(Number, KeepsItsMantissaBelowAThousand) {
 }
 
 TEST(Number, OrdersAcrossSignsPowersAndZero) {
-    const std::vector ascending{Number::NegativeInfinity, Number(-5000), Number(-5), Number(-1e-9), Number::Zero,
-                                Number::Epsilon, Number(1e-9), Number(999), Number(1, 1), Number(1, 400), Number::Infinity};
+    const std::vector ascending{Number::NegativeInfinity, Number(-5000), Number(-5),  Number(-1e-9), Number::Zero,
+                                Number::Epsilon,          Number(1e-9),  Number(999), Number(1, 1),  Number(1, 400),
+                                Number::Infinity};
     for (std::size_t left = 0; left < ascending.size(); ++left) {
         for (std::size_t right = 0; right < ascending.size(); ++right) {
             EXPECT_EQ(ascending[left] <=> ascending[right], left <=> right) << left << " against " << right;
@@ -69,7 +74,7 @@ TEST(Number, SurvivesTheEndsOfItsRange) {
 
 TEST(Number, ShowsThreeDigitsWithoutRoundingUp) {
     const std::vector<std::pair<double, std::string>> cases{
-        {0, "0.00"},    {0.5, "0.00"},     {999, "999"},  {1200, "1.2K"},     {12399, "12.3K"},   {1234567, "1.23M"},
+        {0, "0.00"},       {0.5, "0.00"},       {999, "999"},  {1200, "1.2K"},    {12399, "12.3K"},  {1234567, "1.23M"},
         {1.13e3, "1.13K"}, {999999.9999, "1M"}, {1e15, "1aa"}, {2.5e18, "2.5ab"}, {-1234, "-1.23K"},
     };
     for (const auto& [value, text] : cases) {
@@ -82,8 +87,9 @@ TEST(Number, ShowsThreeDigitsWithoutRoundingUp) {
 }
 
 TEST(Number, NamesPowersWithoutEnd) {
-    const std::vector<std::pair<int, std::string>> cases{{-3, ""},    {4, "T"},     {5, "aa"},      {30, "az"},     {31, "ba"},
-                                                         {680, "zz"}, {681, "aaa"}, {18256, "zzz"}, {18257, "aaaa"}};
+    const std::vector<std::pair<int, std::string>> cases{{-3, ""},     {4, "T"},       {5, "aa"},
+                                                         {30, "az"},   {31, "ba"},     {680, "zz"},
+                                                         {681, "aaa"}, {18256, "zzz"}, {18257, "aaaa"}};
     for (const auto& [power, name] : cases) {
         EXPECT_EQ(Number::GetPowerName(power), name);
     }

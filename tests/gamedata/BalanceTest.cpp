@@ -59,7 +59,8 @@ TEST_F(Balance, FloorsAndBandsMultiplyTheBaseValues) {
 
     const auto growthTo = [&](int level) {
         return (database.GetEngineerBalance(Earth, 0, level)->LoadCapacity() /
-                database.GetEngineerBalance(Earth, 0, level - 1)->LoadCapacity()).ToDouble();
+                database.GetEngineerBalance(Earth, 0, level - 1)->LoadCapacity())
+            .ToDouble();
     };
     EXPECT_DOUBLE_EQ(growthTo(10), 2.2);
     EXPECT_DOUBLE_EQ(growthTo(11), 1.1);
@@ -69,7 +70,8 @@ TEST_F(Balance, FloorsAndBandsMultiplyTheBaseValues) {
 }
 
 TEST_F(Balance, RowsKnowTheMilestonesAroundThem) {
-    for (const auto& [level, previous, next] : {std::tuple{24, 0, 25}, {25, 25, 50}, {450, 400, 500}, {1000, 1000, 0}}) {
+    for (const auto& [level, previous, next] :
+         {std::tuple{24, 0, 25}, {25, 25, 50}, {450, 400, 500}, {1000, 1000, 0}}) {
         const EngineerBalance& row = *database.GetEngineerBalance(Earth, 0, level);
         EXPECT_EQ(std::pair(row.PreviousBoostLevel(), row.NextBoostLevel()), std::pair(previous, next));
     }

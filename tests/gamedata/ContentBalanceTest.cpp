@@ -90,21 +90,26 @@ TEST_F(ContentBalance, EveryLevelGainsAndEveryMilestoneJumps) {
         }
     }
     EXPECT_LE(CycleOf(RowOf(standard, Earth, Workstation::Elevator, 0)),
-              CycleOf(RowOf(standard, Earth, Workstation::Platform, 0)) * Settings::WorkerSettings::ELEVATOR_CAPACITY_MULTIPLIER);
+              CycleOf(RowOf(standard, Earth, Workstation::Platform, 0)) *
+                  Settings::WorkerSettings::ELEVATOR_CAPACITY_MULTIPLIER);
 }
 
 TEST_F(ContentBalance, NothingJumpsWhenTheTutorialSetGivesWay) {
     for (const Workstation workstation : Workstations) {
         for (int level = 0; level <= EngineerBalance::MAX_LEVEL; ++level) {
-            ASSERT_EQ(RowOf(tutorial, Earth, workstation, level).ToString(), RowOf(standard, Earth, workstation, level).ToString());
+            ASSERT_EQ(RowOf(tutorial, Earth, workstation, level).ToString(),
+                      RowOf(standard, Earth, workstation, level).ToString());
         }
     }
-    EXPECT_EQ(tutorial.GetEngineerBalance(Earth, 2, 1)->ToString(), standard.GetEngineerBalance(Earth, 2, 1)->ToString());
+    EXPECT_EQ(tutorial.GetEngineerBalance(Earth, 2, 1)->ToString(),
+              standard.GetEngineerBalance(Earth, 2, 1)->ToString());
     EXPECT_EQ(tutorial.GetGameBalance(Earth, 2)->ToString(), standard.GetGameBalance(Earth, 2)->ToString());
 }
 
 TEST_F(ContentBalance, EachFirstHireFindsWorkForTwoCycles) {
-    const auto capacityOf = [&](Workstation workstation) { return RowOf(tutorial, Earth, workstation, 0).LoadCapacity(); };
+    const auto capacityOf = [&](Workstation workstation) {
+        return RowOf(tutorial, Earth, workstation, 0).LoadCapacity();
+    };
     EXPECT_LT(capacityOf(Workstation::Elevator), capacityOf(Workstation::Deliverer) * 2);
     EXPECT_LE(capacityOf(Workstation::Platform), capacityOf(Workstation::Elevator));
     for (const Workstation workstation : Workstations) {
@@ -117,7 +122,8 @@ TEST_F(ContentBalance, TheFirstEarningsBuyAFewPlatformLevels) {
     // Two deliveries, and what is left over from the tutorial's silent upgrade of each area.
     Number wallet = RowOf(tutorial, Earth, Workstation::Platform, 0).LoadCapacity() * 2;
     for (const Workstation workstation : Workstations) {
-        wallet += RowOf(tutorial, Earth, workstation, 1).UpgradeCost() - RowOf(tutorial, Earth, workstation, 0).UpgradeCost();
+        wallet +=
+            RowOf(tutorial, Earth, workstation, 1).UpgradeCost() - RowOf(tutorial, Earth, workstation, 0).UpgradeCost();
     }
     int bought = 0;
     while ((wallet -= RowOf(tutorial, Earth, Workstation::Platform, 1 + bought).UpgradeCost()) >= Number::Zero) {

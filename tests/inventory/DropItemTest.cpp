@@ -1,9 +1,9 @@
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "inventory/drops/DropItemCreator.h"
 #include "persistence/GameSessionModel.h"
 #include "rewards/RewardTest.h"
 #include "services/analytics/Analytics.h"
-#include "engine/render/Camera.h"
 #include "ui/cameras/HangarCameraManager.h"
 
 namespace {
@@ -14,7 +14,7 @@ TEST(DropChance, FallsWithTheTripsAndTheCrew) {
         int trip;
         int workers;
         float chance;
-    } cases[] = {{0, 1, 1, 0.75f},   {0, 1, 2, 0.5f}, {0, 1, 3, 0.375f}, {0.2f, 1, 1, 0.75f},
+    } cases[] = {{0, 1, 1, 0.75f},  {0, 1, 2, 0.5f}, {0, 1, 3, 0.375f}, {0.2f, 1, 1, 0.75f},
                  {0, 2, 1, 0.575f}, {0, 3, 1, 0.4f}, {0, 9, 5, 0.2f},   {0.2f, 3, 1, 0.6f}};
     for (const auto& [bonus, trip, workers, chance] : cases) {
         EXPECT_FLOAT_EQ(DropItemCreator::DropChance({}, bonus, trip, workers), chance);
@@ -38,7 +38,8 @@ TEST_F(DropItemTest, WorkersDropThingsThatPayOnce) {
     Session().Player().SoftCurrencyWallet().OnEarnSilent.Add(
         this, [&](Number prize, CurrencyEarnSource, SourcePosition) { prizes.push_back(prize.ToDouble()); });
     const int collected = Session().Analytics().DropItemsCollected();
-    const Engine::Vec2 onScreen = HangarCameraManager::Current()->Camera()->WorldToScreenPoint(item->Object().Position());
+    const Engine::Vec2 onScreen =
+        HangarCameraManager::Current()->Camera()->WorldToScreenPoint(item->Object().Position());
     Engine::Input::FeedPointerDown(onScreen);
     Step();
     Engine::PointerEvent secondTouch;

@@ -5,8 +5,7 @@ using Engine::Data;
 namespace {
 
 const Data::List& OddNumbers() {
-    static const Data numbers = Data::FromJson(
-        "[0, 1, -1, 2, -2, 3, 7, 16, 99, 5000, 2147483647, -2147483648]");
+    static const Data numbers = Data::FromJson("[0, 1, -1, 2, -2, 3, 7, 16, 99, 5000, 2147483647, -2147483648]");
     return numbers.AsList();
 }
 

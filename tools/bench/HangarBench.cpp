@@ -64,7 +64,9 @@ void HangarUndrawn(benchmark::State& state) {
 
 void HangarDrawn(benchmark::State& state, bool smoothsEdges) {
     DrawnGame drawn;
-    if (!smoothsEdges) { drawn.renderer.StopSmoothingEdges(); }
+    if (!smoothsEdges) {
+        drawn.renderer.StopSmoothingEdges();
+    }
     int mostDrawCalls = 0;
     MeasureFrames(state, [&] {
         drawn.Turn();

@@ -99,7 +99,8 @@ Number SimulatedHangar::RateOf(const Area& area) const {
 }
 
 SimulatedHangar::Throughput SimulatedHangar::MeasureThroughput() const {
-    return {RateOf(deliverers), RateOf(elevator), Mathn::Sum(floors, [this](const Area& area) { return RateOf(area); })};
+    return {RateOf(deliverers), RateOf(elevator),
+            Mathn::Sum(floors, [this](const Area& area) { return RateOf(area); })};
 }
 
 float SimulatedHangar::OutputFactor(Workstation workstation, const SimulatedResearch& global) const {
@@ -135,8 +136,10 @@ Purchase SimulatedHangar::Improve(Area& area, SimulatedResearch& global, HangarI
 
     // How many levels' price a level of each research is worth.
     const std::initializer_list<std::tuple<SimulatedResearch&, ResearchId, double>> alternatives{
-        {global, ResearchId::CrunchHours, 5},    {research, output, 2},
-        {research, discount, 0.5},               {research, ResearchId::Sponsoring, 1},
+        {global, ResearchId::CrunchHours, 5},
+        {research, output, 2},
+        {research, discount, 0.5},
+        {research, ResearchId::Sponsoring, 1},
         {research, ResearchId::CheaperMaterials, 0.5},
     };
     for (const auto& [owner, researchId, worth] : alternatives) {

@@ -53,7 +53,9 @@ Number PriceOfHighestLevels() {
     Number price;
     for (const auto& kind : Engine::EnumEntries<Workstation>()) {
         for (int level = 1; level < EngineerBalance::MAX_LEVEL; ++level) {
-            price += BalanceDatabase::GenerateDefault().GetWorkAreaBalance(HangarId::FirstHangar, kind.value, 0, level)->UpgradeCost();
+            price += BalanceDatabase::GenerateDefault()
+                         .GetWorkAreaBalance(HangarId::FirstHangar, kind.value, 0, level)
+                         ->UpgradeCost();
         }
     }
     return price;

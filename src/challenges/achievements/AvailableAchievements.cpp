@@ -47,7 +47,10 @@ AchievementCondition LifeTimeProfit(std::int64_t powerValueNeeded) {
 
 AchievementCondition LeaderLevel(int countNeeded, int levelNeeded) {
     const auto isHighEnough = [=](Engine::Ref<SuperWorker> leader) { return leader->Level() >= levelNeeded; };
-    return {[=] { return std::ranges::count_if(Session().SuperWorkerManager().AllSuperWorkers(), isHighEnough) >= countNeeded; },
+    return {[=] {
+                return std::ranges::count_if(Session().SuperWorkerManager().AllSuperWorkers(), isHighEnough) >=
+                       countNeeded;
+            },
             [](AchievementEvent& trigger) { trigger.Watch(Session().SuperWorkerManager().OnSuperWorkerUpgraded); }};
 }
 

@@ -102,9 +102,9 @@ struct DailyMissionList {
 struct DailyMissionDatabase final : GenericJSONDatabase<DailyMissionDatabase, DailyMissionList> {
     static constexpr std::string_view Path = "DailyMissions";
     /// The mission numbers that rows may use.
-    static constexpr auto ValidMissions =
-        std::to_array<std::string_view>({"mission_00", "mission_09", "mission_10", "mission_11", "mission_13", "mission_14",
-                                         "mission_15", "mission_20", "mission_22", "mission_23", "mission_24"});
+    static constexpr auto ValidMissions = std::to_array<std::string_view>(
+        {"mission_00", "mission_09", "mission_10", "mission_11", "mission_13", "mission_14", "mission_15", "mission_20",
+         "mission_22", "mission_23", "mission_24"});
 };
 
 struct DailyMissionChanceDatabase final : GenericJSONDatabase<DailyMissionChanceDatabase, DailyMissionChanceList> {

@@ -117,5 +117,6 @@ DailyMissionEvent::DailyMissionEvent(std::shared_ptr<DefinedDailyMission> tracke
 void DailyMissionEvent::UpdateProgress(int count) {
     const int previous = mission->progress;
     mission->UpdateObjective(count);
-    OnUpdateProgress.Raise({mission->missionInstanceId, mission->missionId, previous, mission->progress, mission->objective});
+    OnUpdateProgress.Raise(
+        {mission->missionInstanceId, mission->missionId, previous, mission->progress, mission->objective});
 }

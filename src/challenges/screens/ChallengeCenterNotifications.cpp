@@ -55,7 +55,8 @@ void ChallengeTabNotification::EvaluateNotifications() {
 
 void ChallengeTabNotification::AddListeners() {
     RemoveListeners();
-    GameSession::Current()->ChallengeCenter()->OnChallengeCenterOpen.Add(this, &ChallengeTabNotification::EvaluateNotifications);
+    GameSession::Current()->ChallengeCenter()->OnChallengeCenterOpen.Add(
+        this, &ChallengeTabNotification::EvaluateNotifications);
 }
 
 void ChallengeTabNotification::RemoveListeners() {
@@ -74,8 +75,8 @@ Engine::Ref<TabButtonUI> ArtifactNotifications::TabOf(const ChallengeCenterUI& s
 
 int DailyMissionNotification::GetNotificationCount() const {
     const PlayerMissions& missions = PlayerMissions::Current();
-    const bool isInvited =
-        !missions.HasVisitedMissionCenter() && GameSession::Current()->TotalRocketsLaunched() > LaunchesBeforeInvitation;
+    const bool isInvited = !missions.HasVisitedMissionCenter() &&
+                           GameSession::Current()->TotalRocketsLaunched() > LaunchesBeforeInvitation;
     const auto complete = std::ranges::count_if(missions.DailyMissions(), &DefinedDailyMission::IsComplete);
     return static_cast<int>(complete + std::ssize(PlayerMissions::UnopenedChests())) + (isInvited ? 1 : 0);
 }

@@ -56,7 +56,7 @@ unsigned RenderTarget::Framebuffer() const {
         framebuffer = GlHandle(GlHandle::Kind::Framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
         if (use != Use::Image) {
-const GLsizei samples = use == Use::Scene ? 4 : 0;
+            const GLsizei samples = use == Use::Scene ? 4 : 0;
             color = AttachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
             depth = AttachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
         } else {

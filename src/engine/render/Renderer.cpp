@@ -40,7 +40,8 @@ void Renderer::Draw() {
     drawCalls = 0;
     triangles = 0;
     if (!picture || picture->Size() != Screen::Size()) {
-        scene = std::make_unique<RenderTarget>(Screen::Size(), smoothsEdges ? RenderTarget::Use::Scene : RenderTarget::Use::RoughScene);
+        scene = std::make_unique<RenderTarget>(Screen::Size(),
+                                               smoothsEdges ? RenderTarget::Use::Scene : RenderTarget::Use::RoughScene);
         picture = std::make_unique<RenderTarget>(Screen::Size());
     }
 

@@ -48,7 +48,8 @@ Number BaseWorkAreaBalance::GetTechPerSecond(int workers, const BalanceModifiers
 Number BaseWorkAreaBalance::GetBoostedTechPerSecond(int workers, const BalanceBoost& boost,
                                                     const BalanceModifiers& hangar,
                                                     const BalanceModifiers& global) const {
-    const float cycle = LoadTime() * boost.loadTime + RoundTripTime() * boost.tripTime + UnloadTime() * boost.unloadTime;
+    const float cycle =
+        LoadTime() * boost.loadTime + RoundTripTime() * boost.tripTime + UnloadTime() * boost.unloadTime;
     return GetTotalCapacity(workers) / Number(cycle) * boost.production * hangar.overallProduction *
            global.overallProduction * GetProductionResearchModifier(hangar, global);
 }
@@ -84,7 +85,8 @@ std::string EngineerBalance::ToString() const {
 }
 
 SingleWorkAreaBalance::SingleWorkAreaBalance(int level, const WorkAreaCommonCSV& common,
-                                         const WorkAreaBaseValuesCSV& baseValues, const BaseWorkAreaBalance* previous)
+                                             const WorkAreaBaseValuesCSV& baseValues,
+                                             const BaseWorkAreaBalance* previous)
     : BaseWorkAreaBalance(level, common, previous), baseCapacity(baseValues.baseCapacity) {
     if (level == 0) {
         upgradeCost = Number(baseValues.baseCost);

@@ -42,11 +42,12 @@ void SuperWorkerRewardCardStateInProgress::Describe(Engine::Fields& fields) {
 Engine::Routine SuperWorkerRewardCardStateInProgress::Animate(SuperWorkerView worker, int totalEarned) {
     const int owned = worker.CurrentCardAmountCapped();
     const int goal = worker.GoalCardAmount();
-    return CountUp(std::max(0, owned - totalEarned), owned, PROGRESS_BAR_ANIMATION_DURATION, [this, goal](double count) {
-        slider->SetValue(static_cast<float>(count / goal));
-        blueFillBarText->SetText(ProgressText(count, goal));
-        return count < goal;
-    });
+    return CountUp(std::max(0, owned - totalEarned), owned, PROGRESS_BAR_ANIMATION_DURATION,
+                   [this, goal](double count) {
+                       slider->SetValue(static_cast<float>(count / goal));
+                       blueFillBarText->SetText(ProgressText(count, goal));
+                       return count < goal;
+                   });
 }
 
 void SuperWorkerRewardCardStateComplete::Describe(Engine::Fields& fields) {

@@ -1,8 +1,8 @@
 #include "missions/objectives/LaunchObjectiveStates.h"
 
-#include "challenges/artifacts/ArtifactObjectiveManager.h"
 #include "app/GameSession.h"
 #include "app/SpaceCenterSession.h"
+#include "challenges/artifacts/ArtifactObjectiveManager.h"
 #include "inventory/lootboxes/LootBoxCatalog.h"
 #include "missions/MissionManager.h"
 #include "missions/objectives/RocketBuildObjectiveState.h"

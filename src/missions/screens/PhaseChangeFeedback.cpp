@@ -4,9 +4,9 @@
 #include "app/SpaceCenterSession.h"
 #include "missions/objectives/ObjectiveState.h"
 #include "production/hangar/GameInfo.h"
+#include "rewards/idle/IdleRewardManager.h"
 #include "ui/hud/CommandTableUI.h"
 #include "ui/hud/PersistentUI.h"
-#include "rewards/idle/IdleRewardManager.h"
 
 ENGINE_REGISTER(LaunchPhaseChangeFeedback);
 

@@ -2,11 +2,11 @@
 
 #include "app/GameSession.h"
 #include "gamedata/databases/CurrencyDatabases.h"
+#include "inventory/feedback/ItemEarnedFeedback.h"
 #include "persistence/GameSaveFile.h"
 #include "persistence/Persistence.h"
 #include "production/wallets/Currency.h"
 #include "ui/popups/PopupManager.h"
-#include "inventory/feedback/ItemEarnedFeedback.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ std::vector<Notice> pendingNotices;
 
 void Show(const Notice& notice) {
     PopupManager::DisplayRewardedModal("A message to you", notice.message, std::to_string(notice.grant.IntValue()),
-                                       notice.grant.UIInfo().icon, [grant = notice.grant] { ItemEarnedFeedback::Current().ShowCurrency(grant); });
+                                       notice.grant.UIInfo().icon,
+                                       [grant = notice.grant] { ItemEarnedFeedback::Current().ShowCurrency(grant); });
 }
 
 void ShowNoticesOfActiveSave() {

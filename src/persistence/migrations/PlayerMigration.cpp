@@ -1,5 +1,5 @@
-#include "gamedata/balance/BalanceDatabase.h"
 #include "challenges/missions/PlayerMissions.h"
+#include "gamedata/balance/BalanceDatabase.h"
 #include "persistence/GameSaveModel.h"
 #include "persistence/migrations/Compensation.h"
 #include "persistence/migrations/GameSaveMigrator.h"

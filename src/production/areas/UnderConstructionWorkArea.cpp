@@ -9,9 +9,9 @@
 #include "production/hangar/ActiveHangar.h"
 #include "production/hangar/GameInfo.h"
 #include "research/ResearchCenter.h"
-#include "ui/audio/SoundEffectsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/audio/SoundEffectsManager.h"
 
 ENGINE_REGISTER(UnderConstructionWorkArea);
 

@@ -13,6 +13,7 @@
 #include "research/ResearchInfo.h"
 #include "rewards/idle/HangarIdleRewardManager.h"
 #include "rewards/idle/IdleRewardUI.h"
+#include "rewards/random/screens/RandomRewardsPopupUI.h"
 #include "services/analytics/AnalyticsSources.h"
 #include "services/remote/RemoteSceneObject.h"
 #include "services/remote/RemoteSettings.h"
@@ -20,7 +21,6 @@
 #include "store/piggybank/PiggyBankManager.h"
 #include "ui/hud/PersistentUI.h"
 #include "universe/UniverseMap.h"
-#include "rewards/random/screens/RandomRewardsPopupUI.h"
 
 namespace {
 
@@ -131,7 +131,8 @@ void IdleRewardManager::ShowIdleReward() {
 
 bool IdleRewardManager::IsPlayerBusy() const {
     const PersistentUI& hud = *GameSession::Current()->PersistentUI();
-    return isPlayingAd || hud.BoostRouletteUI().Instance()->IsOpen() || hud.InstantBoostPopupUI()->IsOpen() || hud.RandomRewardsPopupUI()->IsOpen();
+    return isPlayingAd || hud.BoostRouletteUI().Instance()->IsOpen() || hud.InstantBoostPopupUI()->IsOpen() ||
+           hud.RandomRewardsPopupUI()->IsOpen();
 }
 
 bool IdleRewardManager::IsWorthParticles() const {

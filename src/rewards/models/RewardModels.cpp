@@ -4,10 +4,10 @@
 #include "foundation/text/Strings.h"
 #include "gamedata/databases/CurrencyDatabases.h"
 #include "gamedata/databases/WorkerDatabases.h"
-#include "inventory/lootboxes/LootBoxCatalog.h"
-#include "leaders/SuperWorkerCatalog.h"
 #include "inventory/feedback/ItemEarnedFeedback.h"
 #include "inventory/feedback/ItemSpriteContainerManager.h"
+#include "inventory/lootboxes/LootBoxCatalog.h"
+#include "leaders/SuperWorkerCatalog.h"
 
 namespace {
 

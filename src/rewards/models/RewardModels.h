@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "inventory/ItemCounts.h"
 #include "production/wallets/Currency.h"
-#include "engine/core/Ref.h"
 
 #include <optional>
 

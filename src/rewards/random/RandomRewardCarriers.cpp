@@ -1,6 +1,7 @@
 #include "rewards/random/RandomRewardCarriers.h"
 
 #include "app/GameSession.h"
+#include "boosts/instant/InstantBoostManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,7 +18,6 @@
 #include "universe/Planet.h"
 #include "universe/UniverseMap.h"
 #include "universe/screens/UniverseUI.h"
-#include "boosts/instant/InstantBoostManager.h"
 
 ENGINE_REGISTER(RandomRewardCrane);
 ENGINE_REGISTER(RandomRewardUFO);

@@ -1,6 +1,7 @@
 #include "rewards/random/RandomRewardManager.h"
 
 #include "app/GameSession.h"
+#include "boosts/instant/InstantBoostManager.h"
 #include "engine/core/Random.h"
 #include "foundation/data/DatabaseAssetCollection.h"
 #include "inventory/Inventory.h"
@@ -8,7 +9,6 @@
 #include "rewards/random/RandomRewardActor.h"
 #include "rewards/random/RandomRewardStates.h"
 #include "services/remote/RemoteSettings.h"
-#include "boosts/instant/InstantBoostManager.h"
 
 ENGINE_REGISTER(RandomRewardManager);
 
@@ -38,8 +38,9 @@ void RandomRewardManager::OnStateChange(State& state) {
 }
 
 bool RandomRewardManager::IsNextRewardFree() const {
-    return !InstantBoostManager::Current().IsActive() && (Remote::FreeCollectCount.Value() > static_cast<float>(model->iteration) ||
-                                       Engine::Random::Value() < Remote::FreeChance.Value());
+    return !InstantBoostManager::Current().IsActive() &&
+           (Remote::FreeCollectCount.Value() > static_cast<float>(model->iteration) ||
+            Engine::Random::Value() < Remote::FreeChance.Value());
 }
 
 const RandomRewardPrizePool& RandomRewardManager::GetMinimumPrizePool() const {

@@ -1,11 +1,11 @@
 #include "rewards/random/RandomRewardPrize.h"
 
+#include "boosts/instant/InstantBoostManager.h"
 #include "engine/core/Random.h"
 #include "inventory/catalog/CatalogDatabase.h"
 #include "rewards/idle/IdleRewardManager.h"
 #include "services/remote/RemoteSettings.h"
 #include "ui/localization/ScriptLocalization.h"
-#include "boosts/instant/InstantBoostManager.h"
 
 RandomRewardPrize::RandomRewardPrize(const RandomRewardsPrizeJson& prizeJson)
     : type(prizeJson.rewardType), baseReward(Engine::Random::Range(prizeJson.rewardMin, prizeJson.rewardMax + 1)) {

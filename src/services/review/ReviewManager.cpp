@@ -4,12 +4,12 @@
 #include "engine/core/Format.h"
 #include "platform/Platform.h"
 #include "platform/RatingPrompt.h"
+#include "rewards/daily/DailyRewardManager.h"
 #include "services/ServiceSettings.h"
 #include "services/analytics/Analytics.h"
 #include "services/remote/RemoteSettings.h"
 #include "services/review/ReviewPopups.h"
 #include "ui/hud/PersistentUI.h"
-#include "rewards/daily/DailyRewardManager.h"
 
 namespace {
 

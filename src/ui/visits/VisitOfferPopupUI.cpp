@@ -5,13 +5,13 @@
 #include "foundation/routines/ComponentExtensions.h"
 #include "production/screens/currency/CurrencyButton.h"
 #include "production/screens/currency/CurrencyConfirmationUI.h"
+#include "rewards/random/RandomRewardManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "store/ads/AdButtonUI.h"
 #include "store/ads/AdManager.h"
 #include "ui/hud/PersistentUI.h"
 #include "ui/stack/CloseButton.h"
 #include "ui/widgets/ButtonBehaviourUI.h"
-#include "rewards/random/RandomRewardManager.h"
 
 namespace {
 

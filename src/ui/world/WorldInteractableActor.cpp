@@ -43,8 +43,7 @@ Engine::Routine MovableWorldInteractableActorInstance::Tween(Engine::Vec3 from, 
     }
 }
 
-WorldInteractableActor::WorldInteractableActor(
-    const Engine::Prototype<>& actorInstanceTemplate)
+WorldInteractableActor::WorldInteractableActor(const Engine::Prototype<>& actorInstanceTemplate)
     : actorInstance(actorInstanceTemplate.Instantiate()->Get<WorldInteractableActorInstance>()) {
     actorInstance->Setup(*this);
 }

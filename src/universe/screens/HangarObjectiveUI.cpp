@@ -9,9 +9,9 @@
 #include "production/hangar/GameInfo.h"
 #include "production/hangar/HangarModifiersManager.h"
 #include "research/ResearchCenter.h"
-#include "ui/bars/ContinuousFillBarUI.h"
 #include "rewards/idle/HangarIdleRewardManager.h"
 #include "rewards/idle/IdleRewardManager.h"
+#include "ui/bars/ContinuousFillBarUI.h"
 
 namespace {
 

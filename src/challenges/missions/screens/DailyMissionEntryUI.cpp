@@ -106,6 +106,7 @@ void DailyMissionEntryUI::Describe(Engine::Fields& fields) {
 
 void DailyMissionEntryUI::OnCreate() {
     if (!backgroundColors.empty()) {
-        background->SetColor(backgroundColors[static_cast<std::size_t>(Object().SiblingIndex()) % backgroundColors.size()]);
+        background->SetColor(
+            backgroundColors[static_cast<std::size_t>(Object().SiblingIndex()) % backgroundColors.size()]);
     }
 }

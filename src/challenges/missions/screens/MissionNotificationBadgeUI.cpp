@@ -77,7 +77,8 @@ float MissionNotificationBadgeUI::StartAmount() const {
 Engine::Routine MissionNotificationBadgeUI::ShowProgress() {
     for (float elapsed = 0; elapsed <= FILL_DURATION;) {
         elapsed += Engine::Time::Delta();
-        SetFillAmount(Mathfx::Hermite(StartAmount(), missionProgress.ProgressRatio(), Engine::Clamp01(elapsed / FILL_DURATION)));
+        SetFillAmount(
+            Mathfx::Hermite(StartAmount(), missionProgress.ProgressRatio(), Engine::Clamp01(elapsed / FILL_DURATION)));
         co_await Engine::NextFrame();
     }
     if (missionProgress.IsComplete()) {

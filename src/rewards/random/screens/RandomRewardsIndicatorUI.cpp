@@ -10,9 +10,9 @@
 #include "rewards/random/RandomRewardManager.h"
 #include "ui/cameras/HangarCameraManager.h"
 #include "ui/hud/PersistentUI.h"
+#include "ui/world/WorldInteractableActorIndicatorUI.h"
 #include "universe/UniverseCameraDrag.h"
 #include "universe/UniverseMap.h"
-#include "ui/world/WorldInteractableActorIndicatorUI.h"
 
 ENGINE_REGISTER(RandomRewardsIndicatorUI);
 

@@ -30,9 +30,8 @@ void PlayerLeadersInventory() {
         return {{"total_unlocked_leaders", count([](const SuperWorker* leader) { return leader->Unlocked(); })},
                 {"total_assigned_leaders",
                  count([](const SuperWorker* leader) { return leader->CurrentHangar() != HangarId::Invalid; })},
-                {"total_obtainable_leaders", count([](const SuperWorker* leader) {
-                     return !SuperWorkerView::IsUnavailable(*leader);
-                 })},
+                {"total_obtainable_leaders",
+                 count([](const SuperWorker* leader) { return !SuperWorkerView::IsUnavailable(*leader); })},
                 {"total_collected_cards", Statistics().SuperWorkerCardsObtained()},
                 {"total_ready_to_level_up", count([](const SuperWorker* leader) {
                      return leader->CurrentCardAmount() >= leader->GoalCardAmount();

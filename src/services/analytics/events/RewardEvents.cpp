@@ -1,5 +1,5 @@
-#include "gamedata/ids/ArtifactResource.h"
 #include "challenges/missions/PlayerMissions.h"
+#include "gamedata/ids/ArtifactResource.h"
 #include "gamedata/ids/RandomRewardActorType.h"
 #include "research/ResearchInfo.h"
 #include "rewards/random/RandomRewardsModel.h"
