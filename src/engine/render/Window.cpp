@@ -5,21 +5,24 @@
 #include <SDL.h>
 
 #if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
+/// The GL driver keeps some memory in its statics, which would look leaked if the driver were ever unloaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
 
 /// The desktop's message bus, which SDL talks to, keeps a buffer to the end.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
 }
 #endif
 
 namespace Engine {
 
 Window::Window(const std::string& title, Vec2i size, Visibility visibility) {
-#if __has_feature(address_sanitizer)
-    // The GL driver never frees what it allocates as it starts, and is unloaded before a leak could be traced to it.
-    const __lsan::ScopedDisabler driverAllocations;
-#endif
     const bool isHidden = visibility == Visibility::Hidden;
     const auto fail = [this](std::string_view problem) {
         const std::string message = fmt::format("{}: {}", problem, SDL_GetError());
