@@ -10,6 +10,7 @@ namespace {
 
 constexpr GLuint FirstInstanceAttribute = 4;
 constexpr int SkyRows = 14;
+constexpr int TrianglesPerFlush = 16000;
 
 // Light is worked out per vertex: faces are flat, and a software renderer pays dearly for each pixel.
 constexpr const char* MeshVertexSource = R"(
@@ -108,6 +109,7 @@ void ScenePainter::Paint(const Camera& camera, const DrawList& list) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    unflushedTriangles = 0;
 
     const Atmosphere& atmosphere = camera.CurrentAtmosphere();
     for (const Shader* shader : {&plainShader, &texturedShader}) {
@@ -189,7 +191,15 @@ void ScenePainter::PaintBatch(const DrawList::Batch& batch, const Camera& camera
         glVertexAttribDivisor(location, 1);
     }
     look.mesh->DrawInstances(look.portion, batch.instanceCount);
-    Renderer::CountDrawCall(look.mesh->TriangleCount(look.portion) * batch.instanceCount);
+    const int triangles = look.mesh->TriangleCount(look.portion) * batch.instanceCount;
+    Renderer::CountDrawCall(triangles);
+
+    // A software renderer's other threads can then fill these pixels while this one transforms the next vertices.
+    unflushedTriangles += triangles;
+    if (unflushedTriangles >= TrianglesPerFlush) {
+        unflushedTriangles = 0;
+        glFlush();
+    }
 }
 
 } // namespace Engine

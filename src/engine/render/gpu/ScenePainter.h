@@ -20,6 +20,7 @@ private:
     Shader texturedShader;
     Shader skyShader;
     GlHandle instanceBuffer{GlHandle::Kind::Buffer};
+    int unflushedTriangles = 0;
 };
 
 } // namespace Engine
