@@ -67,7 +67,9 @@ TEST_F(ContentCatalog, BoxesHoldLeadersAndBatteries) {
 
         const auto contents = ContentsOf(id);
         EXPECT_FALSE(contents.empty());
-        EXPECT_TRUE(std::ranges::none_of(contents, IsOfClass(ItemClasses::LootBox)));
+        EXPECT_TRUE(std::ranges::all_of(contents, [&](const std::string& item) {
+            return IsOfClass(ItemClasses::SuperWorker)(item) || IsOfClass(ItemClasses::IncomeBoost)(item);
+        }));
         for (const std::string& tableId : box.container.resultTableContents) {
             const PrizeDrawSettings* settings = box.ContainerData().SettingsFor(tableId);
             EXPECT_TRUE(!tableId.starts_with(DropTable::SUPER_WORKER_TABLE) || (settings && settings->minVariety > 0));
