@@ -59,6 +59,8 @@ TEST_F(ContentCatalog, EveryTableCanBeDrawnFromTheStart) {
 }
 
 TEST_F(ContentCatalog, BoxesHoldLeadersAndBatteries) {
+    EXPECT_EQ(LootBoxCatalog::Instance().AllLootBoxes().size(), LootBoxCatalog::ValidLootBoxes.size())
+        << "a box that the code does not name is checked by nothing";
     for (const std::string_view id : LootBoxCatalog::ValidLootBoxes) {
         SCOPED_TRACE(id);
         const LootBoxCatalogItem& box = LootBoxCatalog::Instance().GenerateLootBox(id);
