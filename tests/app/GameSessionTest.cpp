@@ -1,13 +1,17 @@
 #include "app/ApplicationSession.h"
 #include "app/GameSettings.h"
+#include "app/GameSettingsModel.h"
 #include "app/SpaceCenterSession.h"
 #include "app/StartGame.h"
+#include "engine/core/Worker.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Application.h"
 #include "gamedata/balance/BalanceDatabase.h"
 #include "missions/MissionManager.h"
 #include "persistence/GameSaveFile.h"
 #include "persistence/Persistence.h"
+#include "persistence/PersistenceFileManager.h"
+#include "platform/Platform.h"
 #include "production/Player.h"
 #include "production/hangar/GameInfo.h"
 #include "support/FlakyDisk.h"
@@ -17,6 +21,8 @@
 #include "ui/hud/PersistentUI.h"
 #include "ui/popups/SimplePopup.h"
 #include "universe/UniverseMap.h"
+
+#include <thread>
 
 namespace {
 
@@ -62,7 +68,19 @@ TEST_F(GameSessionTest, QuitKeepsTheGameAndTheSettings) {
     Boot(SampleSave("AfterTutorial"));
     Stars().SetCurrent(77);
     ApplicationSession::Settings().ToggleMusic(false);
-    Restart();
+    // A slow disk: the process may only end once all that it handed over is written.
+    Engine::Worker::Post([] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
+    Engine::Application::Shutdown();
+    const auto onDisk = [](const std::filesystem::path& file) { return Engine::Files().Read(file).value_or("{}"); };
+    const std::string save = onDisk(PersistenceFileManager::GetFullPath(Persistence::TargetPath()));
+    EXPECT_EQ(Engine::FromJson<GameSaveFile>(save).Model().playerModel.hardCurrency.current, 77);
+    const Engine::Data preferences =
+        Engine::Data::FromJson(onDisk(Engine::Application::DataFolder() / "Preferences.json"));
+    ASSERT_TRUE(preferences.Find("Settings"));
+    EXPECT_FALSE(Engine::FromJson<GameSettingsModel>(preferences.Find("Settings")->AsText()).isMusicActive);
+
+    Platform::UseLocalServices();
+    Boot();
     EXPECT_EQ(Stars().Current(), 77);
     EXPECT_FALSE(ApplicationSession::Settings().IsMusicActive());
 }
