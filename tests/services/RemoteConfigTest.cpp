@@ -1,8 +1,10 @@
 #include "app/ApplicationSession.h"
+#include "engine/assets/Asset.h"
 #include "engine/core/Worker.h"
 #include "engine/system/Application.h"
 #include "engine/system/Files.h"
 #include "engine/ui/Button.h"
+#include "foundation/text/Parsing.h"
 #include "gamedata/balance/BalanceDatabase.h"
 #include "platform/LocalRemoteValues.h"
 #include "platform/Platform.h"
@@ -173,6 +175,27 @@ TEST_F(RemoteConfigInTheGame, AScreenGivesWayToItsNewVariantOnlyOnceItIsClosed) 
     EXPECT_EQ(IdlePopup(), second);
     StayAway(600);
     EXPECT_GT(CollectIdleReward(), 0);
+}
+
+TEST(ContentRemoteValues, EveryKeyIsDocumentedWithItsDefault) {
+    // Each row of the table reads "| `key` | type | default | meaning |".
+    std::map<std::string, std::string> documented;
+    const std::string page = Engine::Assets::ReadText("../docs/remote-values.md").value();
+    for (const std::string_view line : Parsing::Split(page, '\n')) {
+        if (line.starts_with("| `")) {
+            const std::vector<std::string_view> cells = Parsing::Split(line, '|');
+            ASSERT_GE(cells.size(), 5u) << line;
+            const std::string key(Parsing::Trim(cells[1]).substr(1, Parsing::Trim(cells[1]).size() - 2));
+            EXPECT_TRUE(documented.emplace(key, Parsing::Trim(cells[3])).second) << line;
+        }
+    }
+
+    for (const BaseRemoteConfigObject* value : BaseRemoteConfigObject::All()) {
+        const std::string& text = value->DefaultText();
+        const std::string expected = text.empty() ? "none" : text == R"({"entries":[]})" ? "no entries" : text;
+        EXPECT_EQ(documented[value->Key()], expected) << value->Key();
+    }
+    EXPECT_EQ(documented.size(), BaseRemoteConfigObject::All().size());
 }
 
 } // namespace
