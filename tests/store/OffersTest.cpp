@@ -9,6 +9,7 @@
 #include "store/purchases/IAPUtils.h"
 #include "store/shop/IAPShopUI.h"
 #include "support/Journals.h"
+#include "ui/hud/PersistentUI.h"
 
 #include <set>
 
@@ -84,11 +85,14 @@ TEST_F(Offers, BadgesWaitForTheFourthLaunchAndMakeWayForThePiggyBank) {
     ASSERT_TRUE(PlayUntil([] { return Shown("Page/Popup/Buy") != nullptr; }, 2));
     EXPECT_FALSE(Shown("PaymentSheet")) << "the shop's entry only leads to the scene";
     EXPECT_FALSE(Shown("Badges"));
+    const auto carrierIndicator = Session().PersistentUI()->Object().Find("CarrierIndicator");
+    EXPECT_FALSE(carrierIndicator->IsActiveInHierarchy()) << "nothing of the hangar shows over the pig";
 
     Click("ShopTab/Return");
     Step(2);
     EXPECT_FALSE(Engine::Scenes::Find("PiggyBank"));
     EXPECT_TRUE(Shown("Badges"));
+    EXPECT_TRUE(carrierIndicator->IsActiveInHierarchy());
     EXPECT_EQ(Session().IAPManager()->ShopUI()->CanvasGroup()->Alpha(), 1);
 }
 

@@ -89,6 +89,7 @@ void PersistentUI::Describe(Engine::Fields& fields) {
     fields("overlaysContainer", overlaysContainer);
     fields("bodyContainer", bodyContainer);
     fields("dynamicIconsLeftContainer", dynamicIconsLeftContainer);
+    fields("carrierIndicator", carrierIndicator);
     fields("dynamicIconsRightContainer", dynamicIconsRightContainer);
     fields("header", header);
     fields("footer", footer);
@@ -181,6 +182,8 @@ void PersistentUI::SetElementsActive(bool active) {
 void PersistentUI::SetBodyElementsActive(bool active) {
     bodyContainer->SetActive(active);
     dynamicIconsLeftContainer->SetActive(active);
+    // It points into the world like the space dog's, but may reach into the header, so it sits outside the body.
+    carrierIndicator->SetActive(active);
 }
 
 Engine::Ref<NoMoneyState> PersistentUI::GetNoMoneyState(CurrencyType currencyType) const {

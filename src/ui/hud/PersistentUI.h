@@ -118,6 +118,7 @@ private:
     Engine::Ref<Engine::SceneObject> overlaysContainer;
     Engine::Ref<Engine::SceneObject> bodyContainer;
     Engine::Ref<Engine::SceneObject> dynamicIconsLeftContainer;
+    Engine::Ref<Engine::SceneObject> carrierIndicator;
     Engine::Ref<Engine::SceneObject> dynamicIconsRightContainer;
     Engine::Ref<Engine::RectTransform> header;
     Engine::Ref<Engine::RectTransform> footer;
