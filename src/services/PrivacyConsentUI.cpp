@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
+#include "foundation/routines/Yielder.h"
 #include "foundation/text/Strings.h"
 #include "gamedata/Settings.h"
 
@@ -15,7 +16,8 @@ void PrivacyConsentUI::Show() {
 }
 
 void PrivacyConsentUI::Hide() {
-    if (instance) {
+    // A second call must not speed the fade up, nor put the end off.
+    if (instance && !std::exchange(instance->hiding, true)) {
         instance->StartRoutine(instance->HideRoutine());
     }
 }
@@ -31,5 +33,7 @@ Engine::Routine PrivacyConsentUI::HideRoutine() {
         consentDescription->SetAlpha(Engine::MoveTowards(consentDescription->Alpha(), 0, Engine::Time::Delta()));
         co_await Engine::NextFrame();
     }
+    // It lingers, faded, for a second more, and a call of Show meanwhile brings no second one.
+    co_await Yielder::WaitOneSecond;
     Object().Destroy();
 }

@@ -16,4 +16,5 @@ private:
 
     inline static Engine::Ref<PrivacyConsentUI> instance;
     Engine::Ref<Engine::Label> consentDescription;
+    bool hiding = false;
 };
