@@ -1,3 +1,4 @@
+#include "engine/animation/AnimatorController.h"
 #include "engine/text/Localization.h"
 #include "gamedata/balance/BalanceDatabase.h"
 #include "gamedata/databases/WorkerDatabases.h"
@@ -5,6 +6,8 @@
 #include "leaders/SuperWorkerCatalog.h"
 #include "leaders/avatar/SuperWorkerActor.h"
 #include "leaders/avatar/SuperWorkerActorTextDatabase.h"
+#include "leaders/detail/SuperWorkerStatsUpgradeInfoUI.h"
+#include "leaders/detail/UpgradeSuperWorkerUI.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -27,6 +30,9 @@ protected:
 
 TEST_F(ContentLeaders, EveryLeaderHasLooksAndACrew) {
     EXPECT_GE(collectible.size(), 16u);
+    std::set<HangarId> homes;
+    std::set<Tier> rarities;
+    std::set<std::string> names;
     const auto avatar = Engine::Instantiate("Hangar/Leader", nullptr, Engine::Start::Inactive)
                             ->GetInChildren<SuperWorkerActor>(Engine::Search::IncludeInactive);
     for (const auto& [id, leader] : SuperWorkerCatalog::Instance().AllWorkers()) {
@@ -44,10 +50,16 @@ TEST_F(ContentLeaders, EveryLeaderHasLooksAndACrew) {
             EXPECT_TRUE(leader.IsDefaultWorker() || WorkerPortraitSpriteDatabase::Instance().GetByName(member.id));
         }
         if (!leader.IsDefaultWorker()) {
+            // A proper name, the same in every language.
+            EXPECT_TRUE(names.insert(leader.LocalizedName()).second && !leader.LocalizedName().empty());
             EXPECT_TRUE(SuperWorkerTextureDatabase::Instance().GetByName(id));
             EXPECT_NO_THROW(avatar->DressAs(id));
+            homes.insert(balance.HangarId());
+            rarities.insert(leader.Rarity());
         }
     }
+    EXPECT_GE(homes.size(), 8u);
+    EXPECT_EQ(rarities, (std::set{Tier::Common, Tier::Rare, Tier::Epic, Tier::Legendary}));
 }
 
 TEST_F(ContentLeaders, EachLevelAfterTheUnlockAddsAPercentagePoint) {
@@ -73,7 +85,10 @@ TEST_F(ContentLeaders, ActiveSkillsAreThoseThatTheScreensCanShow) {
         SCOPED_TRACE(leader->Id());
         EXPECT_NO_THROW(LeaderBalances::Active(*leader, leader->MainActiveSkill()));
         for (const ActiveAbilityInfo& skill : leader->Actives()) {
-            EXPECT_GE(skill.Id(), WorkerBoostEffect::SoftCurrencyGeneration);
+            using enum WorkerBoostEffect;
+            EXPECT_TRUE(skill.Id() == SoftCurrencyGeneration || skill.Id() == MultiplyOutput ||
+                        skill.Id() == MixedSpeeds || skill.Id() == SuperDrops)
+                << static_cast<int>(skill.Id());
             EXPECT_TRUE(WorkerBoostIconDatabase::Instance().GetIcon(skill.Id()));
             EXPECT_EQ(skill.AllUpgradeCosts().size(), skill.AllUpgradeBonuses().size());
             if (skill.Id() == WorkerBoostEffect::MixedSpeeds) {
@@ -82,6 +97,24 @@ TEST_F(ContentLeaders, ActiveSkillsAreThoseThatTheScreensCanShow) {
             }
         }
     }
+}
+
+TEST_F(ContentLeaders, TheCelebrationsClipsTellEachStepEvenWhenSkippedToTheirEnd) {
+    const auto sends = [](std::string_view clip, std::string_view state, std::string_view action) {
+        const Engine::AnimatorState* found = Engine::Load<Engine::AnimatorController>(clip).FindState(state);
+        // A jump to the end fires every event up to the clip's length.
+        return found && std::ranges::any_of(found->events, [&](const Engine::ClipEvent& event) {
+                   return event.action == action && event.time <= found->length;
+               });
+    };
+    EXPECT_TRUE(
+        sends("Clips/Leaders/LevelUp", UpgradeSuperWorkerUI::ANIM_STATE_NAME, "HandleProgressAnimationBarStart"));
+    EXPECT_TRUE(
+        sends("Clips/Leaders/LevelUp", UpgradeSuperWorkerUI::ANIM_STATE_NAME, "HandleInitialAnimationPhaseComplete"));
+    EXPECT_TRUE(
+        sends("Clips/Leaders/StatRow", SuperWorkerStatsUpgradeInfoUI::ANIM_STATE_NAME_MOVE, "HandleShowAnimationEnd"));
+    EXPECT_TRUE(
+        sends("Clips/Leaders/StatRow", SuperWorkerStatsUpgradeInfoUI::BOUNCE_TRIGGER, "HandleAnimationBounceEnd"));
 }
 
 TEST_F(ContentLeaders, TheTutorialsLeaderComesFirstAndFree) {
