@@ -1,4 +1,6 @@
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/system/Device.h"
 #include "engine/ui/Button.h"
 #include "inventory/Inventory.h"
 #include "inventory/lootboxes/LootBox.h"
@@ -147,6 +149,31 @@ TEST_P(CrashedLaunches, CountOnceHoweverOftenTheGameDies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtTheButtonInTheMinigameAndOnTheResults, CrashedLaunches, testing::Values(0.0f, 10.0f, 25.0f));
+
+/// The parameter is the number of seconds from the launch button to the crash, for a player who taps the middle of the
+/// screen all along: through the flight, the results, the chest and into the next mission.
+class CrashedRoads : public Launches, public testing::WithParamInterface<float> {};
+
+TEST_P(CrashedRoads, CountOnceWhereverTheGameDies) {
+    const Engine::Vec2 middle = Engine::Vec2(Engine::Screen::Size()) * 0.5f;
+    Launch();
+    for (float played = 0; played < GetParam(); played += 0.25f) {
+        Engine::Input::FeedPointerDown(middle);
+        Engine::Input::FeedPointerUp(middle);
+        Play(0.25f);
+    }
+    Crash();
+    ExpectOneLaunchOneLevelOneChest();
+    Play(1);
+    if (Session().EndGameUI()->IsOpen()) {
+        CollectResults();
+    }
+    ASSERT_TRUE(PlayUntil([] { return !LootBoxManager::IsOpen(); }));
+    ExpectOneLaunchOneLevelOneChest();
+    EXPECT_TRUE(Session().Player().Inventory().LootBoxes().empty()) << "the chest was neither opened nor kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(AlongTheWholeRoad, CrashedRoads, testing::Range(0.0f, 50.0f, 1.25f));
 
 TEST_F(Launches, ACrashAfterCollectingNeitherCountsAgainNorBringsTheResultsBack) {
     Launch();
