@@ -143,7 +143,7 @@ void Driver::Away(double seconds) {
     Step();
 }
 
-void Driver::Look() const {
+void Driver::Look() {
     for (const ScreenSurvey::Item& item : ScreenSurvey::Items()) {
         const Rect& area = item.area;
         Data::List rectangle;

@@ -40,7 +40,7 @@ public:
     void Away(double seconds);
 
     /// Prints each visible label and tappable thing as a JSON line.
-    void Look() const;
+    static void Look();
     void Shoot(const std::filesystem::path& file);
 
     /// Logged errors that contain this text are no failure from now on.

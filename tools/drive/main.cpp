@@ -9,6 +9,7 @@
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
 #include "engine/system/Launch.h"
+#include "engine/system/WindowLoop.h"
 #include "engine/text/Localization.h"
 
 #include <CLI/CLI.hpp>
@@ -29,6 +30,7 @@ struct DriveOptions {
     std::string script = "-";
     bool isVerbose = false;
     bool keepsGoing = false;
+    bool isInWindow = false;
 };
 
 /// The simulated clock is kept in the data folder, so that a second run follows the first.
@@ -75,7 +77,25 @@ std::optional<Ending> Play(Driver& driver, std::istream& script) {
     return Ending::Quit;
 }
 
+/// The shown template in a real window, on the real clock and with no script. At the end it prints what `look` would.
+int RunInWindow(const DriveOptions& options) {
+    if (options.shownTemplate.empty()) {
+        throw std::invalid_argument("--window: shows a template, and needs --show");
+    }
+    setenv("LANG", options.language.empty() ? "en" : options.language.c_str(), true);
+    // What is on screen at the end, for a test that moves things with the real mouse.
+    Tracked listener;
+    Application::OnQuitting().Add(&listener, [] { Driver::Look(); });
+    return Engine::RunInWindow(options.launch, "Novaquill " + options.shownTemplate, [&] {
+        Localization::SetCurrentLanguageCode(Localization::DeviceLanguageCode());
+        Show(options.shownTemplate);
+    });
+}
+
 int Run(const DriveOptions& options) {
+    if (options.isInWindow) {
+        return RunInWindow(options);
+    }
     std::ifstream file;
     if (options.script != "-" && (file.open(options.script), !file)) {
         throw std::runtime_error("The script " + options.script + " cannot be read");
@@ -120,6 +140,7 @@ int main(int argc, char** argv) {
     parser.add_option("--show", options.shownTemplate, "Shows one template in place of the game");
     parser.add_flag("--verbose", options.isVerbose, "Prints the whole log");
     parser.add_flag("--keep-going", options.keepsGoing, "Plays on after a logged error, and fails at the end");
+    parser.add_flag("--window", options.isInWindow, "Shows the template in a real window, on the real clock");
     parser.add_option("script", options.script, "The script's file, or - for standard input");
     return RunProgram(parser, argc, argv, [&] { return Run(options); });
 }

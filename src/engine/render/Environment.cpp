@@ -36,14 +36,24 @@ const Atmosphere* Environment::Find(LayerMask layers) {
 
 void Environment::Describe(Fields& fields) {
     atmosphere.Describe(fields);
+    fields.Optional("fog", fog.isOn);
+    fields.Optional("fogColor", fog.color);
+    fields.Optional("fogStart", fog.start);
+    fields.Optional("fogEnd", fog.end);
 }
 
 void Environment::OnActivate() {
     Live<Environment>().Add(*this);
+    if (fog.isOn) {
+        SceneFog() = fog;
+    }
 }
 
 void Environment::OnDeactivate() {
     Live<Environment>().Remove(*this);
+    if (fog.isOn) {
+        SceneFog().isOn = false;
+    }
 }
 
 Fog& SceneFog() {

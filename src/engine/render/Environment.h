@@ -22,7 +22,18 @@ struct Atmosphere {
     Color ambientGround{0.58f, 0.56f, 0.68f};
 };
 
-/// Lends its atmosphere to every camera that sees its layer. The one activated last wins.
+/// Linear fog, by depth in front of the camera.
+struct Fog {
+    bool isOn = false;
+    Color color;
+    float start = 10;
+    float end = 200;
+};
+
+Fog& SceneFog();
+
+/// Lends its atmosphere to every camera that sees its layer. The one activated last wins. With `fog`, it also turns the
+/// scene's fog on while it is active.
 class Environment final : public Component {
 public:
     /// Null when there is none on these layers.
@@ -34,16 +45,7 @@ private:
     void OnDeactivate() override;
 
     Atmosphere atmosphere;
+    Fog fog;
 };
-
-/// Linear fog, by depth in front of the camera.
-struct Fog {
-    bool isOn = false;
-    Color color;
-    float start = 10;
-    float end = 200;
-};
-
-Fog& SceneFog();
 
 } // namespace Engine

@@ -148,22 +148,24 @@ int RunInWindow(int argc, char** argv, const std::string& title, const std::func
     LaunchOptions options;
     options.AddFlags(parser, name);
 
-    return RunProgram(parser, argc, argv, [&] {
-        // The window comes first, so that a machine without GL is left as it was.
-        Window window(title, options.size);
-        const DataFolderLock lock(options.application.dataFolder);
-        Application::Configure(options.application);
-        Log::SetPrintedLevel(options.application.isDebug ? Log::Level::Info : Log::Level::Error);
-        Audio::Open();
+    return RunProgram(parser, argc, argv, [&] { return RunInWindow(options, title, start); });
+}
 
-        WindowLoop loop(window);
-        start();
-        loop.Run();
+int RunInWindow(const LaunchOptions& options, const std::string& title, const std::function<void()>& start) {
+    // The window comes first, so that a machine without GL is left as it was.
+    Window window(title, options.size);
+    const DataFolderLock lock(options.application.dataFolder);
+    Application::Configure(options.application);
+    Log::SetPrintedLevel(options.application.isDebug ? Log::Level::Info : Log::Level::Error);
+    Audio::Open();
 
-        Application::Shutdown();
-        Audio::Close();
-        return EXIT_SUCCESS;
-    });
+    WindowLoop loop(window);
+    start();
+    loop.Run();
+
+    Application::Shutdown();
+    Audio::Close();
+    return EXIT_SUCCESS;
 }
 
 } // namespace Engine
