@@ -43,9 +43,10 @@ TEST_F(Drawing, FogTexturesAndBlendingColourASurface) {
     const auto wall = Make("MeshRenderer: {model: {quad: 8, swatch: 1, glow: 1}, "
                            "texture: {swatches: ['#ff0000', '#00ff00']}}");
     EXPECT_EQ(ColorAt({0, 0}), "#0f0");
-    SceneFog() = {.isOn = true, .color = Color::White(), .start = 0, .end = 25};
+    const auto place = Make("Environment: {sky: ['#0000ff'], fog: true, fogColor: '#ffffff', fogStart: 0, fogEnd: 25}");
     EXPECT_EQ(ColorAt({0, 0}), "#6f6");
-    SceneFog().isOn = false;
+    place->SetActive(false);
+    EXPECT_EQ(ColorAt({0, 0}), "#0f0");
     wall->Get<MeshRenderer>()->SetAlpha(0.4f);
     EXPECT_EQ(ColorAt({0, 0}), "#069");
 }
