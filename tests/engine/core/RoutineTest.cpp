@@ -1,6 +1,9 @@
 #include "engine/core/Worker.h"
 #include "support/EngineTest.h"
 
+#include <array>
+#include <functional>
+
 using namespace Engine;
 
 namespace {
@@ -26,6 +29,17 @@ struct Routines : EngineTest {
         }
         trace += word + " ";
         co_await Note(NextFrame(), "end:" + word);
+    }
+
+    /// Ends itself in one of three ways during a frame, and then still uses its own.
+    Routine EndItself(int way, std::string word) {
+        co_await NextFrame();
+        const std::array<std::function<void()>, 3> ends{[this] { handle.Stop(); }, [this] { host->DestroyComponent(); },
+                                                        [this] { host->Object().Destroy(); }};
+        ends.at(static_cast<std::size_t>(way))();
+        trace += word;
+        co_await NextFrame();
+        trace += " resumed";
     }
 
     Routine Catch(Task<int> task) {
@@ -69,6 +83,17 @@ TEST_F(Routines, OneThatReplacesItselfFinishesItsStepAndIsNeverResumed) {
     host->StartRoutine(Restart("a", 2), handle);
     Step(3);
     EXPECT_EQ(trace, "a'' a' a end:a''");
+}
+
+TEST_F(Routines, OneThatStopsOrDestroysItsHostFinishesItsStepAndIsNeverResumed) {
+    for (const int way : {0, 1, 2}) {
+        trace.clear();
+        host = SceneObject::Create("Host")->Add<Component>();
+        host->StartRoutine(EndItself(way, "step"), handle);
+        Step(3);
+        EXPECT_EQ(trace, "step") << way;
+        EXPECT_EQ(bool(host), way == 0) << way;
+    }
 }
 
 TEST_F(Routines, BackgroundWorkReturnsItsResultOrErrorUnlessTheOwnerHasGone) {
