@@ -21,6 +21,17 @@ extern "C" const char* __lsan_default_options() {
 #endif
 
 namespace Engine {
+namespace {
+
+/// Where a visible window may open. Without the session's runtime folder Wayland cannot be reached, and its library
+/// would say so on a line of its own, so SDL is not asked to try it.
+const char* VisibleDrivers() {
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const bool canReachWayland = SDL_getenv("XDG_RUNTIME_DIR") || (wayland && wayland[0] == '/');
+    return SDL_getenv("SDL_VIDEODRIVER") || canReachWayland ? nullptr : "x11,kmsdrm";
+}
+
+} // namespace
 
 Window::Window(const std::string& title, Vec2i size, Visibility visibility) {
     const bool isHidden = visibility == Visibility::Hidden;
@@ -30,12 +41,13 @@ Window::Window(const std::string& title, Vec2i size, Visibility visibility) {
         throw std::runtime_error(message);
     };
 
-    if (SDL_VideoInit(isHidden ? "offscreen" : nullptr) != 0) {
-        fail("There is no display to open a window on");
-    }
+    const bool isLeftToSdl = !isHidden && !SDL_getenv("SDL_VIDEODRIVER");
+    const bool isOpen = SDL_VideoInit(isHidden ? "offscreen" : VisibleDrivers()) == 0;
     // Left to itself, SDL falls back on drivers that show nothing.
-    if (!isHidden && !SDL_getenv("SDL_VIDEODRIVER") && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
-        SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY leads to one");
+    if (!isOpen || (isLeftToSdl && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")) {
+        if (isLeftToSdl) {
+            SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY leads to one");
+        }
         fail("There is no display to open a window on");
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
