@@ -14,7 +14,12 @@ namespace {
 class BareTab final : public BaseCommandTableTab {
 public:
     void OnSelect() override { Show(true); }
-    void OnDeselect() override { Show(false); }
+    void OnDeselect() override {
+        Show(false);
+        if (afterClose) {
+            afterClose();
+        }
+    }
 
     void Show(bool open) {
         isOpen = open;
@@ -22,6 +27,7 @@ public:
     }
 
     bool isOpen = false;
+    std::function<void()> afterClose;
 };
 
 ENGINE_REGISTER(BareTab);
@@ -59,6 +65,23 @@ TEST_F(CommandTable, GoesFromTabToTabWithoutTheHangarBetween) {
     EXPECT_FALSE(right.isOpen);
     left.Show(false);
     EXPECT_THAT(switches, ElementsAre(&left, &right, &left, nullptr));
+}
+
+TEST_F(CommandTable, OpensNoCentreOnceTheBarIsHidden) {
+    BareTab& left = At<BareTab>("Left");
+    BareTab& right = At<BareTab>("Right");
+    Tap(OnLeft);
+    // As the launch's results do, when leaving a hangar in mid-flight.
+    left.afterClose = [this] { root->SetActive(false); };
+    Tap(OnRight);
+    EXPECT_FALSE(right.isOpen);
+    EXPECT_EQ(At<CommandTableUI>(".").ActiveTab(), nullptr);
+    EXPECT_THAT(switches, ElementsAre(&left, &right, nullptr));
+
+    left.afterClose = nullptr;
+    root->SetActive(true);
+    Tap(OnRight);
+    EXPECT_TRUE(right.isOpen);
 }
 
 TEST_F(CommandTable, LockedTabShowsAPadlockAndCannotBeWoken) {

@@ -65,6 +65,14 @@ void CommandTableUI::OnTabClick(ICommandTableTab& tab) {
 Engine::Routine CommandTableUI::Select(Engine::Ref<ICommandTableTab> tab) {
     co_await tab->PrepareToSelect();
     OnTabOpen(*tab);
+    // Closing the last centre can hide the bar: one that leaves a hangar in mid-flight brings up the launch's results,
+    // and a centre opened now would cover them, with no tab left to close it.
+    if (!IsActiveInHierarchy()) {
+        RestoreSpaceCenterView();
+        activeTab = nullptr;
+        OnTabSwitch.Raise(nullptr);
+        co_return;
+    }
     tab->OnSelect();
 }
 
