@@ -15,6 +15,8 @@
 #include "persistence/GameSaveFile.h"
 #include "production/Player.h"
 #include "production/hangar/GameInfo.h"
+#include "research/ResearchCenter.h"
+#include "rewards/idle/IdleRewardUI.h"
 #include "services/remote/RemoteSettings.h"
 #include "support/MissionTest.h"
 #include "ui/cameras/HangarCameraManager.h"
@@ -125,6 +127,23 @@ TEST_F(Launches, SkippingFirstHurriesThenEndsAndTheCameraComesHome) {
     EXPECT_EQ(camera->FieldOfView(), 45);
     EXPECT_NEAR(camera->Object().Position().x, home.x, 1e-4);
     EXPECT_NEAR(camera->Object().Position().z, home.z, 1e-4);
+}
+
+TEST_F(Launches, AQuestionAskedInFlightIsAnsweredBeforeTheResultsCome) {
+    Launch();
+    Session().ResearchCenter()->Open();
+    IdleRewardUI& idleReward = *Session().PersistentUI()->IdleRewardUI();
+    idleReward.Open(Number(1000), 2, 3, 3600);
+    // Beneath the results, which only a tap collects, the popup could not close.
+    EXPECT_FALSE(PlayUntil([] { return Session().EndGameUI()->IsOpen(); }, 40));
+    EXPECT_TRUE(idleReward.IsOpen());
+
+    idleReward.Object().Find("Frame/Buttons/Collect")->Get<Engine::Button>()->Click();
+    AwaitResults();
+    EXPECT_FALSE(Session().ResearchCenter()->IsOpen());
+    EXPECT_EQ(CloseableUIManager::Current()->OpenCloseableCount(), 1);
+    CollectResults();
+    ExpectOneLaunchOneLevelOneChest();
 }
 
 /// The parameter is the number of seconds from the launch button to the crash.

@@ -28,6 +28,7 @@
 #include "ui/hud/CommandTableUI.h"
 #include "ui/hud/ICommandTableTab.h"
 #include "ui/hud/PersistentUI.h"
+#include "ui/stack/CloseableUIManager.h"
 
 ENGINE_REGISTER(RocketLaunchMinigame);
 
@@ -213,6 +214,12 @@ Engine::Routine RocketLaunchMinigame::End() {
     const auto hud = GameSession::Current()->PersistentUI();
     while (const auto tab = hud->CommandTableUI()->ActiveTab()) {
         tab->OnDeselect();
+        co_await Engine::NextFrame();
+    }
+    // Nor may they come over a popup that waits for an answer, such as the idle reward after an absence: only the top
+    // screen can close, so the popup would wait beneath them for good. What is left closes once it has been answered.
+    while (const auto screen = hud->CloseableUIManager()->CurrentOpen()) {
+        hud->CloseableUIManager()->Close(screen);
         co_await Engine::NextFrame();
     }
     hud->ObjectiveManagerUI()->ShowEndgameUI(StarCreditsEarned(), true);
