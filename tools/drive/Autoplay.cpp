@@ -157,8 +157,9 @@ private:
         });
     }
 
+    /// A screen opened in flight is answered first: the results wait for it.
     bool PlayLaunch() {
-        if (!Mission().Minigame()) {
+        if (!Mission().Minigame() || IsScreenInTheWay()) {
             return false;
         }
         while (Tap("Target")) {
