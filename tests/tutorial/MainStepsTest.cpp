@@ -1,12 +1,21 @@
+#include "boosts/batteries/screens/TotalMultiplierUI.h"
 #include "engine/system/Device.h"
 #include "gamedata/balance/BalanceDatabase.h"
+#include "inventory/Inventory.h"
+#include "inventory/catalog/CatalogDatabase.h"
+#include "inventory/opening/LootBoxManager.h"
 #include "missions/results/EndGameUI.h"
+#include "missions/screens/ObjectiveManagerUI.h"
 #include "production/areas/BaseWorkArea.h"
+#include "production/screens/currency/CurrencyCounters.h"
 #include "production/screens/currency/NoMoneyState.h"
 #include "rewards/idle/IdleRewardUI.h"
 #include "services/remote/RemoteSettings.h"
 #include "store/purchases/IAPManager.h"
 #include "tutorial/TutorialTest.h"
+#include "ui/hud/CommandTableUI.h"
+#include "ui/hud/OpenSettingsButton.h"
+#include "ui/hud/PersistentUI.h"
 
 namespace {
 
@@ -97,6 +106,34 @@ TEST_F(MainSteps, ResultsCollectedAfterARestartLeaveTheHudOnScreen) {
     TapThroughResults();
     EXPECT_TRUE(IsRunning(UseBattery));
     EXPECT_TRUE(Stage::Tabs().IsActiveInHierarchy());
+}
+
+TEST_F(MainSteps, AChestOpenedOnTheWayLeavesTheHudAsTheTutorialShowedIt) {
+    BootAt(OneMoreLaunch, 3);
+    const auto shown = [] {
+        const PersistentUI& hud = Stage::Hud();
+        return std::vector<bool>{hud.SoftCurrencyUI()->IsActiveSelf(),     hud.HardCurrencyUI()->IsActiveSelf(),
+                                 hud.TotalMultiplierUI()->IsActiveSelf(),  hud.OpenSettingsButton()->IsActiveSelf(),
+                                 hud.ObjectiveManagerUI()->IsActiveSelf(), Stage::Tabs().IsActiveSelf()};
+    };
+    const std::vector<bool> before = shown();
+    ASSERT_TRUE(Stage::Hud().ObjectiveManagerUI()->IsActiveSelf()) << "it holds the launch button";
+
+    // As the shop's chests do, which it offers before the tutorial ends.
+    const CatalogItem& card = CatalogDatabase::Instance().GetCatalogItem("boost_income_local_03");
+    LootBoxManager::OpenLootBox("launch_chest_02", {{Inventory::Current().Add(card, 1)->itemInstanceId, 1}});
+    ASSERT_TRUE(PlayUntil(LootBoxManager::IsOpen));
+    const Engine::Vec2 middle = Engine::Vec2(Engine::Screen::Size()) / 2.0f;
+    for (int taps = 0; taps < 40 && LootBoxManager::IsOpen(); ++taps) {
+        Play(0.7f);
+        Engine::Input::FeedPointerDown(middle);
+        Step();
+        Engine::Input::FeedPointerUp(middle);
+        Step();
+    }
+    ASSERT_FALSE(LootBoxManager::IsOpen());
+    Play(1);
+    EXPECT_EQ(shown(), before);
 }
 
 TEST_F(MainSteps, AnAbsenceDuringTheLastResultsIsPaidBeforeTheMapOpens) {

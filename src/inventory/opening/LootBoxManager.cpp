@@ -32,6 +32,11 @@ void ReportSecondOpening(std::string_view when, std::string_view lootBoxId, cons
                        rewards.size());
 }
 
+/// Until then the tutorial shows the HUD piece by piece, and a chest must leave the pieces as it found them.
+bool HasTutorialHandedOverHud() {
+    return GameSession::Current()->Tutorial()->IsStepComplete(TutorialSequenceId::Main, TutorialStepId::UseBattery);
+}
+
 void SetHangarVisible(bool visible) {
     const SpaceCenterSession& spaceCenter = *SpaceCenterSession::Current();
     spaceCenter.CameraManager()->SetRocketUICameraEnabled(visible);
@@ -107,15 +112,16 @@ void LootBoxManager::DisableElements() {
     if (const auto tab = hud.CommandTableUI()->ActiveTab()) {
         tab->OnDeselect();
     }
-    hud.DisableAll();
+    // The scene hides the whole HUD in any case.
+    if (HasTutorialHandedOverHud()) {
+        hud.DisableAll();
+    }
     SetHangarVisible(false);
 }
 
 void LootBoxManager::RestoreElements() {
-    const GameSession& session = *GameSession::Current();
-    // Until then the tutorial brings the HUD back, piece by piece.
-    if (session.Tutorial()->IsStepComplete(TutorialSequenceId::Main, TutorialStepId::UseBattery)) {
-        session.PersistentUI()->EnableAll();
+    if (HasTutorialHandedOverHud()) {
+        GameSession::Current()->PersistentUI()->EnableAll();
     }
     SetHangarVisible(true);
 }
