@@ -192,9 +192,13 @@ private:
             return false;
         }
         ++turnsOnScreen;
-        const auto answers = {"Continue", "LevelUp", "Collect", "Claim", "Close"};
-        if (std::ranges::any_of(answers, [this](const char* answer) { return Tap(answer); })) {
-            return true;
+        constexpr std::array answers{"Continue", "LevelUp", "Collect", "Claim", "Close"};
+        // An answer that changes nothing, such as a video that does not come, gives way to the next in a while.
+        const std::size_t first = turnsOnScreen / 3 % answers.size();
+        for (std::size_t answer = 0; answer < answers.size(); ++answer) {
+            if (Tap(answers[(first + answer) % answers.size()])) {
+                return true;
+            }
         }
         if (turnsOnScreen % 2 == 0) {
             driver.Back();
