@@ -1,4 +1,5 @@
 #include "boosts/roulette/screens/RouletteNotificationBadge.h"
+#include "challenges/ChallengeCenter.h"
 #include "challenges/artifacts/ArtifactObjectiveManager.h"
 #include "challenges/screens/ChallengeCenterTab.h"
 #include "engine/animation/Animator.h"
@@ -57,6 +58,21 @@ protected:
         EXPECT_TRUE(std::ranges::all_of(Stage::Tabs().AllTabs(), &ICommandTableTab::Interactable));
     }
 
+    /// Reaches the first resource goal and starts the game again with the steps to come, which explain it and point.
+    static void HearOfAReachedGoal(std::initializer_list<TutorialStepId> steps) {
+        while (!Session().ArtifactObjectiveManager().CanUpgradeAny()) {
+            Session().ArtifactObjectiveManager().AwardLaunchResources(HangarId::FirstHangar, 1);
+        }
+        for (const TutorialStepId step : steps) {
+            Session().TutorialModel().dynamicSequence.Find(step)->completed = false;
+        }
+        Restart();
+        ASSERT_TRUE(AwaitSpeech("Main/tutorial_resource_mission_01"));
+        Play(4);
+        TapCompanion();
+        ASSERT_TRUE(PlayUntil([] { return PointedAt() != nullptr; }, 2));
+    }
+
     std::shared_ptr<GameSaveFile> save = QuietSave();
 };
 
@@ -100,17 +116,7 @@ TEST_F(DynamicSteps, AReachedGoalIsClaimedAndALeaderVisitedAcrossARestart) {
     Begin({});
     Session().Player().HardCurrencyWallet().Earn(1000, CurrencyEarnSource::Other);
     ASSERT_TRUE(Session().SuperWorkerManager().GetSuperWorker("super_worker_01").Upgrade());
-    while (!Session().ArtifactObjectiveManager().CanUpgradeAny()) {
-        Session().ArtifactObjectiveManager().AwardLaunchResources(HangarId::FirstHangar, 1);
-    }
-    for (const TutorialStepId step : {ResourceMission, UpgradeLeader}) {
-        Session().TutorialModel().dynamicSequence.Find(step)->completed = false;
-    }
-    Restart();
-    ASSERT_TRUE(AwaitSpeech("Main/tutorial_resource_mission_01"));
-    Play(4);
-    TapCompanion();
-    ASSERT_TRUE(PlayUntil([] { return PointedAt() != nullptr; }, 2));
+    ASSERT_NO_FATAL_FAILURE(HearOfAReachedGoal({ResourceMission, UpgradeLeader}));
 
     Restart();
     FollowTutorial();
@@ -121,6 +127,21 @@ TEST_F(DynamicSteps, AReachedGoalIsClaimedAndALeaderVisitedAcrossARestart) {
     }
     FollowTutorial();
     ExpectEnded(UpgradeLeader);
+    ExpectEnded(ResourceMission);
+}
+
+TEST_F(DynamicSteps, AChallengeCentreClosedBeforeTheClaimIsPointedAtAgain) {
+    Begin({});
+    ASSERT_NO_FATAL_FAILURE(HearOfAReachedGoal({ResourceMission}));
+    Tap(*PointedAt());
+    ASSERT_TRUE(PlayUntil([] { return Session().ChallengeCenter()->IsOpen() && PointedAt(); }, 2));
+
+    // As the back key does, once a popup in between has given it back.
+    CloseableUIManager::Current()->Close();
+    Play(1);
+    ASSERT_FALSE(Session().ChallengeCenter()->IsOpen());
+    EXPECT_TRUE(PointedAt() && PointedAt()->IsInside(Stage::Tabs().ChallengeCenterButton()->Object()));
+    FollowTutorial();
     ExpectEnded(ResourceMission);
 }
 

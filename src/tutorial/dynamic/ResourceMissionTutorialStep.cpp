@@ -51,6 +51,12 @@ void ResourceMissionTutorialStep::OnStartInSpaceCenter() {
             Page().ResourcesMissionsTab()->SetInteractable(false);
         }
     });
+    // Closed before the claim: the other tabs stay shut, so the way back in is pointed at again.
+    listen.On(Center().OnChallengeCenterClose, [this] {
+        if (isGuiding) {
+            ShowHandOverChallengeCenter();
+        }
+    });
     listen.Once(Session().ArtifactObjectiveManager().OnArtifactResourceUpgraded, [this] { End(); });
     if (!results->IsOpen()) {
         TryToExplain();
