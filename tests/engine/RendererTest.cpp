@@ -4,9 +4,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/system/Device.h"
+#include "engine/system/Files.h"
 #include "support/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 using namespace Engine;
+using testing::ElementsAre;
 
 namespace {
 
@@ -18,12 +22,19 @@ protected:
     Drawing() { Screen::Resize({Size, Size}); }
     ~Drawing() override { SceneFog() = {}; }
 
-    std::string ColorAt(Vec2 point) {
+    std::string ColorAt(Vec2 point) { return ColorsAt({point}).front(); }
+
+    /// Of one picture.
+    std::vector<std::string> ColorsAt(std::initializer_list<Vec2> points) {
         renderer.Draw();
-        const Vec2i pixel = (Vec2(point.x, -point.y) / 20.0f + 0.5f) * float{Size};
         const std::vector<std::uint8_t> pixels = renderer.ReadPixels();
-        const std::uint8_t* color = &pixels.at(static_cast<std::size_t>(pixel.y * Size + pixel.x) * 4);
-        return fmt::format("#{:x}{:x}{:x}", color[0] / 16, color[1] / 16, color[2] / 16);
+        std::vector<std::string> colors;
+        for (const Vec2& point : points) {
+            const Vec2i pixel = (Vec2(point.x, -point.y) / 20.0f + 0.5f) * float{Size};
+            const std::uint8_t* color = &pixels.at(static_cast<std::size_t>(pixel.y * Size + pixel.x) * 4);
+            colors.push_back(fmt::format("#{:x}{:x}{:x}", color[0] / 16, color[1] / 16, color[2] / 16));
+        }
+        return colors;
     }
 
     Window window{"Test", {Size, Size}, Window::Visibility::Hidden};
@@ -89,6 +100,26 @@ children:
     root->Find("Left")->SetActive(false);
     EXPECT_EQ(ColorAt({-5, 5}), "#00f");
     EXPECT_EQ(ColorAt({5, 5}), "#0f0");
+}
+
+TEST_F(Drawing, PicturesThatAFrameShowsForTheFirstTimeEachLandInTheirPlace) {
+    Assets::AddFolder(DataFolder());
+    for (const auto& [name, color] : {std::pair("Red", "#ff0000"), {"Green", "#00ff00"}, {"White", "#ffffff"}}) {
+        Files().WriteAtomically(
+            DataFolder() / "Sprites/Test" / fmt::format("{}.svg", name),
+            fmt::format(R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="{}"/></svg>)", color));
+    }
+    Make(R"(
+children:
+  Red: {rect: {anchor: [0, 0.5, 0.5, 1]}, Image: {sprite: Sprites/Test/Red}}
+  Green: {rect: {anchor: [0.5, 0.5, 1, 1]}, Image: {sprite: Sprites/Test/Green}}
+  White: {rect: {anchor: [0, 0, 0.5, 0.5]}, Image: {sprite: Sprites/Test/White}}
+  SmallRed: {rect: {anchor: [0.625, 0.125, 0.875, 0.375]}, Image: {sprite: Sprites/Test/Red}}
+)",
+         Make("Canvas: {}"));
+    Step();
+    EXPECT_THAT(ColorsAt({{-5, 5}, {5, 5}, {-5, -5}, {5, -5}, {9, -9}}),
+                ElementsAre("#f00", "#0f0", "#fff", "#f00", "#00f"));
 }
 
 TEST_F(Drawing, CameraEffectReworksThePicture) {

@@ -28,11 +28,23 @@ void Draw(const Camera* camera) {
     glDepthMask(GL_FALSE);
 
     Batch& batch = SharedBatch();
-    for (const auto& [widget, state] : widgets.Entries()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(widget)) {
-            if (Painter painter(batch, graphic->Rectangle(), state); painter.IsVisible()) {
-                Guard("drawing", [&] { graphic->Draw(painter); });
+    const auto draw = [&batch](Graphic& graphic, const WidgetState& state) {
+        if (Painter painter(batch, graphic.Rectangle(), state); painter.IsVisible()) {
+            Guard("drawing", [&] { graphic.Draw(painter); });
+            return true;
+        }
+        return false;
+    };
+    batch.Foresee([&] {
+        for (const auto& [widget, state] : widgets.Entries()) {
+            if (auto* graphic = dynamic_cast<Graphic*>(widget); graphic && graphic->IsNew()) {
+                draw(*graphic, state);
             }
+        }
+    });
+    for (const auto& [widget, state] : widgets.Entries()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(widget); graphic && draw(*graphic, state)) {
+            graphic->SetDrawn();
         }
     }
     batch.Flush();

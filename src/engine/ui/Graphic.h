@@ -17,6 +17,9 @@ public:
     void SetTouchable(bool touchable) { isTouchable = touchable; }
 
     virtual void Draw(Painter& painter) = 0;
+    /// Whether it has yet to be drawn, so that what it needs is made before the frame that first shows it.
+    bool IsNew() const { return isNew; }
+    void SetDrawn() { isNew = false; }
     bool StopsTouches() const override { return isTouchable; }
 
 protected:
@@ -26,6 +29,7 @@ protected:
 private:
     Color color;
     bool isTouchable;
+    bool isNew = true;
 };
 
 } // namespace Engine

@@ -5,6 +5,8 @@
 #include "engine/ui/Sprite.h"
 
 #include <GLES3/gl3.h>
+#include <atomic>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -57,6 +59,31 @@ void main() {
     result = vec4(mix(paint.rgb, vec3(dot(paint.rgb, vec3(0.3, 0.59, 0.11))), look.w), paint.a);
 })";
 
+/// Whether a raster made at this density serves one that is wanted at that.
+bool Serves(float made, float wanted) {
+    return wanted <= made * MostEnlargement && wanted >= made / MostReduction;
+}
+
+Vec2i RasterSize(const Sprite& sprite, float density) {
+    return glm::clamp(Vec2i(glm::round(sprite.Size() * density)), 1, Atlas::Capacity);
+}
+
+/// Runs the job for each index, on as many threads as there are cores, and returns once all have run.
+void RunSideBySide(std::size_t count, const std::function<void(std::size_t)>& job) {
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < count; index = next++) {
+            job(index);
+        }
+    };
+    const std::size_t threads = std::min<std::size_t>(count, std::max(1U, std::thread::hardware_concurrency()));
+    std::vector<std::jthread> helpers;
+    for (std::size_t helper = 1; helper < threads; ++helper) {
+        helpers.emplace_back(work);
+    }
+    work();
+}
+
 void DeclareAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Batch::Vertex),
@@ -83,17 +110,62 @@ Rect Batch::UseSprite(const Sprite& sprite, float density) {
     density =
         std::min({density, Atlas::Capacity / std::max(size.x, size.y), std::sqrt(MaxRasterPixels / size.x / size.y)});
     const std::vector<Raster>& known = rasters[&sprite];
-    const auto fitting = std::ranges::find_if(known, [density](const Raster& candidate) {
-        return density <= candidate.density * MostEnlargement && density >= candidate.density / MostReduction;
-    });
+    const auto fitting =
+        std::ranges::find_if(known, [density](const Raster& candidate) { return Serves(candidate.density, density); });
+    if (foreseen) {
+        if (fitting == known.end() && std::ranges::none_of(*foreseen, [&](const Foreseen& wanted) {
+                return wanted.sprite == &sprite && Serves(wanted.density, density);
+            })) {
+            foreseen->push_back({&sprite, density, std::nullopt});
+        }
+        return {};
+    }
     const Raster raster = fitting != known.end() ? *fitting : Rasterize(sprite, density);
     Use(raster.page, nullptr);
     return raster.uv;
 }
 
+void Batch::Foresee(const std::function<void()>& drawing) {
+    foreseen.emplace();
+    try {
+        drawing();
+    } catch (...) {
+        foreseen.reset();
+        throw;
+    }
+    RasterizeForeseen();
+}
+
+void Batch::RasterizeForeseen() {
+    std::vector<Foreseen> wanted = std::move(*foreseen);
+    foreseen.reset();
+    if (wanted.empty()) {
+        return;
+    }
+    // The largest first, so that no thread is left with one of them at the end.
+    std::ranges::sort(wanted, std::greater{}, [](const Foreseen& one) {
+        return one.sprite->Size().x * one.sprite->Size().y * one.density * one.density;
+    });
+    RunSideBySide(wanted.size(), [&wanted](std::size_t index) {
+        Foreseen& one = wanted[index];
+        try {
+            one.bitmap = one.sprite->Document().Rasterize(RasterSize(*one.sprite, one.density));
+        } catch (...) {
+            // Drawing it fails again, where the failure is reported.
+        }
+    });
+    for (const Foreseen& one : wanted) {
+        if (one.bitmap) {
+            Store(*one.sprite, one.density, *one.bitmap);
+        }
+    }
+}
+
 Batch::Raster Batch::Rasterize(const Sprite& sprite, float density) {
-    const Vec2i size = glm::clamp(Vec2i(glm::round(sprite.Size() * density)), 1, Atlas::Capacity);
-    const Bitmap bitmap = sprite.Document().Rasterize(size);
+    return Store(sprite, density, sprite.Document().Rasterize(RasterSize(sprite, density)));
+}
+
+Batch::Raster Batch::Store(const Sprite& sprite, float density, const Bitmap& bitmap) {
     for (std::size_t index = 0;; ++index) {
         if (index == MaxPages) {
             // Starting afresh drops what is no longer shown; the rest comes back as it is drawn.
@@ -115,6 +187,9 @@ Batch::GlyphPicture Batch::UseGlyph(const Font::Glyph& glyph) {
     if (const auto known = glyphs.find(key); known != glyphs.end()) {
         return known->second;
     }
+    if (foreseen) {
+        return {};
+    }
     const Font::DistanceField field = glyph.font->Render(glyph.index);
     auto uv = field.pixels.empty() ? Rect{} : glyphAtlas.Add(field.size, field.pixels);
     if (!uv) {
@@ -133,6 +208,9 @@ void Batch::PrepareCommonGlyph() {
 }
 
 void Batch::Use(Atlas* newPage, const Texture* newTexture) {
+    if (foreseen) {
+        return;
+    }
     if ((page || texture) && (page != newPage || texture != newTexture)) {
         Flush();
     }
@@ -141,6 +219,9 @@ void Batch::Use(Atlas* newPage, const Texture* newTexture) {
 }
 
 void Batch::AddFan(std::span<const Vertex> corners) {
+    if (foreseen) {
+        return;
+    }
     for (std::size_t index = 2; index < corners.size(); ++index) {
         vertices.insert(vertices.end(), {corners[0], corners[index - 1], corners[index]});
     }

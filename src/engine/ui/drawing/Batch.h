@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/Shader.h"
 #include "engine/text/Font.h"
 #include "engine/ui/drawing/Atlas.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 
 namespace Engine {
@@ -49,6 +51,9 @@ public:
     /// its texture coordinates.
     Rect UseSprite(const Sprite& sprite, float density);
     void UseTexture(const Texture& newTexture) { Use(nullptr, &newTexture); }
+    /// Runs the drawing without drawing: it only notes the sprites that no atlas holds yet, which are then rasterised
+    /// side by side. A screen full of new pictures costs its first frame about its largest one rather than their sum.
+    void Foresee(const std::function<void()>& drawing);
     GlyphPicture UseGlyph(const Font::Glyph& glyph);
     /// Makes one more letter of the Latin alphabet ahead of its use, which would otherwise cost a screen its first
     /// frame.
@@ -64,8 +69,16 @@ private:
         Rect uv;
     };
 
+    struct Foreseen {
+        const Sprite* sprite;
+        float density;
+        std::optional<Bitmap> bitmap;
+    };
+
     void Use(Atlas* newPage, const Texture* newTexture);
     Raster Rasterize(const Sprite& sprite, float density);
+    Raster Store(const Sprite& sprite, float density, const Bitmap& bitmap);
+    void RasterizeForeseen();
 
     Shader shader;
     GlHandle vertexArray{GlHandle::Kind::VertexArray};
@@ -79,6 +92,8 @@ private:
     Atlas glyphAtlas{1};
     std::map<std::pair<const Font*, unsigned>, GlyphPicture> glyphs;
     char32_t nextCommonLetter = U'!';
+    /// While the drawing is only foreseen.
+    std::optional<std::vector<Foreseen>> foreseen;
 };
 
 } // namespace Engine
