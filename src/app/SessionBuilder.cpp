@@ -16,6 +16,9 @@
 #include "challenges/missions/DailyMissionManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
+#include "gamedata/databases/CurrencyDatabases.h"
+#include "gamedata/databases/HangarDatabases.h"
+#include "gamedata/databases/RewardDatabases.h"
 #include "gamedata/databases/WorkerDatabases.h"
 #include "leaders/CollectionCenter.h"
 #include "leaders/SuperWorkerManager.h"
@@ -85,6 +88,11 @@ void SessionBuilder::LoadModels() {
 void SessionBuilder::PreloadAssets() {
     WorkerTemplateDatabase::Instance();
     WorkerTextureDatabase::Instance();
+    // Those that the shop and the leaders' screen read, which would otherwise cost them their first frame.
+    LootBoxObjectDatabase::Instance();
+    IAPSpriteDatabase::Instance();
+    SuperWorkerPortraitDatabase::Instance();
+    HangarBackgroundDatabase::Instance();
 }
 
 void SessionBuilder::InstantiateSceneObjects() {
