@@ -61,12 +61,6 @@ void GameSession::ChangeGameContext(HangarId hangarId) {
             OnSpaceCenterInitialized.Raise();
             return;
         }
-        // A rocket still in flight counts now, as a restart there would count it, and not only when its hangar is
-        // entered again: its results come up in the next hangar.
-        if (const auto state = activeSpaceCenter->Mission()->CurrentState();
-            state && state->State() == ObjectiveStateEnum::MissionEndObjectiveState) {
-            activeSpaceCenter->Mission()->EndMission();
-        }
         SaveHangar(&activeSpaceCenter->GameInfo(), true);
         LeaveSpaceCenter();
     }

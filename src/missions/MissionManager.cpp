@@ -159,9 +159,7 @@ void MissionManager::LaunchRocket() {
     StartRocketLaunchMinigame();
 
     // The reward's save must hold this, or a crash in the minigame would lose the results.
-    EndGameModel& results = GameSession::Current()->EndGameModel();
-    results.SetCollectedRewards(false);
-    results.SetLaunchHangar(SpaceCenterSession::Current()->Id());
+    GameSession::Current()->EndGameModel().SetCollectedRewards(false);
     dynamic_cast<MissionEndObjectiveState&>(*CurrentState()).GenerateReward();
     OnStartRocketLaunch.Raise();
 }

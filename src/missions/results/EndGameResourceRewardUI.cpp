@@ -1,6 +1,7 @@
 #include "missions/results/EndGameResourceRewardUI.h"
 
 #include "app/GameSession.h"
+#include "app/SpaceCenterSession.h"
 #include "challenges/artifacts/ArtifactObjectiveManager.h"
 #include "challenges/artifacts/ArtifactObjectivesDatabase.h"
 #include "challenges/artifacts/ArtifactResourcesManager.h"
@@ -39,8 +40,9 @@ void EndGameResourceRewardUI::Describe(Engine::Fields& fields) {
     fields("resourceRewardFeedbackAnimator", resourceRewardFeedbackAnimator);
 }
 
-void EndGameResourceRewardUI::Setup(HangarId hangar, int spaceCenterLevel) {
-    const GameBalance& balance = *BalanceDatabase::Instance().GetGameBalance(hangar, spaceCenterLevel);
+void EndGameResourceRewardUI::Setup(int spaceCenterLevel) {
+    const GameBalance& balance =
+        *BalanceDatabase::Instance().GetGameBalance(SpaceCenterSession::Current()->Id(), spaceCenterLevel);
     SetupGoal(balance.ResourceRewardType());
     SetupLook(balance.ResourceRewardType());
 
