@@ -159,7 +159,9 @@ void MissionManager::LaunchRocket() {
     StartRocketLaunchMinigame();
 
     // The reward's save must hold this, or a crash in the minigame would lose the results.
-    GameSession::Current()->EndGameModel().SetCollectedRewards(false);
+    EndGameModel& results = GameSession::Current()->EndGameModel();
+    results.SetCollectedRewards(false);
+    results.SetLaunchHangar(SpaceCenterSession::Current()->Id());
     dynamic_cast<MissionEndObjectiveState&>(*CurrentState()).GenerateReward();
     OnStartRocketLaunch.Raise();
 }

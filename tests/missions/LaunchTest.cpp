@@ -1,7 +1,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/system/Application.h"
 #include "engine/system/Device.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "inventory/Inventory.h"
 #include "inventory/lootboxes/LootBox.h"
 #include "inventory/opening/LootBoxManager.h"
@@ -67,6 +70,23 @@ public:
         EXPECT_EQ(SavedGame()->Model().analyticsModel.cratesEarned, 1);
         EXPECT_TRUE(IsPayloadState(Build().state));
         EXPECT_EQ(Build().current, Number::Zero);
+    }
+
+    /// What the results read and picture once they have been presented in full.
+    static std::vector<std::string> PresentedResults() {
+        EndGameUI& results = *Session().EndGameUI();
+        bool presented = false;
+        results.OnPrizeDisplayComplete.Add(&results, [&presented] { presented = true; });
+        EXPECT_TRUE(PlayUntil([&presented] { return presented; }));
+        results.OnPrizeDisplayComplete.RemoveAll(&results);
+        std::vector<std::string> shown;
+        for (const auto& label : results.GetAllInChildren<Engine::Label>()) {
+            shown.push_back(label->Text());
+        }
+        for (const auto& image : results.GetAllInChildren<Engine::Image>()) {
+            shown.push_back(image->ShownSprite() ? image->ShownSprite()->Path() : "");
+        }
+        return shown;
     }
 
     int credits = 0;
@@ -193,6 +213,37 @@ TEST_P(CrashedRoads, CountOnceWhereverTheGameDies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AlongTheWholeRoad, CrashedRoads, testing::Range(0.0f, 50.0f, 1.25f));
+
+TEST_F(Launches, ResultsThatComeUpInAnotherHangarAreThoseOfTheLaunchAndItCountsOnceBackHome) {
+    Launch();
+    AwaitResults();
+    const std::vector<std::string> atHome = PresentedResults();
+
+    // The same launch again, left in flight for the Moon through the research centre, which goes there on closing.
+    Engine::Application::Shutdown();
+    Boot(QuietSave());
+    EnterHangar();
+    Launch();
+    Session().ResearchCenter()->Open();
+    Session().ResearchCenter()->ChangeSelectedHangar(HangarId(0, 1));
+    Session().ResearchCenter()->Close();
+    AwaitResults();
+    ASSERT_EQ(Session().CurrentHangar(), HangarId(0, 1));
+    EXPECT_EQ(PresentedResults(), atHome);
+    Session().Save(false);
+    Crash();
+    AwaitResults();
+    ASSERT_EQ(Session().CurrentHangar(), HangarId(0, 1));
+    EXPECT_EQ(PresentedResults(), atHome) << "after a restart on the Moon";
+
+    CollectResults();
+    EXPECT_TRUE(Session().Player().Inventory().LootBoxes().empty()) << "the launch's chest was opened";
+    // The mission that launched ends where it was made.
+    Session().ChangeGameContext(HangarId::FirstHangar);
+    Play(1);
+    EXPECT_FALSE(Session().EndGameUI()->IsOpen());
+    ExpectOneLaunchOneLevelOneChest();
+}
 
 TEST_F(Launches, ACrashAfterCollectingNeitherCountsAgainNorBringsTheResultsBack) {
     Launch();

@@ -1,7 +1,6 @@
 #include "missions/results/EndGameResourceRewardUI.h"
 
 #include "app/GameSession.h"
-#include "app/SpaceCenterSession.h"
 #include "challenges/artifacts/ArtifactObjectiveManager.h"
 #include "challenges/artifacts/ArtifactObjectivesDatabase.h"
 #include "challenges/artifacts/ArtifactResourcesManager.h"
@@ -40,9 +39,8 @@ void EndGameResourceRewardUI::Describe(Engine::Fields& fields) {
     fields("resourceRewardFeedbackAnimator", resourceRewardFeedbackAnimator);
 }
 
-void EndGameResourceRewardUI::Setup(int spaceCenterLevel) {
-    const GameBalance& balance =
-        *BalanceDatabase::Instance().GetGameBalance(SpaceCenterSession::Current()->Id(), spaceCenterLevel);
+void EndGameResourceRewardUI::Setup(HangarId hangar, int spaceCenterLevel) {
+    const GameBalance& balance = *BalanceDatabase::Instance().GetGameBalance(hangar, spaceCenterLevel);
     SetupGoal(balance.ResourceRewardType());
     SetupLook(balance.ResourceRewardType());
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "foundation/HangarId.h"
 #include "gamedata/ids/ArtifactResource.h"
 
 namespace Engine {
@@ -16,7 +17,7 @@ class TextContinuousFillBarUI;
 class EndGameResourceRewardUI final : public Engine::Component {
 public:
     /// Takes the real level of the mission that was launched.
-    void Setup(int spaceCenterLevel);
+    void Setup(HangarId hangar, int spaceCenterLevel);
     Engine::Routine Animate();
     /// Shows or hides the panel together with its floating gain.
     void SetActive(bool active);

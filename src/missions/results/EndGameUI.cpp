@@ -20,6 +20,7 @@
 #include "missions/screens/RocketUI.h"
 #include "production/Player.h"
 #include "production/hangar/GameInfo.h"
+#include "production/hangar/GameInfoCache.h"
 #include "rewards/Rewards.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/remote/RemoteSettings.h"
@@ -83,9 +84,14 @@ void EndGameUI::SetupCamera() {
 }
 
 void EndGameUI::SetupPanels() {
-    // Straight from the minigame the launch is not counted yet; after a restart it is, and the level has risen.
-    const int launchNumber = GameSession::Current()->TotalRocketsLaunched() + (endMission ? 1 : 0);
-    const int level = std::max(0, SpaceCenterSession::Current()->GameInfo().RealLevel() - (endMission ? 0 : 1));
+    GameSession& session = *GameSession::Current();
+    const GameInfo& launched = LaunchHangar();
+    // Straight from the minigame the launch is not counted yet, nor is it while the hangar that made it waits to be
+    // entered again; once it is, that hangar's level has risen.
+    const bool counted =
+        !endMission && launched.CurrentObjective()->state != ObjectiveStateEnum::MissionEndObjectiveState;
+    const int launchNumber = session.TotalRocketsLaunched() + (counted ? 0 : 1);
+    const int level = std::max(0, launched.RealLevel() - (counted ? 1 : 0));
 
     planetUI->Setup(launchNumber);
     lootBoxId = Rewards::GetLaunchReward(launchNumber, false);
@@ -97,8 +103,15 @@ void EndGameUI::SetupPanels() {
     hardCurrencyRewardUI->Setup(
         CurrencyDatabase::Instance().GetByType(CurrencyType::Hard).icon,
         LocalizedText("Main/generic_space_cash_amount").Format(fmt::format("+{}", normalizedStarCreditsEarned)));
-    resourceRewardUI->Setup(level);
+    resourceRewardUI->Setup(launched.HangarId(), level);
     rewardSequenceUI->Setup(std::max(0, launchNumber - 1), true);
+}
+
+const GameInfo& EndGameUI::LaunchHangar() {
+    GameSession& session = *GameSession::Current();
+    const HangarId hangar = session.EndGameModel().LaunchHangar();
+    const auto launched = hangar == HangarId::Invalid ? nullptr : session.GameInfoCache().Get(hangar);
+    return launched ? *launched : SpaceCenterSession::Current()->GameInfo();
 }
 
 Engine::Routine EndGameUI::Display() {

@@ -12,6 +12,7 @@ class EndGamePlanetUI;
 class EndGameResourceRewardUI;
 class EndGameRewardSequenceUI;
 class EndGameUICamera;
+class GameInfo;
 
 /// The results of a launch. It presents its panels one after another; then a tap anywhere collects: the star credits
 /// are topped up to the guaranteed minimum, the launch's chest is opened and the mission ends. Nothing else closes it.
@@ -39,6 +40,8 @@ private:
 
     void SetupCamera();
     void SetupPanels();
+    /// The hangar whose launch is shown.
+    static const GameInfo& LaunchHangar();
     Engine::Routine Display();
     void HandleUniverseMapOpen();
 
