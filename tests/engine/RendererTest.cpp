@@ -1,10 +1,14 @@
 #include "engine/render/Renderer.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/CameraEffect.h"
 #include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Occluder.h"
+#include "engine/ui/SvgDocument.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -23,6 +27,19 @@ protected:
     ~Drawing() override { SceneFog() = {}; }
 
     std::string ColorAt(Vec2 point) { return ColorsAt({point}).front(); }
+
+    /// An opaque panel over the left of the view that hides the world behind its middle, laid out.
+    Ref<SceneObject> MakePanel() {
+        Assets::AddFolder(DataFolder());
+        // Large enough that its middle stays opaque on this small screen.
+        Files().WriteAtomically(
+            DataFolder() / "Sprites/Test/Panel.svg",
+            R"(<svg viewBox="0 0 600 600" data-border="200"><rect width="600" height="600" rx="200" fill="#fff"/></svg>)");
+        auto panel = Make("{rect: {anchor: [0.1, 0.1, 0.75, 0.9]}, Image: {sprite: Sprites/Test/Panel}, Occluder: {}}",
+                          Make("Canvas: {}"));
+        Step();
+        return panel;
+    }
 
     /// Of one picture.
     std::vector<std::string> ColorsAt(std::initializer_list<Vec2> points) {
@@ -120,6 +137,59 @@ children:
     Step();
     EXPECT_THAT(ColorsAt({{-5, 5}, {5, 5}, {-5, -5}, {5, -5}, {9, -9}}),
                 ElementsAre("#f00", "#0f0", "#fff", "#f00", "#00f"));
+}
+
+TEST_F(Drawing, AnOpaquePanelSparesTheWorldBehindItAndLeavesThePictureAsItWas) {
+    constexpr int BoxTriangles = 12;
+    constexpr int DepthOfThePanel = 2;
+    Make("MeshRenderer: {model: {box: 2, color: '#ff0000', glow: 1}}");
+    Make("{position: [5, 0, 0], MeshRenderer: {model: {box: 2, color: '#ff0000', glow: 1}}}");
+    const auto panel = MakePanel();
+    // The first box is wholly behind the middle of the panel, the second only partly.
+    renderer.Draw();
+    const std::vector<std::uint8_t> picture = renderer.ReadPixels();
+    const int triangles = renderer.Triangles();
+    panel->Get<Occluder>()->SetEnabled(false);
+    renderer.Draw();
+    EXPECT_TRUE(renderer.ReadPixels() == picture);
+    EXPECT_EQ(renderer.Triangles(), triangles + BoxTriangles - DepthOfThePanel);
+
+    // The world shows through a panel that is not wholly opaque.
+    panel->Get<Occluder>()->SetEnabled(true);
+    panel->Get<Image>()->SetAlpha(0.9f);
+    renderer.Draw();
+    EXPECT_EQ(renderer.Triangles(), triangles + BoxTriangles - DepthOfThePanel);
+}
+
+TEST_F(Drawing, WhatAPanelHidesKeepsTheOrderOfTheSeeThroughRest) {
+    // Two red panes, the far one hidden, the near one beside the panel and over a green pane between them. The red
+    // panes are one batch, drawn as far back as its farthest pane: hiding that one must not bring the batch forward.
+    const auto farRed = Make("{position: [0, 0, 5], MeshRenderer: {model: {quad: 4, color: '#ff0000', glow: 1}}}");
+    const auto nearRed = Instantiate(*farRed);
+    nearRed->SetPosition({7, 0, -2});
+    const auto green = Make("{position: [7, 0, 0], MeshRenderer: {model: {quad: 4, color: '#00ff00', glow: 1}}}");
+    for (const auto& pane : {farRed, nearRed, green}) {
+        pane->Get<MeshRenderer>()->SetAlpha(0.5f);
+    }
+    const auto panel = MakePanel();
+    renderer.Draw();
+    const std::vector<std::uint8_t> picture = renderer.ReadPixels();
+    panel->Get<Occluder>()->SetEnabled(false);
+    renderer.Draw();
+    EXPECT_TRUE(renderer.ReadPixels() == picture);
+}
+
+// Every popup's panel hides the world behind it: that holds only while the panel is opaque between its borders.
+TEST_F(Drawing, ThePopupPanelIsOpaqueBetweenItsBorders) {
+    const SvgDocument panel("Kit/Panel");
+    const Margins& border = panel.Border();
+    const Bitmap bitmap = panel.Rasterize(Vec2i(panel.Size()));
+    for (int y = static_cast<int>(border.top); y < bitmap.size.y - static_cast<int>(border.bottom); ++y) {
+        for (int x = static_cast<int>(border.left); x < bitmap.size.x - static_cast<int>(border.right); ++x) {
+            ASSERT_EQ(bitmap.pixels.at(static_cast<std::size_t>((y * bitmap.size.x + x) * 4 + 3)), 255)
+                << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(Drawing, CameraEffectReworksThePicture) {

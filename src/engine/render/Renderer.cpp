@@ -6,6 +6,7 @@
 #include "engine/render/gpu/ScenePainter.h"
 #include "engine/system/Device.h"
 #include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/Occluder.h"
 
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
@@ -49,8 +50,12 @@ void Renderer::Draw() {
     if (cameras.empty() || !cameras.front()->DrawsSky()) {
         ClearToBlack(cameras.empty() ? *picture : *scene);
     }
+    // What opaque overlays cover cannot show, unless an effect spreads the world's pixels about.
+    const bool isReworked =
+        std::ranges::any_of(cameras, [](const Ref<Camera>& camera) { return EffectOf(*camera) != nullptr; });
+    const std::span<const Rect> hiddenAreas = isReworked ? std::span<const Rect>{} : Occluder::HiddenAreas();
     for (const Ref<Camera>& camera : cameras) {
-        Guard("drawing a camera", [&] { DrawCamera(*camera, camera.Get() == cameras.back().Get()); });
+        Guard("drawing a camera", [&] { DrawCamera(*camera, camera.Get() == cameras.back().Get(), hiddenAreas); });
     }
 
     // The overlays smooth their own edges, so they are spared the cost of four samples a pixel.
@@ -59,9 +64,9 @@ void Renderer::Draw() {
     Guard("drawing the overlays", [] { CanvasRenderer::DrawOverlays(); });
 }
 
-void Renderer::DrawCamera(Camera& camera, bool isLast) {
+void Renderer::DrawCamera(Camera& camera, bool isLast, std::span<const Rect> hiddenAreas) {
     scene->BindForDrawing();
-    drawList->Gather(camera);
+    drawList->Gather(camera, hiddenAreas);
     painter->Paint(camera, *drawList);
     CanvasRenderer::DrawFor(camera);
 

@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace Engine {
 
 class Camera;
 class DrawList;
+struct Rect;
 class RenderTarget;
 class ScenePainter;
 class Window;
@@ -37,7 +39,7 @@ public:
     static void CountDrawCall(int triangleCount);
 
 private:
-    void DrawCamera(Camera& camera, bool isLast);
+    void DrawCamera(Camera& camera, bool isLast, std::span<const Rect> hiddenAreas);
 
     inline static int drawCalls = 0;
     inline static int triangles = 0;

@@ -55,6 +55,18 @@ Rect Image::DrawnArea() const {
     return {area.Center() - halfSize, area.Center() + halfSize};
 }
 
+Rect Image::OpaqueMiddle() const {
+    const Sprite* shown = ShownSprite();
+    const Color top = GetColor();
+    const Color bottom = bottomColor.value_or(top);
+    if (!shown || !shown->IsSliced() || ShownTexture() || material || fill < 1 || top.a < 1 || bottom.a < 1) {
+        return {};
+    }
+    const Rect area = DrawnArea();
+    const float scale = Painter::FittedBorderScale(*shown, area, borderScale);
+    return {area.min + shown->Border().Min() * scale, area.max - shown->Border().Max() * scale};
+}
+
 void Image::Draw(Painter& painter) {
     const Rect area = DrawnArea();
     const Color tint = material ? material->tint : Color::White();

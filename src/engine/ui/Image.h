@@ -43,6 +43,10 @@ public:
     float Fill() const { return fill; }
     void SetFill(float newFill) { fill = Clamp01(newFill); }
 
+    /// Where it draws the middle of a sliced sprite whole and untinted by transparency, in its own plane; empty for any
+    /// other image. Whether the sprite is opaque there is for whoever asks to know.
+    Rect OpaqueMiddle() const;
+
     void Draw(Painter& painter) override;
     std::optional<Vec2> ContentSize(float width) override;
 

@@ -2,13 +2,23 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/system/Device.h"
 
 namespace Engine {
 
-void DrawList::Gather(const Camera& camera) {
+void DrawList::Gather(const Camera& camera, std::span<const Rect> hidden) {
     const Mat4 rows = glm::transpose(camera.ViewProjection());
     frustum = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
                rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    hiddenAreas.clear();
+    hiddenVolumes.clear();
+    for (const Rect& area : hidden) {
+        const Vec2 low = area.min * 2.0f / Vec2(Screen::Size()) - 1.0f;
+        const Vec2 high = area.max * 2.0f / Vec2(Screen::Size()) - 1.0f;
+        hiddenAreas.push_back({low, high});
+        hiddenVolumes.push_back({rows[0] - low.x * rows[3], high.x * rows[3] - rows[0], rows[1] - low.y * rows[3],
+                                 high.y * rows[3] - rows[1], rows[3] + rows[2]});
+    }
     viewAxes = glm::mat3_cast(camera.Object().Rotation());
     eye = camera.Object().Position();
 
@@ -27,6 +37,7 @@ void DrawList::Add(const Mesh& mesh, const Material& material, const Texture* te
     if (tint.a <= 0 || !IsInView(bounds)) {
         return;
     }
+    const bool isHidden = IsHidden(bounds);
     const Mat4 rows = glm::transpose(matrix);
     const float depth = glm::dot(bounds.Center() - eye, viewAxes[2]);
     // Going by the far side puts the ground after what stands on it, which spares most of its pixels.
@@ -36,7 +47,8 @@ void DrawList::Add(const Mesh& mesh, const Material& material, const Texture* te
         if (mesh.TriangleCount(portion) > 0) {
             items.push_back({.look = {&material, texture, &mesh, portion, blend, isMirrored},
                              .order = blend == Blend::Opaque ? farSide : -depth,
-                             .instance = {{rows[0], rows[1], rows[2]}, tint.ToVec4()}});
+                             .instance = {{rows[0], rows[1], rows[2]}, tint.ToVec4()},
+                             .isHidden = isHidden});
         }
     };
 
@@ -57,17 +69,30 @@ bool DrawList::IsInView(const Bounds& bounds) const {
         frustum, [&](Vec4 plane) { return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), extents) >= 0; });
 }
 
+bool DrawList::IsHidden(const Bounds& bounds) const {
+    const Vec4 center(bounds.Center(), 1);
+    const Vec3 extents = bounds.Extents();
+    return std::ranges::any_of(hiddenVolumes, [&](const Volume& volume) {
+        return std::ranges::all_of(
+            volume, [&](Vec4 plane) { return glm::dot(plane, center) - glm::dot(glm::abs(Vec3(plane)), extents) > 0; });
+    });
+}
+
 void DrawList::FormBatches() {
     std::ranges::sort(items, {}, [](const Item& item) { return std::tie(item.look, item.order); });
     instances.clear();
     batches.clear();
+    // Hidden items still give their batches their places, so that the others are drawn in the same order as without.
     for (const Item& item : items) {
         if (batches.empty() || batches.back().look != item.look) {
             batches.push_back({item.look, static_cast<int>(instances.size()), 0, item.order});
         }
-        ++batches.back().instanceCount;
-        instances.push_back(item.instance);
+        if (!item.isHidden) {
+            ++batches.back().instanceCount;
+            instances.push_back(item.instance);
+        }
     }
+    std::erase_if(batches, [](const Batch& batch) { return batch.instanceCount == 0; });
     std::ranges::sort(batches, {}, [](const Batch& batch) {
         return std::tuple(batch.look.blend != Blend::Opaque, batch.order, batch.firstInstance);
     });

@@ -37,9 +37,9 @@ public:
         float order;
     };
 
-    /// Asks every drawable on the camera's layers.
-    void Gather(const Camera& camera);
-    /// Whatever lies outside the view is dropped.
+    /// Asks every drawable on the camera's layers. The hidden areas, in screen pixels, are covered by opaque overlays.
+    void Gather(const Camera& camera, std::span<const Rect> hiddenAreas = {});
+    /// Whatever lies outside the view, or wholly behind a hidden area, is not drawn.
     void Add(const Mesh& mesh, const Material& material, const Texture* texture, const Mat4& matrix, Color tint);
     /// The camera's right, up and forward, for pictures that face it.
     const glm::mat3& ViewAxes() const { return viewAxes; }
@@ -47,18 +47,28 @@ public:
     /// Opaque ones from near to far, then the others from far to near.
     std::span<const Batch> Batches() const { return batches; }
     std::span<const Instance> Instances() const { return instances; }
+    /// The hidden areas as x and y from -1 to 1 across the view, for the depth that keeps the rest from being drawn.
+    std::span<const Rect> HiddenAreas() const { return hiddenAreas; }
 
 private:
     struct Item {
         Look look;
         float order;
         Instance instance;
+        /// Wholly behind a hidden area: it is not drawn.
+        bool isHidden;
     };
 
+    /// The sides of a hidden area, then the near plane.
+    using Volume = std::array<Vec4, 5>;
+
     bool IsInView(const Bounds& bounds) const;
+    bool IsHidden(const Bounds& bounds) const;
     void FormBatches();
 
     std::array<Vec4, 6> frustum;
+    std::vector<Rect> hiddenAreas;
+    std::vector<Volume> hiddenVolumes;
     glm::mat3 viewAxes{1};
     Vec3 eye{0};
     std::vector<Item> items;

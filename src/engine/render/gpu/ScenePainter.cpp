@@ -11,6 +11,7 @@ namespace {
 constexpr GLuint FirstInstanceAttribute = 4;
 constexpr int SkyRows = 14;
 constexpr int TrianglesPerFlush = 16000;
+constexpr std::size_t MostHiddenAreas = 8;
 
 // Light is worked out per vertex: faces are flat, and a software renderer pays dearly for each pixel.
 constexpr const char* MeshVertexSource = R"(
@@ -81,6 +82,24 @@ void main() {
     color = vec4(skyColor, 1.0);
 })";
 
+// Each area is its lower left and upper right corners. They go to the near plane, before the world is drawn.
+constexpr const char* HiddenVertexSource = R"(
+uniform vec4 areas[8];
+
+void main() {
+    vec4 area = areas[gl_VertexID / 6];
+    int corner = gl_VertexID % 6;
+    vec2 across = vec2(corner == 1 || corner >= 4 ? 1.0 : 0.0, corner == 2 || corner == 3 || corner == 5 ? 1.0 : 0.0);
+    gl_Position = vec4(mix(area.xy, area.zw, across), -1.0, 1.0);
+})";
+
+constexpr const char* HiddenFragmentSource = R"(
+out vec4 color;
+
+void main() {
+    color = vec4(0.0);
+})";
+
 Vec3 Rgb(Color color) {
     return {color.r, color.g, color.b};
 }
@@ -101,7 +120,7 @@ float HorizonHeight(const Camera& camera) {
 ScenePainter::ScenePainter()
     : plainShader(MeshVertexSource, MeshFragmentSource),
       texturedShader(MeshVertexSource, std::string("#define TEXTURED\n") + MeshFragmentSource),
-      skyShader(SkyVertexSource, SkyFragmentSource) {}
+      skyShader(SkyVertexSource, SkyFragmentSource), hiddenShader(HiddenVertexSource, HiddenFragmentSource) {}
 
 void ScenePainter::Paint(const Camera& camera, const DrawList& list) {
     glDisable(GL_SCISSOR_TEST);
@@ -110,6 +129,7 @@ void ScenePainter::Paint(const Camera& camera, const DrawList& list) {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     unflushedTriangles = 0;
+    PaintHiddenAreas(list.HiddenAreas());
 
     const Atmosphere& atmosphere = camera.CurrentAtmosphere();
     for (const Shader* shader : {&plainShader, &texturedShader}) {
@@ -138,6 +158,29 @@ void ScenePainter::Paint(const Camera& camera, const DrawList& list) {
     }
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
+}
+
+/// What stands behind them then fails the depth test, and costs nothing to colour.
+void ScenePainter::PaintHiddenAreas(std::span<const Rect> areas) {
+    areas = areas.first(std::min(areas.size(), MostHiddenAreas));
+    if (areas.empty()) {
+        return;
+    }
+    std::array<Vec4, MostHiddenAreas> corners{};
+    std::ranges::transform(areas, corners.begin(), [](const Rect& area) { return Vec4(area.min, area.max); });
+
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthFunc(GL_ALWAYS);
+    glBindVertexArray(0);
+    hiddenShader.Use();
+    hiddenShader.Set("areas", corners);
+    const auto triangles = static_cast<int>(areas.size()) * 2;
+    glDrawArrays(GL_TRIANGLES, 0, triangles * 3);
+    Renderer::CountDrawCall(triangles);
+    glDepthFunc(GL_LEQUAL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void ScenePainter::PaintSky(const Camera& camera) {

@@ -13,12 +13,14 @@ public:
     void Paint(const Camera& camera, const DrawList& list);
 
 private:
+    void PaintHiddenAreas(std::span<const Rect> areas);
     void PaintSky(const Camera& camera);
     void PaintBatch(const DrawList::Batch& batch, const Camera& camera);
 
     Shader plainShader;
     Shader texturedShader;
     Shader skyShader;
+    Shader hiddenShader;
     GlHandle instanceBuffer{GlHandle::Kind::Buffer};
     int unflushedTriangles = 0;
 };
