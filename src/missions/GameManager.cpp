@@ -4,6 +4,7 @@
 #include "app/SpaceCenterSession.h"
 #include "missions/EndGameModel.h"
 #include "missions/MissionManager.h"
+#include "missions/objectives/LaunchObjectiveStates.h"
 #include "missions/results/EndGameUI.h"
 #include "production/hangar/GameInfo.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -37,6 +38,22 @@ void GameManager::NextMission() {
     StartMission();
     // Not sooner: a save that still read "mission end" would count this launch again after a crash.
     session.Save(&hangar, false);
+}
+
+void GameManager::EndMissionLeftBehind(GameInfo& launched) {
+    GameSession& session = *GameSession::Current();
+    if (&launched == &SpaceCenterSession::Current()->GameInfo() ||
+        launched.CurrentObjective()->state != ObjectiveStateEnum::MissionEndObjectiveState) {
+        return;
+    }
+    session.LaunchRockets(1);
+    launched.LevelUp();
+    // The records of the next build, as the hangar's own start would make them; it finds a build then, and counts
+    // nothing.
+    std::make_shared<MissionEndObjectiveState>(launched)->NextState()->Start();
+    // That hangar's idle time runs from when it was left, not from now.
+    session.SaveHangar(&launched, false);
+    session.Save(false);
 }
 
 void GameManager::StartMission() {

@@ -238,11 +238,36 @@ TEST_F(Launches, ResultsThatComeUpInAnotherHangarAreThoseOfTheLaunchAndItCountsO
 
     CollectResults();
     EXPECT_TRUE(Session().Player().Inventory().LootBoxes().empty()) << "the launch's chest was opened";
-    // The mission that launched ends where it was made.
+    EXPECT_EQ(Session().TotalRocketsLaunched(), 5) << "counted as its results are collected";
     Session().ChangeGameContext(HangarId::FirstHangar);
     Play(1);
     EXPECT_FALSE(Session().EndGameUI()->IsOpen());
     ExpectOneLaunchOneLevelOneChest();
+}
+
+TEST_F(Launches, ALaunchWhoseResultsCameUpElsewhereLeavesTheNextNumberToTheNextLaunch) {
+    Launch();
+    Session().ResearchCenter()->Open();
+    Session().ResearchCenter()->ChangeSelectedHangar(HangarId(0, 1));
+    Session().ResearchCenter()->Close();
+    AwaitResults();
+    CollectResults();
+    const int moonLevel = Hangar().Level();
+    Launch();
+    AwaitResults();
+    CollectResults();
+    EXPECT_EQ(Session().TotalRocketsLaunched(), 6);
+    EXPECT_EQ(Hangar().Level(), moonLevel + 1);
+    EXPECT_EQ(SavedGame()->Model().analyticsModel.cratesEarned, 2);
+
+    // Home again, the next build waits.
+    Session().ChangeGameContext(HangarId::FirstHangar);
+    Play(1);
+    EXPECT_FALSE(Session().EndGameUI()->IsOpen());
+    EXPECT_EQ(Session().TotalRocketsLaunched(), 6);
+    EXPECT_EQ(Hangar().Level(), 7);
+    EXPECT_TRUE(IsPayloadState(Build().state));
+    EXPECT_EQ(Build().current, Number::Zero);
 }
 
 TEST_F(Launches, ACrashAfterCollectingNeitherCountsAgainNorBringsTheResultsBack) {

@@ -11,6 +11,7 @@
 #include "inventory/catalog/CatalogDatabase.h"
 #include "inventory/opening/LootBoxManager.h"
 #include "missions/EndGameModel.h"
+#include "missions/GameManager.h"
 #include "missions/MissionManager.h"
 #include "missions/results/EndGameItemRewardUI.h"
 #include "missions/results/EndGamePlanetUI.h"
@@ -86,8 +87,8 @@ void EndGameUI::SetupCamera() {
 void EndGameUI::SetupPanels() {
     GameSession& session = *GameSession::Current();
     const GameInfo& launched = LaunchHangar();
-    // Straight from the minigame the launch is not counted yet, nor is it while the hangar that made it waits to be
-    // entered again; once it is, that hangar's level has risen.
+    // Straight from the minigame the launch is not counted yet, nor is it while its results wait in another hangar;
+    // once it is, the launching hangar's level has risen.
     const bool counted =
         !endMission && launched.CurrentObjective()->state != ObjectiveStateEnum::MissionEndObjectiveState;
     const int launchNumber = session.TotalRocketsLaunched() + (counted ? 0 : 1);
@@ -107,7 +108,7 @@ void EndGameUI::SetupPanels() {
     rewardSequenceUI->Setup(std::max(0, launchNumber - 1), true);
 }
 
-const GameInfo& EndGameUI::LaunchHangar() {
+GameInfo& EndGameUI::LaunchHangar() {
     GameSession& session = *GameSession::Current();
     const HangarId hangar = session.EndGameModel().LaunchHangar();
     const auto launched = hangar == HangarId::Invalid ? nullptr : session.GameInfoCache().Get(hangar);
@@ -203,7 +204,9 @@ void EndGameUI::GoToNextMission() {
     if (endMission) {
         SpaceCenterSession::Current()->Mission()->EndMission();
     } else {
-        // The new mission, which brings back what the chest has hidden, began before the restart's results.
+        // These results came up in another hangar, or after a restart; there the new mission, which brings back what
+        // the chest has hidden, began before them.
+        SpaceCenterSession::Current()->GameManager()->EndMissionLeftBehind(LaunchHangar());
         GameSession::Current()->PersistentUI()->EnableAll();
     }
     SetActive(false);

@@ -41,7 +41,7 @@ private:
     void SetupCamera();
     void SetupPanels();
     /// The hangar whose launch is shown.
-    static const GameInfo& LaunchHangar();
+    static GameInfo& LaunchHangar();
     Engine::Routine Display();
     void HandleUniverseMapOpen();
 
