@@ -101,6 +101,23 @@ TEST_F(Drawing, EqualModelsShareACallAndThoseOutOfViewCostNothing) {
     EXPECT_EQ(renderer.Triangles(), triangles + 2 * 12);
 }
 
+TEST_F(Drawing, ARingHasFewerSidesTheSmallerItIsOnTheScreen) {
+    renderer.Draw();
+    const int sky = renderer.Triangles();
+    // Four units across, which is 128 pixels one unit ahead and 1.3 pixels 100 units ahead. A side is four triangles.
+    const std::pair<float, int> cases[] = {{-9, 24 * 4}, {-6.5f, 16 * 4}, {-2, 12 * 4}, {3, 8 * 4}, {90, 6 * 4}};
+    for (const auto& [z, triangles] : cases) {
+        const auto ring = Make(fmt::format(
+            "{{position: [0, 0, {}], ParticleSystem: {{burst: 1, loop: false, lifetime: 9, size: 4, look: ring}}}}",
+            z));
+        Step();
+        renderer.Draw();
+        EXPECT_EQ(renderer.Triangles() - sky, triangles) << z;
+        ring->Destroy();
+        Step();
+    }
+}
+
 TEST_F(Drawing, MergedMeshGivesWayWhenOneOfItsSourcesIsHidden) {
     const auto root = Make(R"(
 position: [0, 5, 0]

@@ -72,6 +72,24 @@ Mesh::Mesh(std::string newName, Triangles newVertices) : name(std::move(newName)
     }
 }
 
+void Mesh::AddStandIn(std::shared_ptr<const Mesh> standIn, float error) {
+    if (!standIns.empty() && error < standIns.back().first) {
+        throw InvalidOperation("A mesh's stand-ins must stray further one after the other.");
+    }
+    standIns.emplace_back(error, std::move(standIn));
+}
+
+const Mesh& Mesh::Within(float error) const {
+    const Mesh* chosen = this;
+    for (const auto& [strays, standIn] : standIns) {
+        if (strays > error) {
+            break;
+        }
+        chosen = standIn.get();
+    }
+    return *chosen;
+}
+
 int Mesh::TriangleCount(Portion portion) const {
     const int all = static_cast<int>(vertices.size() / 3);
     return portion == Portion::Whole ? all : portion == Portion::Solid ? solidTriangles : all - solidTriangles;

@@ -3,6 +3,7 @@
 #include "engine/render/Bounds.h"
 #include "engine/render/gpu/GlHandle.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ public:
     const Bounds& LocalBounds() const { return bounds; }
     int TriangleCount(Portion portion = Portion::Whole) const;
 
+    /// A cheaper mesh of the same thing, whose surface strays at most `error` from this one's, in this mesh's units.
+    /// Those added later must stray further.
+    void AddStandIn(std::shared_ptr<const Mesh> standIn, float error);
+    /// The cheapest of itself and its stand-ins that strays at most so far.
+    const Mesh& Within(float error) const;
+
     /// Binds the vertex array, to which the caller adds its instances' attributes before it draws.
     void Bind() const;
     void DrawInstances(Portion portion, int count) const;
@@ -47,6 +54,7 @@ private:
     Triangles vertices;
     int solidTriangles = 0;
     Bounds bounds;
+    std::vector<std::pair<float, std::shared_ptr<const Mesh>>> standIns;
 
     mutable GlHandle vertexArray;
     mutable GlHandle vertexBuffer;

@@ -4,6 +4,9 @@
 #include "engine/render/gpu/DrawList.h"
 #include "engine/render/model/Shapes.h"
 
+#include <numbers>
+#include <span>
+
 namespace Engine {
 
 ENGINE_REGISTER(ParticleSystem);
@@ -24,14 +27,27 @@ static EnumTable<ParticleSpace> NamesOf(ParticleSpace) {
 
 namespace {
 
+/// A round look with as many spokes as the first count, and stand-ins with the others, fewer one after the other,
+/// for when it is small on the screen.
+Mesh RoundLook(const std::string& name, std::initializer_list<Vec2> rings, std::initializer_list<int> spokes) {
+    constexpr float Radius = 0.5f;
+    Mesh mesh(name, Shapes::FadingDisc(rings, *spokes.begin()));
+    for (const int count : std::span(spokes).subspan(1)) {
+        // How far the middle of a polygon's side lies within the circle.
+        const float error = Radius * (1 - std::cos(std::numbers::pi_v<float> / static_cast<float>(count)));
+        mesh.AddStandIn(std::make_shared<const Mesh>(name, Shapes::FadingDisc(rings, count)), error);
+    }
+    return mesh;
+}
+
 /// Shapes one unit across. They fade through their corners, which is cheaper than sampling a texture.
 const Mesh& MeshOf(ParticleLook look) {
     static const std::array meshes{
         Mesh("Soft", Shapes::FadingDisc({{0, 1}, {0.22f, 0.7f}, {0.5f, 0}}, 8)),
-        Mesh("Disc", Shapes::FadingDisc({{0, 1}, {0.5f, 1}}, 14)),
+        RoundLook("Disc", {{0, 1}, {0.5f, 1}}, {14, 10, 8, 6}),
         Mesh("Square", Shapes::Quad({1, 1})),
         Mesh("Star", Shapes::FadingDisc({{0, 1}, {0.5f, 1}}, 8, 0.32f)),
-        Mesh("Ring", Shapes::FadingDisc({{0.36f, 0}, {0.46f, 1}, {0.5f, 0}}, 24)),
+        RoundLook("Ring", {{0.36f, 0}, {0.46f, 1}, {0.5f, 0}}, {24, 16, 12, 8, 6}),
     };
     return meshes.at(static_cast<std::size_t>(look));
 }

@@ -19,6 +19,7 @@ void DrawList::Gather(const Camera& camera, std::span<const Rect> hidden) {
         hiddenVolumes.push_back({rows[0] - low.x * rows[3], high.x * rows[3] - rows[0], rows[1] - low.y * rows[3],
                                  high.y * rows[3] - rows[1], rows[3] + rows[2]});
     }
+    pixelsPerUnit = camera.ProjectionMatrix()[1][1] * static_cast<float>(Screen::Size().y) / 2;
     viewAxes = glm::mat3_cast(camera.Object().Rotation());
     eye = camera.Object().Position();
 
@@ -31,17 +32,20 @@ void DrawList::Gather(const Camera& camera, std::span<const Rect> hidden) {
     FormBatches();
 }
 
-void DrawList::Add(const Mesh& mesh, const Material& material, const Texture* texture, const Mat4& matrix, Color tint) {
+void DrawList::Add(const Mesh& fullMesh, const Material& material, const Texture* texture, const Mat4& matrix,
+                   Color tint) {
     tint = tint * material.tint;
-    const Bounds bounds = mesh.LocalBounds().Transformed(matrix);
+    const Bounds bounds = fullMesh.LocalBounds().Transformed(matrix);
     if (tint.a <= 0 || !IsInView(bounds)) {
         return;
     }
     const bool isHidden = IsHidden(bounds);
     const Mat4 rows = glm::transpose(matrix);
     const float depth = glm::dot(bounds.Center() - eye, viewAxes[2]);
+    const float reach = glm::dot(bounds.Extents(), glm::abs(viewAxes[2]));
     // Going by the far side puts the ground after what stands on it, which spares most of its pixels.
-    const float farSide = depth + glm::dot(bounds.Extents(), glm::abs(viewAxes[2]));
+    const float farSide = depth + reach;
+    const Mesh& mesh = fullMesh.Within(UnseenError(fullMesh, matrix, depth - reach));
     const bool isMirrored = glm::determinant(glm::mat3(matrix)) < 0;
     const auto add = [&](Mesh::Portion portion, Blend blend) {
         if (mesh.TriangleCount(portion) > 0) {
@@ -60,6 +64,23 @@ void DrawList::Add(const Mesh& mesh, const Material& material, const Texture* te
         add(Mesh::Portion::Solid, Blend::Opaque);
         add(Mesh::Portion::Translucent, Blend::Alpha);
     }
+}
+
+float DrawList::UnseenError(const Mesh& mesh, const Mat4& matrix, float nearSide) const {
+    // Half a pixel: a stand-in's edge then falls within the same pixels, or their neighbours, as the full mesh's.
+    constexpr float UnseenPixels = 0.5f;
+    // A flat mesh, such as a particle, is only as large as its stretch within its plane.
+    const Vec3 extents = mesh.LocalBounds().Extents();
+    float largestScale = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (extents[axis] > 0) {
+            largestScale = std::max(largestScale, glm::length(Vec3(matrix[axis])));
+        }
+    }
+    if (nearSide <= 0 || largestScale <= 0) {
+        return 0;
+    }
+    return UnseenPixels * nearSide / (pixelsPerUnit * largestScale);
 }
 
 bool DrawList::IsInView(const Bounds& bounds) const {

@@ -39,7 +39,8 @@ public:
 
     /// Asks every drawable on the camera's layers. The hidden areas, in screen pixels, are covered by opaque overlays.
     void Gather(const Camera& camera, std::span<const Rect> hiddenAreas = {});
-    /// Whatever lies outside the view, or wholly behind a hidden area, is not drawn.
+    /// Whatever lies outside the view, or wholly behind a hidden area, is not drawn. A stand-in of the mesh is drawn in
+    /// its place where the difference could not be seen.
     void Add(const Mesh& mesh, const Material& material, const Texture* texture, const Mat4& matrix, Color tint);
     /// The camera's right, up and forward, for pictures that face it.
     const glm::mat3& ViewAxes() const { return viewAxes; }
@@ -62,6 +63,8 @@ private:
     /// The sides of a hidden area, then the near plane.
     using Volume = std::array<Vec4, 5>;
 
+    /// How far, in the mesh's units, a surface may stray unseen, when the mesh's nearest point is so far ahead.
+    float UnseenError(const Mesh& mesh, const Mat4& matrix, float nearSide) const;
     bool IsInView(const Bounds& bounds) const;
     bool IsHidden(const Bounds& bounds) const;
     void FormBatches();
@@ -69,6 +72,8 @@ private:
     std::array<Vec4, 6> frustum;
     std::vector<Rect> hiddenAreas;
     std::vector<Volume> hiddenVolumes;
+    /// On the screen, for one unit one unit ahead.
+    float pixelsPerUnit = 1;
     glm::mat3 viewAxes{1};
     Vec3 eye{0};
     std::vector<Item> items;
