@@ -68,13 +68,16 @@ void HangarDrawn(benchmark::State& state, bool smoothsEdges) {
         drawn.renderer.StopSmoothingEdges();
     }
     int mostDrawCalls = 0;
+    int mostTriangles = 0;
     MeasureFrames(state, [&] {
         drawn.Turn();
         mostDrawCalls = std::max(mostDrawCalls, drawn.renderer.DrawCalls());
+        mostTriangles = std::max(mostTriangles, drawn.renderer.Triangles());
     });
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["draw_calls"] = mostDrawCalls;
+    state.counters["triangles"] = mostTriangles;
     state.counters["resident_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
