@@ -32,10 +32,9 @@ void DrawList::Gather(const Camera& camera, std::span<const Rect> hidden) {
     FormBatches();
 }
 
-void DrawList::Add(const Mesh& fullMesh, const Material& material, const Texture* texture, const Mat4& matrix,
-                   Color tint) {
+void DrawList::Add(const Mesh& mesh, const Material& material, const Texture* texture, const Mat4& matrix, Color tint) {
     tint = tint * material.tint;
-    const Bounds bounds = fullMesh.LocalBounds().Transformed(matrix);
+    const Bounds bounds = mesh.LocalBounds().Transformed(matrix);
     if (tint.a <= 0 || !IsInView(bounds)) {
         return;
     }
@@ -45,11 +44,11 @@ void DrawList::Add(const Mesh& fullMesh, const Material& material, const Texture
     const float reach = glm::dot(bounds.Extents(), glm::abs(viewAxes[2]));
     // Going by the far side puts the ground after what stands on it, which spares most of its pixels.
     const float farSide = depth + reach;
-    const Mesh& mesh = fullMesh.Within(UnseenError(fullMesh, matrix, depth - reach));
+    const Mesh& shown = mesh.Within(UnseenError(mesh, matrix, depth - reach));
     const bool isMirrored = glm::determinant(glm::mat3(matrix)) < 0;
     const auto add = [&](Mesh::Portion portion, Blend blend) {
-        if (mesh.TriangleCount(portion) > 0) {
-            items.push_back({.look = {&material, texture, &mesh, portion, blend, isMirrored},
+        if (shown.TriangleCount(portion) > 0) {
+            items.push_back({.look = {&material, texture, &shown, portion, blend, isMirrored},
                              .order = blend == Blend::Opaque ? farSide : -depth,
                              .instance = {{rows[0], rows[1], rows[2]}, tint.ToVec4()},
                              .isHidden = isHidden});

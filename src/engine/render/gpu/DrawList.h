@@ -72,7 +72,7 @@ private:
     std::array<Vec4, 6> frustum;
     std::vector<Rect> hiddenAreas;
     std::vector<Volume> hiddenVolumes;
-    /// On the screen, for one unit one unit ahead.
+    /// The pixels that one unit spans, one unit ahead of the camera.
     float pixelsPerUnit = 1;
     glm::mat3 viewAxes{1};
     Vec3 eye{0};
