@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/system/Device.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSurvey.h"
 #include "inventory/feedback/ItemEarnedFeedback.h"
@@ -59,6 +60,17 @@ Ref<SceneObject> PointedAt() {
     const auto hands = Session().Tutorial()->GetAllInChildren<TutorialHand>();
     const auto shown = std::ranges::find_if(hands, &TutorialHand::IsShown);
     return shown == hands.end() ? nullptr : (*shown)->Target();
+}
+
+/// A thing in the hangar's world, not on a canvas, that a hand waits for out of sight; or null.
+Ref<SceneObject> HiddenTarget() {
+    for (const auto& hand : Session().Tutorial()->GetAllInChildren<TutorialHand>()) {
+        const auto target = hand->Target();
+        if (target && !hand->IsShown() && target->IsActiveInHierarchy() && !Canvas::RootOf(*target)) {
+            return target;
+        }
+    }
+    return nullptr;
 }
 
 bool IsInMainTutorial() {
@@ -124,7 +136,7 @@ private:
     /// Each of these says whether it has used the turn.
     bool TakeTurn() {
         return KeepLocalSave() || ListenToCompanion() || FollowHand() || TakeUpInvitation() || PlayLaunch() ||
-               BuyResearch() || AnswerScreen() || UseMap() || RunHangar();
+               SeekHand() || BuyResearch() || AnswerScreen() || UseMap() || RunHangar();
     }
 
     /// A crash can leave the cloud one upload ahead of the disk, and the game then asks.
@@ -143,6 +155,23 @@ private:
         const auto target = PointedAt();
         // The upgrade button may be dead only because too many levels are chosen.
         return target && (Tap(*target) || (Hud().UpgradeUI()->LockClose() && Tap("Amounts/One")));
+    }
+
+    /// A hand hides while the upgrade screen covers what it points at, or while that lies off the screen. With the
+    /// tabs locked, a player closes the screen and drags the hangar until the hand shows.
+    bool SeekHand() {
+        const auto target = HiddenTarget();
+        if (!target || Map().IsOpen() || IsScreenInTheWay()) {
+            return false;
+        }
+        if (CloseUpgradeScreen()) {
+            return true;
+        }
+        if (ScreenSurvey::VisibleArea(*target)) {
+            return false;
+        }
+        ScrollTowards(Hangar().CameraManager()->Camera()->WorldToScreenPoint(target->Position()).y);
+        return true;
     }
 
     /// Opens a feature that the tutorial has just unlocked, which is what ends its introduction.
