@@ -1,14 +1,18 @@
+#include "app/SpaceCenterSession.h"
 #include "boosts/batteries/screens/TotalMultiplierUI.h"
 #include "engine/system/Device.h"
 #include "gamedata/balance/BalanceDatabase.h"
 #include "inventory/Inventory.h"
 #include "inventory/catalog/CatalogDatabase.h"
 #include "inventory/opening/LootBoxManager.h"
+#include "leaders/SuperWorker.h"
+#include "leaders/SuperWorkerBoostManager.h"
 #include "missions/results/EndGameUI.h"
 #include "missions/screens/ObjectiveManagerUI.h"
 #include "production/areas/BaseWorkArea.h"
 #include "production/screens/currency/CurrencyCounters.h"
 #include "production/screens/currency/NoMoneyState.h"
+#include "research/screens/ResearchCenterTab.h"
 #include "rewards/idle/IdleRewardUI.h"
 #include "services/remote/RemoteSettings.h"
 #include "store/purchases/IAPManager.h"
@@ -160,6 +164,29 @@ TEST_F(MainSteps, TheShopIsNotOfferedOnTheWayToTheMoonAndIsNoTrap) {
     Play(1);
     ASSERT_FALSE(Stage::Map().IsOpen());
     ExpectToReachTheMoon();
+}
+
+TEST_F(MainSteps, TheLeadersBoostLetsTheTutorialGoOnEvenWithTheClockSetBack) {
+    constexpr int ClickLeaderGhost = 1;
+    BootAt(NewLeaderUnlocked, 2, ClickLeaderGhost);
+    // The hand leads to the leader, who is recruited and assigned, and then to the boost.
+    const auto boosting = [] { return Stage::Hangar().SuperWorker().BoostManager().BoostActive(); };
+    for (int turns = 0; turns < 60 && !boosting(); ++turns) {
+        Play(1.3f);
+        if (View()) {
+            TapCompanion();
+        } else if (PointedAt()) {
+            Tap(*PointedAt());
+        }
+    }
+    ASSERT_TRUE(boosting());
+    ASSERT_TRUE(IsRunning(NewLeaderUnlocked));
+    Engine::WallClock::Advance(Engine::TimeSpan::FromHours(-15));
+
+    ASSERT_TRUE(AwaitSpeech("Main/tutorial_new_leader_unlocked_05", 20));
+    FollowTutorial();
+    EXPECT_FALSE(IsRunning(NewLeaderUnlocked));
+    EXPECT_TRUE(Stage::Hud().CommandTableUI()->ResearchCenterButton()->Interactable());
 }
 
 TEST_F(MainSteps, TheMoonIsNotOfferedBeforeItCanBeBought) {

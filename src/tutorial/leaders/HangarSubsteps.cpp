@@ -74,6 +74,7 @@ class BoostLeaderSubstep final : public BaseLeaderObtainedSubstep {
     static SuperWorkerBoostButtonUI& BoostButton() { return *HangarScreen().SuperWorkerUI()->BoostButtonUI(); }
 
     void OnSubstepStart() override {
+        isOver = false;
         if (Hangar().SuperWorker().IsDefault() || !Hangar().SuperWorker().BoostManager().BoostAvailable()) {
             End();
             return;
@@ -91,14 +92,30 @@ class BoostLeaderSubstep final : public BaseLeaderObtainedSubstep {
         BoostButton().SetEnableGlow(false);
         tutorialHand->Hide();
         SetAsEnded();
-        listen.Once(Session().SuperWorkerManager().OnSuperWorkerBoostEnd,
-                    [this] { SayAndEnd("Main/tutorial_new_leader_unlocked_05"); });
+        listen.Once(Session().SuperWorkerManager().OnSuperWorkerBoostEnd, [this] { AfterBoost(); });
+        // The boost ends by the wall clock, and a clock set back would hold the locked buttons for hours.
+        StartRoutine(AfterBoostsLength());
+    }
+
+    Engine::Routine AfterBoostsLength() {
+        co_await Engine::Seconds(BoostDuration);
+        AfterBoost();
+    }
+
+    void AfterBoost() {
+        if (std::exchange(isOver, true)) {
+            return;
+        }
+        listen.Stop();
+        SayAndEnd("Main/tutorial_new_leader_unlocked_05");
     }
 
     void Cleanup() override {
         Podium().SetInteractable(true);
         BoostButton().SetEnableGlow(false);
     }
+
+    bool isOver = false;
 };
 
 ENGINE_REGISTER(EndGameUISubstep);
