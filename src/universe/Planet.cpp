@@ -65,7 +65,7 @@ Engine::Routine Planet::Animate(std::string clip) {
     animator->SetEnabled(true);
     animator->Play(clip);
     co_await Engine::NextFrame();
-    co_await Engine::Seconds(AnimatorExtensions::GetClipDuration(*animator));
+    co_await Engine::Seconds(AnimatorExtensions::GetClipDuration(*animator, 0));
     co_await Engine::Seconds(LingerSeconds);
     animator->SetEnabled(false);
 }

@@ -99,7 +99,7 @@ Engine::Routine EndGameResourceRewardUI::Animate() {
     co_await Engine::NextFrame();
 
     co_await AnimateFillBar();
-    co_await Engine::Seconds(AnimatorExtensions::GetClipDuration(*animator));
+    co_await Engine::Seconds(AnimatorExtensions::GetClipDuration(*animator, 0));
     co_await Engine::NextFrame();
     animator->SetEnabled(false);
 }

@@ -152,6 +152,6 @@ Engine::Routine RandomRewardUFO::Vanish() {
     Engine::Animator& animator = *GetInChildren<Engine::Animator>();
     animator.Play("VanishAnim");
     co_await Engine::NextFrame();
-    co_await Engine::Seconds(AnimatorExtensions::GetClipDuration(animator));
+    co_await Engine::Seconds(AnimatorExtensions::GetClipDuration(animator, 0));
     Object().Destroy();
 }

@@ -119,7 +119,7 @@ void BaseTutorialCompanion::Hide(bool instantHide) {
 
 Engine::Routine BaseTutorialCompanion::Exit() {
     panel->animator->Play("Exit");
-    co_await Engine::Seconds(AnimatorExtensions::GetClipDuration(*panel->animator));
+    co_await Engine::Seconds(AnimatorExtensions::GetClipDuration(*panel->animator, 0));
     SetActive(false);
 }
 

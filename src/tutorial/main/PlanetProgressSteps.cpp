@@ -40,7 +40,7 @@ protected:
         tinyRocket->Object().SetPosition(Map().Galaxy()->GetPlanet(Earth).Position());
         tinyRocket->SetActive(true);
         PlaySound(&SoundEffectsManager::TinyRocket);
-        co_await Engine::Seconds(AnimatorExtensions::GetClipDuration(*tinyRocket));
+        co_await Engine::Seconds(AnimatorExtensions::GetClipDuration(*tinyRocket, 0));
     }
 
     Engine::Ref<Engine::Animator> tinyRocket;

@@ -15,7 +15,7 @@ void CombinedMeshUtils::UnloadCombinedMeshes(Engine::SceneObject& root) {
 
 namespace {
 
-/// Merges the static meshes below its object, once or whenever it is shown.
+/// Merges the static meshes below its object, once or whenever it is shown, and frees them when it goes.
 class DynamicBatcher final : public Engine::Component {
     void Describe(Engine::Fields& fields) override {
         fields.Optional("batchOnCreate", batchOnCreate);
@@ -39,6 +39,8 @@ class DynamicBatcher final : public Engine::Component {
             CombinedMeshUtils::UnloadCombinedMeshes(Object());
         }
     }
+
+    void OnRemove() override { CombinedMeshUtils::UnloadCombinedMeshes(Object()); }
 
     bool batchOnCreate = true;
     bool batchOnEnable = false;
