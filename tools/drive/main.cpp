@@ -103,7 +103,7 @@ int Run(const DriveOptions& options) {
     const DataFolderLock lock(options.launch.application.dataFolder);
     Application::Configure(options.launch.application);
     Log::SetPrintedLevel(options.isVerbose ? Log::Level::Info : Log::Level::Warning);
-    Screen::Resize(options.launch.size);
+    Screen::Resize(options.launch.size, options.launch.insets.x, options.launch.insets.y);
     Random::Seed(options.seed);
     StartClock(options.utc);
     setenv("LANG", options.language.empty() ? "en" : options.language.c_str(), true);

@@ -26,6 +26,16 @@ Vec2i ParseSize(const std::string& text) {
     return size;
 }
 
+Vec2i ParseInsets(const std::string& text) {
+    Vec2i insets{0};
+    char rest = 0;
+    const int count = std::sscanf(text.c_str(), "%4d,%4d%c", &insets.x, &insets.y, &rest);
+    if ((count != 1 && count != 2) || insets.x < 0 || insets.y < 0) {
+        throw CLI::ValidationError("--insets", "expected the pixels covered at the top and the bottom, as 60,30");
+    }
+    return insets;
+}
+
 } // namespace
 
 void LaunchOptions::AddFlags(CLI::App& parser, std::string_view name) {
@@ -34,6 +44,9 @@ void LaunchOptions::AddFlags(CLI::App& parser, std::string_view name) {
     parser.add_option("--cloud-dir", application.cloudFolder, "The simulated cloud; two data folders can share one");
     parser.add_option_function<std::string>(
         "--size", [this](const std::string& text) { size = ParseSize(text); }, "The picture's size, WxH");
+    parser.add_option_function<std::string>(
+        "--insets", [this](const std::string& text) { insets = ParseInsets(text); },
+        "Pixels that a notch covers at the top and rounded corners at the bottom, TOP[,BOTTOM]");
     parser.add_flag("--debug", application.isDebug, "Lets F1 open the testers' options");
 }
 

@@ -13,11 +13,14 @@ namespace Engine {
 
 /// What the command line says, for the game and for every tool that runs it.
 struct LaunchOptions {
-    /// Adds --data-dir, --cloud-dir, --size and --debug. The default data folder is `name` in the user's XDG one.
+    /// Adds --data-dir, --cloud-dir, --size, --insets and --debug.
+    /// The default data folder is `name` in the user's XDG one.
     void AddFlags(CLI::App& parser, std::string_view name);
 
     Application::Options application;
     Vec2i size{540, 960};
+    /// The pixels that a notch covers at the top of the picture and rounded corners at its bottom, as on a phone.
+    Vec2i insets{0};
 };
 
 /// Makes the data folder and keeps every other process out of it, until this one ends in any way.

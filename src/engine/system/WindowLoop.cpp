@@ -24,11 +24,11 @@ constexpr int PausedPollMilliseconds = 250;
 
 class WindowLoop : public Tracked {
 public:
-    explicit WindowLoop(Window& newWindow) : window(newWindow), renderer(newWindow) {
+    WindowLoop(Window& newWindow, Vec2i newInsets) : window(newWindow), renderer(newWindow), insets(newInsets) {
         Application::OnMoveToBackground().Add(this, [this] { window.Minimize(); });
         // SDL hands the address to the desktop's opener as one argument, with no shell between.
         Application::OnOpenUrl().Add(this, [](const std::string& url) { SDL_OpenURL(url.c_str()); });
-        Screen::Resize(window.Size());
+        FitScreen();
     }
 
     void Run() {
@@ -49,7 +49,7 @@ public:
 private:
     void TurnFrame() {
         const Clock::time_point now = Clock::now();
-        Screen::Resize(window.Size());
+        FitScreen();
         const Clock::duration elapsed = now - std::exchange(lastFrame, now);
         Frame::Step(std::chrono::duration<float>(elapsed).count());
         Guard("drawing", [this] { renderer.Draw(); });
@@ -62,6 +62,8 @@ private:
         nextFrame = std::max(nextFrame + interval, Clock::now());
         std::this_thread::sleep_until(nextFrame);
     }
+
+    void FitScreen() const { Screen::Resize(window.Size(), insets.x, insets.y); }
 
     /// A machine that is late for seconds on end, and not just at a loading hitch, trades smooth edges for speed.
     void WatchPace(bool wasLate) {
@@ -134,6 +136,7 @@ private:
 
     Window& window;
     Renderer renderer;
+    Vec2i insets;
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;
     int lateFrames = 0;
@@ -159,7 +162,7 @@ int RunInWindow(const LaunchOptions& options, const std::string& title, const st
     Log::SetPrintedLevel(options.application.isDebug ? Log::Level::Info : Log::Level::Error);
     Audio::Open();
 
-    WindowLoop loop(window);
+    WindowLoop loop(window, options.insets);
     start();
     loop.Run();
 
