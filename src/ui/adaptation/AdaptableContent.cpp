@@ -12,11 +12,15 @@ void AdaptableContentFitter::Describe(Engine::Fields& fields) {
     fields.Optional("lowerLeftPivot", lowerLeftPivot);
 }
 
+void AdaptableContentFitter::OnCreate() {
+    const auto cameras = HangarCameraManager::Current();
+    mainCamera = cameras ? cameras->Camera() : nullptr;
+}
+
 void AdaptableContentFitter::Tick() {
-    if (upperRightPivot && lowerLeftPivot) {
-        const Engine::Camera& camera = *HangarCameraManager::Current()->Camera();
-        const Engine::Vec2 span(camera.WorldToScreenPoint(upperRightPivot->Position()) -
-                                camera.WorldToScreenPoint(lowerLeftPivot->Position()));
+    if (upperRightPivot && lowerLeftPivot && mainCamera) {
+        const Engine::Vec2 span(mainCamera->WorldToScreenPoint(upperRightPivot->Position()) -
+                                mainCamera->WorldToScreenPoint(lowerLeftPivot->Position()));
         Get<Engine::RectTransform>()->SetSizeDelta(span / Engine::Canvas::ScaleFactor());
     }
 }

@@ -7,7 +7,7 @@ class Camera;
 class RectTransform;
 } // namespace Engine
 
-/// Sizes its rectangle to what the hangar's camera shows between two points.
+/// Sizes its rectangle to what the hangar's camera shows between two points, every frame.
 class AdaptableContentFitter final : public Engine::Component {
 public:
     Engine::Ref<Engine::SceneObject> upperRightPivot;
@@ -15,7 +15,11 @@ public:
 
 private:
     void Describe(Engine::Fields& fields) override;
+    void OnCreate() override;
     void Tick() override;
+
+    /// That of the hangar on screen when it was made.
+    Engine::Ref<Engine::Camera> mainCamera;
 };
 
 /// Moves its object, and the camera below it, up and down in step with a scrolled content, but never under the ground.
