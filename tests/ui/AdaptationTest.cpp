@@ -50,14 +50,15 @@ TEST_F(SafeArea, ElementMovesOnceByWhatItsEdgeLosesOrAsItIsTold) {
 TEST_F(SafeArea, ElementOnACameraCanvasIsMeasuredAndMovedThroughThatCamera) {
     SetInsets(45, 0);
     const auto camera = Make("Camera: {}");
-    camera->SetPosition({5, 40, -30});
-    camera->SetLocalEuler({20, 10, 0});
+    camera->SetPosition({4.11f, 49.3f, -51.9f});
+    camera->SetLocalEuler({9, 33, 0});
     Step();
     root = Make(R"(
 Canvas: {mode: camera, distance: 1}
 children:
   Title: {rect: {anchor: fill-top, height: 100}, KeepInsideSafeArea: {}}
-  Middle: {rect: {size: 100}, KeepInsideSafeArea: {}})");
+  Middle: {rect: {size: 100}, KeepInsideSafeArea: {}}
+  Touching: {rect: {anchor: fill-top, height: 100, margin: [0, 90, 0, 0]}, KeepInsideSafeArea: {}})");
     Step();
     const auto& title = At<KeepInsideSafeArea>("Title");
     EXPECT_EQ(title.UICamera(), camera->Get<Engine::Camera>());
@@ -65,6 +66,8 @@ children:
     EXPECT_EQ(title.MovedDirection(), Downwards);
     EXPECT_EQ(Edges("Title")[3], 915);
     EXPECT_EQ(At<KeepInsideSafeArea>("Middle").MovedDirection(), None);
+    EXPECT_EQ(At<KeepInsideSafeArea>("Touching").MovedDirection(), None);
+    EXPECT_EQ(Edges("Touching")[3], 915);
 }
 
 TEST_F(SafeArea, CameraGivenOnAnOverlayIsRefusedAndTheElementMovesAsAnOverlays) {

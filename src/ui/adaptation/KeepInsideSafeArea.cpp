@@ -52,11 +52,14 @@ SafeAreaMoveDirection KeepInsideSafeArea::ChooseDirection() const {
         std::ranges::transform(corners, corners.begin(),
                                [this](Engine::Vec3 corner) { return uiCamera->WorldToScreenPoint(corner); });
     }
+    // High up the tower a camera's projection is a few hundredths of a pixel off, which must not decide for an element
+    // that only touches the edge; less than half a pixel covers nothing anyway.
+    constexpr float Rounding = 0.5f;
     const Engine::Rect safe = Engine::Screen::SafeArea();
-    if (safe.max.y < corners[2].y) {
+    if (corners[2].y - safe.max.y > Rounding) {
         return Downwards;
     }
-    return safe.min.y > corners[0].y ? Upwards : None;
+    return safe.min.y - corners[0].y > Rounding ? Upwards : None;
 }
 
 void KeepInsideSafeArea::MoveBy(float pixels) {
