@@ -1,10 +1,14 @@
 #include "persistence/SaveRepair.h"
 
+#include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "gamedata/balance/BalanceDatabase.h"
 #include "inventory/ItemInstance.h"
 #include "leaders/SkillUpgradeInfo.h"
 #include "leaders/SuperWorkerCatalog.h"
 #include "persistence/GameSaveModel.h"
+
+#include <cmath>
 
 namespace {
 
@@ -15,59 +19,125 @@ constexpr int MaxAmount = 1'000'000'000;
 constexpr int MaxHangarLevel = 100'000;
 constexpr int MaxArtifactLevel = 10'000;
 
-void Bound(int maximum, std::initializer_list<std::reference_wrapper<int>> values) {
-    for (int& value : values) {
-        value = std::clamp(value, 0, maximum);
+/// Brings the values of one record into their bounds, and logs each value that it changes, under its keys in the save.
+class Bounds {
+public:
+    explicit Bounds(std::string newPlace) : place(std::move(newPlace)) {}
+
+    /// The bounds of a record within this one.
+    Bounds operator/(std::string_view key) const { return Bounds(fmt::format("{}.{}", place, key)); }
+
+    template <std::integral T>
+    void operator()(std::string_view key, T& value, std::type_identity_t<T> least, std::type_identity_t<T> most) const {
+        Set(key, value, std::clamp(value, least, most));
     }
-}
 
-void BoundWallet(BaseCurrencyModel<int>& wallet) {
-    Bound(MaxAmount, {wallet.current, wallet.totalEarned});
-}
+    /// Amounts of coins and of loads, which have no upper bound but can be neither negative nor endless.
+    void operator()(std::string_view key, Number& value) const {
+        if (!std::isfinite(value.DecimalValue()) || value < Number::Zero) {
+            Set(key, value, Number::Zero);
+        }
+    }
 
-void BoundResearches(SavedResearches& researches) {
+    template <class Record>
+    void Wallet(std::string_view key, Record& wallet) const {
+        const Bounds bounds = *this / key;
+        if constexpr (std::same_as<decltype(wallet.current), Number>) {
+            bounds("totalEarned", wallet.totalEarned);
+            bounds("current", wallet.current);
+        } else {
+            bounds("totalEarned", wallet.totalEarned, 0, MaxAmount);
+            bounds("current", wallet.current, 0, MaxAmount);
+        }
+    }
+
+private:
+    template <class T>
+    void Set(std::string_view key, T& value, const T& repaired) const {
+        if (!(value == repaired)) {
+            Engine::Log::Warning("The save's {}.{} was {}, which cannot be, so it is {} now", place, key, value,
+                                 repaired);
+            value = repaired;
+        }
+    }
+
+    std::string place;
+};
+
+void BoundResearches(const Bounds& bounds, SavedResearches& researches) {
     for (ActiveResearchModel& research : researches) {
-        Bound(MaxCount, {research.currentResearchAmount});
+        (bounds / Engine::EnumName(research.researchId))("currentResearchAmount", research.currentResearchAmount, 0,
+                                                         MaxCount);
     }
 }
 
-void BoundPlayer(PlayerModel& player) {
-    BoundWallet(player.hardCurrency);
-    BoundWallet(player.adCurrency);
-    BoundWallet(player.skillCurrency);
-    BoundWallet(player.piggyBank);
-    std::ranges::for_each(player.artifactResources.walletModels, BoundWallet);
-    Bound(MaxCount, {player.currentAdCurrency, player.missions.completedMissionCount, player.rewards.dailyRewardIndex});
-    player.rewards.launchRocketRewardIndex = std::clamp(player.rewards.launchRocketRewardIndex, -1, MaxCount);
-    Bound(MaxAmount, {player.currentHardCurrency, player.piggyBank.currentReward});
-    for (const std::shared_ptr<ItemInstance>& item : player.inventory.inventory) {
-        item->remainingUses = std::min<std::uint32_t>(item->remainingUses, MaxCount);
+void BoundPlayer(const Bounds& player, PlayerModel& model) {
+    player.Wallet("HardCurrency", model.hardCurrency);
+    player.Wallet("SoftCurrency", model.softCurrency);
+    player.Wallet("AdCurrency", model.adCurrency);
+    player.Wallet("SkillCurrency", model.skillCurrency);
+    player.Wallet("PiggyBank", model.piggyBank);
+    for (ArtifactResourcesWalletModel& wallet : model.artifactResources.walletModels) {
+        (player / "ArtifactResources").Wallet(Engine::EnumName(wallet.resource), wallet);
+    }
+    player("CurrentAdCurrency", model.currentAdCurrency, 0, MaxCount);
+    player("CurrentHardCurrency", model.currentHardCurrency, 0, MaxAmount);
+    (player / "Missions")("completedMissionCount", model.missions.completedMissionCount, 0, MaxCount);
+    (player / "Rewards")("dailyRewardIndex", model.rewards.dailyRewardIndex, 0, MaxCount);
+    (player / "Rewards")("launchRocketRewardIndex", model.rewards.launchRocketRewardIndex, -1, MaxCount);
+    (player / "PiggyBank")("currentReward", model.piggyBank.currentReward, 0, MaxAmount);
+    for (const std::shared_ptr<ItemInstance>& item : model.inventory.inventory) {
+        (player / "Inventory" / item->itemInstanceId)("RemainingUses", item->remainingUses, 0u, MaxCount);
     }
 }
 
-void BoundStatistics(AnalyticsModel& statistics) {
-    Bound(MaxCount, {statistics.totalAdsWatched, statistics.timesRequestedReview, statistics.itemsBought,
-                     statistics.iapBought, statistics.totalMysteryBatteryPurchases});
-    Bound(MaxAmount, {statistics.cratesEarned, statistics.superWorkerCardsObtained, statistics.researchesBought,
-                      statistics.workstationLevelSum, statistics.minigameSuccessInteractions,
-                      statistics.minigameFailureInteractions, statistics.dropItemsCollected});
-    for (std::int64_t* seconds : {&statistics.totalTimePlayed, &statistics.sessionTimePlayed}) {
-        *seconds = std::clamp<std::int64_t>(*seconds, 0, MaxAmount);
+void BoundStatistics(const Bounds& statistics, AnalyticsModel& model) {
+    for (const auto& [key, count] : {std::pair{"TotalAdsWatched", &model.totalAdsWatched},
+                                     {"TimesRequestedReview", &model.timesRequestedReview},
+                                     {"ItemsBought", &model.itemsBought},
+                                     {"IAPBought", &model.iapBought},
+                                     {"TotalMysteryBatteryPurchases", &model.totalMysteryBatteryPurchases}}) {
+        statistics(key, *count, 0, MaxCount);
     }
+    for (const auto& [key, amount] : {std::pair{"CratesEarned", &model.cratesEarned},
+                                      {"SuperWorkerCardsObtained", &model.superWorkerCardsObtained},
+                                      {"ResearchesBought", &model.researchesBought},
+                                      {"WorkstationLevelSum", &model.workstationLevelSum},
+                                      {"MinigameSuccessInteractions", &model.minigameSuccessInteractions},
+                                      {"MinigameFailureInteractions", &model.minigameFailureInteractions},
+                                      {"DropItemsCollected", &model.dropItemsCollected}}) {
+        statistics(key, *amount, 0, MaxAmount);
+    }
+    statistics("TotalTimePlayed", model.totalTimePlayed, 0, MaxAmount);
+    statistics("SessionTimePlayed", model.sessionTimePlayed, 0, MaxAmount);
 }
 
-void BoundHangar(GameInfoModel& hangar) {
+void BoundArea(const Bounds& area, Floor& floor) {
+    area("Level", floor.level, 1, MaxCount);
+    area("SinkWorkBenchLoad", floor.sinkWorkBenchLoad);
+    area("SourceWorkBenchLoad", floor.sourceWorkBenchLoad);
+}
+
+void BoundHangar(const Bounds& save, GameInfoModel& hangar) {
+    const Bounds bounds = save / hangar.hangarId.ToString();
     if (hangar.HasVisitedHangar()) {
-        hangar.level = std::clamp(hangar.level, GameInfoModel::MinimumLevel, MaxHangarLevel);
+        bounds("Level", hangar.level, GameInfoModel::MinimumLevel, MaxHangarLevel);
     }
     if (hangar.floors.size() > GameInfoModel::MaximumFloors) {
+        Engine::Log::Warning("The save's {} had {} floors, of which the last {} cannot be, so they are gone",
+                             hangar.hangarId, hangar.floors.size(),
+                             hangar.floors.size() - GameInfoModel::MaximumFloors);
         hangar.floors.resize(GameInfoModel::MaximumFloors);
     }
-    const auto boundLevel = [](Floor& area) { area.level = std::clamp(area.level, 1, MaxCount); };
-    boundLevel(hangar.elevator);
-    boundLevel(hangar.deliver);
-    std::ranges::for_each(hangar.floors, boundLevel);
-    BoundResearches(hangar.hangarResearches.researches);
+    BoundArea(bounds / "Elevator", hangar.elevator);
+    BoundArea(bounds / "Deliver", hangar.deliver);
+    for (int number = 0; Floor & floor : hangar.floors) {
+        BoundArea(bounds / fmt::format("Floors[{}]", number++), floor);
+    }
+    if (hangar.currentObjective) {
+        (bounds / "CurrentObjective")("current", hangar.currentObjective->current);
+    }
+    BoundResearches(bounds / "HangarResearches", hangar.hangarResearches.researches);
 }
 
 /// A save may name no hangar at all (the tutorial's greeting takes the first one away for a while), one that this
@@ -110,6 +180,8 @@ void RepairLeader(SuperWorkerItemReference leader, const std::vector<HangarId>& 
         return;
     }
     if (const int level = std::clamp(leader.Level(), 0, balance->MaxLevel()); level != leader.Level()) {
+        Engine::Log::Warning("The save's leader {} was at level {}, which cannot be, so it is at {} now", leader.Id(),
+                             leader.Level(), level);
         leader.SetLevel(level);
     }
     if (const HangarId hangar = leader.CurrentHangar();
@@ -125,14 +197,23 @@ void RepairLeader(SuperWorkerItemReference leader, const std::vector<HangarId>& 
 
 void SaveRepair::BoundCounts(GameSaveModel& save) {
     GameSessionModel& session = save.gameSessionModel;
-    Bound(MaxCount, {session.totalRocketsLaunched, session.instantBoost.totalInteractionCount});
+    const Bounds bounds("GameSessionModel");
+    bounds("TotalRocketsLaunched", session.totalRocketsLaunched, 0, MaxCount);
+    (bounds / "InstantBoost")("totalInteractionCount", session.instantBoost.totalInteractionCount, 0, MaxCount);
     for (ArtifactResourceProgressModel& progress : session.artifactResourceProgressModel.resources) {
-        Bound(MaxArtifactLevel, {progress.upgradeCount});
+        (bounds / "ArtifactResourceProgressModel" /
+         Engine::EnumName(progress.id))("upgradeCount", progress.upgradeCount, 0, MaxArtifactLevel);
     }
-    BoundResearches(session.globalResearchModel.researches);
-    BoundPlayer(save.playerModel);
-    BoundStatistics(save.analyticsModel);
-    std::ranges::for_each(save.GameInfoModels(), BoundHangar);
+    (bounds / "GlobalCurrency")("TotalEarned", session.globalCurrency.totalEarned);
+    for (PlanetCurrency& planet : session.globalCurrency.hangars) {
+        (bounds / "GlobalCurrency" / fmt::format("planet {}", planet.planet))("currency", planet.currency);
+    }
+    BoundResearches(bounds / "GlobalResearchModel", session.globalResearchModel.researches);
+    BoundPlayer(Bounds("PlayerModel"), save.playerModel);
+    BoundStatistics(Bounds("AnalyticsModel"), save.analyticsModel);
+    for (GameInfoModel& hangar : save.GameInfoModels()) {
+        BoundHangar(Bounds("gameInfoModelsList"), hangar);
+    }
 }
 
 void SaveRepair::Repair(GameSaveModel& save) {
