@@ -85,6 +85,20 @@ TEST_F(GameSessionTest, QuitKeepsTheGameAndTheSettings) {
     EXPECT_FALSE(ApplicationSession::Settings().IsMusicActive());
 }
 
+TEST_F(GameSessionTest, PauseLeavesTheSaveOnDiskBeforeTheGameGoesToTheBackground) {
+    Boot(SampleSave("AfterTutorial"));
+    EnterHangar();
+    Stars().SetCurrent(77);
+    // A slow disk: a phone may end a paused game without another frame, so the pause's save must be written by then.
+    Engine::Worker::Post([] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
+    Engine::Application::SetPaused(true);
+    const std::optional<std::string> save =
+        Engine::Files().Read(PersistenceFileManager::GetFullPath(Persistence::TargetPath()));
+    ASSERT_TRUE(save);
+    EXPECT_EQ(Engine::FromJson<GameSaveFile>(*save).Model().playerModel.hardCurrency.current, 77);
+    Engine::Application::SetPaused(false);
+}
+
 TEST_F(GameSessionTest, ReloadKeepsReplacesOrDeletesTheSave) {
     Boot(SampleSave("AfterTutorial"));
     Stars().SetCurrent(77);

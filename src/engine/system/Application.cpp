@@ -66,7 +66,12 @@ bool IsPaused() {
 void SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) != paused) {
         Lifecycle::NotifyPause(paused);
-        Preferences::Commit();
+        // A phone may end a paused game without a word, so what the pause has saved must be on disk first.
+        if (paused) {
+            FinishWriting();
+        } else {
+            Preferences::Commit();
+        }
     }
 }
 
