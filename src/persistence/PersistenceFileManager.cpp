@@ -118,8 +118,12 @@ std::optional<GameSaveFile> PersistenceFileManager::ReadFromTempFile(const std::
 }
 
 bool PersistenceFileManager::ReadData(const std::string& file, const std::function<void(const Engine::Data&)>& parse) {
-    Engine::Worker::Drain();
     const Path path = GetFullPath(file);
+    // A file is replaced in one step, so what a read finds while a write hangs is whole, only older.
+    if (constexpr std::chrono::seconds ReadWaitLimit{3}; !Engine::Worker::Drain(ReadWaitLimit)) {
+        Engine::Log::Warning("The writes before reading {} have taken {} s, so it is read as it is now", file,
+                             ReadWaitLimit.count());
+    }
     try {
         const std::optional<std::string> bytes = Engine::Files().Read(path);
         if (!bytes) {

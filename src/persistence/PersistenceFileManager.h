@@ -11,8 +11,8 @@
 class GameSaveFile;
 
 /// The files of the save folder, named relative to it. Writes, copies and deletions are queued on the one background
-/// thread, so they happen in the order asked for and never hold up a frame; a read waits for that queue first.
-/// Whenever the process or the power stops, a file has its old contents or its new ones. Failures are logged.
+/// thread, so they happen in the order asked for and never hold up a frame; a read waits up to 3 s for that queue
+/// first. Whenever the process or the power stops, a file has its old contents or its new ones. Failures are logged.
 class PersistenceFileManager {
 public:
     static constexpr const char* TEMP_EXTENSION = ".tmp";
@@ -34,7 +34,8 @@ public:
     /// or migrated is moved to a backup name; for as long as that fails, nothing is written over it.
     static LoadedSave Load(const std::string& file, bool skipMigration);
 
-    /// Nothing when the file is missing or does not hold such a record. A ".gzip" file is decompressed.
+    /// Nothing when the file is missing or does not hold such a record. A ".gzip" file is decompressed. Writes that
+    /// still wait after 3 s are not waited for.
     template <class T>
     static std::optional<T> Read(const std::string& file) {
         std::optional<T> record(std::in_place);

@@ -10,6 +10,10 @@
 #include "support/FlakyDisk.h"
 #include "support/GameTest.h"
 
+#include <future>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 const std::string MainFile = "ActiveSave.json";
@@ -188,6 +192,29 @@ TEST_F(SaveFile, CopiesFollowQueuedWritesAndCompressedFilesAreRead) {
     Put("Packed.gzip", Engine::Gzip::Compress(SaveWith(8)));
     EXPECT_EQ(rocketsIn("Packed.gzip"), 8);
     Step();
+}
+
+TEST_F(SaveFile, ReadWaitsThreeSecondsForAHeldWriteQueueAndThenReadsWhatIsThere) {
+    Put(MainFile, SaveWith(5));
+    std::promise<void> release;
+    std::once_flag released;
+    const auto letGo = [&] { std::call_once(released, [&] { release.set_value(); }); };
+    Engine::Worker::Post([held = release.get_future().share()] { held.wait(); });
+    // Should the read wait for good, the queue is let go after a while, and the time shows it.
+    std::jthread unstick([&letGo](const std::stop_token& stop) {
+        for (int tenth = 0; tenth < 80 && !stop.stop_requested(); ++tenth) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        letGo();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<GameSaveFile> read = PersistenceFileManager::Read<GameSaveFile>(MainFile);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    letGo();
+    EXPECT_GE(waited, std::chrono::seconds(3));
+    EXPECT_LT(waited, std::chrono::seconds(6));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Model().gameSessionModel.totalRocketsLaunched, 5);
 }
 
 TEST_F(SaveFile, PreferencesOfTheOldestLayoutAreWipedAndBrokenSettingsIgnored) {

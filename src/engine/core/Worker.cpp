@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace Engine::Worker {
@@ -25,9 +26,14 @@ public:
         changed.notify_all();
     }
 
-    void Drain() {
+    bool Drain(std::optional<std::chrono::milliseconds> limit) {
         std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return unfinished == 0; });
+        const auto isDone = [this] { return unfinished == 0; };
+        if (!limit) {
+            changed.wait(lock, isDone);
+            return true;
+        }
+        return changed.wait_for(lock, *limit, isDone);
     }
 
 private:
@@ -63,6 +69,13 @@ Queue& TheQueue() {
 
 const std::thread::id mainThread = std::this_thread::get_id();
 
+bool DrainQueue(std::optional<std::chrono::milliseconds> limit) {
+    if (isWorkerThread) {
+        throw InvalidOperation("A background job cannot wait for the queue that it is in.");
+    }
+    return TheQueue().Drain(limit);
+}
+
 } // namespace
 
 void Post(std::function<void()> job) {
@@ -70,10 +83,11 @@ void Post(std::function<void()> job) {
 }
 
 void Drain() {
-    if (isWorkerThread) {
-        throw InvalidOperation("A background job cannot wait for the queue that it is in.");
-    }
-    TheQueue().Drain();
+    DrainQueue(std::nullopt);
+}
+
+bool Drain(std::chrono::milliseconds limit) {
+    return DrainQueue(limit);
 }
 
 bool IsMainThread() {

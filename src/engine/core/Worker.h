@@ -3,6 +3,7 @@
 #include "engine/core/Task.h"
 
 #include <atomic>
+#include <chrono>
 
 /// The one background thread. Jobs run in the order in which they were posted, and must not touch a Tracked.
 namespace Engine::Worker {
@@ -11,6 +12,8 @@ namespace Engine::Worker {
 void Post(std::function<void()> job);
 /// Blocks until every job posted so far has run.
 void Drain();
+/// The same, for at most so long. Says whether they have run.
+bool Drain(std::chrono::milliseconds limit);
 bool IsMainThread();
 
 namespace Detail {
