@@ -4,8 +4,8 @@ bool GameSaveFile::ConflictsWithCloud(const GameSaveFile* cloud) const {
     return metadata.ConflictsWithCloud(cloud ? &cloud->metadata : nullptr);
 }
 
-std::string GameSaveFile::ToJson() const {
-    return Engine::ToJson(*this);
+std::string GameSaveFile::ToJson(bool minify) const {
+    return Engine::ToJson(*this, minify);
 }
 
 std::shared_ptr<GameSaveFile> GameSaveFile::Clone() const {

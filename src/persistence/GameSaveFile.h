@@ -16,7 +16,8 @@ public:
     const GameSaveMetadata& Metadata() const { return metadata; }
 
     bool ConflictsWithCloud(const GameSaveFile* cloud) const;
-    std::string ToJson() const;
+    /// Indented, for people to read, unless minified.
+    std::string ToJson(bool minify = true) const;
     /// A copy that shares no record with this one.
     std::shared_ptr<GameSaveFile> Clone() const;
 

@@ -36,6 +36,10 @@ void GameSaveModel::UpdateGameInfo(const GameInfoModel& model) {
     }
 }
 
+std::string GameSaveModel::ToJson(bool minify) const {
+    return Engine::ToJson(*this, minify);
+}
+
 void GameSaveModel::Describe(Engine::Fields& fields) {
     if (fields.IsReading()) {
         version = SemanticVersion::ZeroVersion;

@@ -32,6 +32,8 @@ public:
     GameInfoModel& GetGameInfo(HangarId hangarId);
     void UpdateGameInfo(const GameInfoModel& model);
 
+    /// Indented, for people to read, unless minified.
+    std::string ToJson(bool minify = true) const;
     /// Reading throws DataError for a model without a version: nobody could tell which migrations it needs.
     void Describe(Engine::Fields& fields);
 

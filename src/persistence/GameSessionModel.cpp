@@ -1,5 +1,9 @@
 #include "persistence/GameSessionModel.h"
 
+std::string GameSessionModel::ToString() const {
+    return Engine::ToJson(*this, false);
+}
+
 void GameSessionModel::Describe(Engine::Fields& fields) {
     fields("IncomeAdBoostEndTime", incomeAdBoostEndTime);
     fields("GlobalCurrency", globalCurrency);

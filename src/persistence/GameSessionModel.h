@@ -16,6 +16,8 @@
 /// The saved state that belongs neither to the player's belongings nor to one hangar.
 struct GameSessionModel {
     void Describe(Engine::Fields& fields);
+    /// Indented JSON, for the log.
+    std::string ToString() const;
 
     /// These two are only kept because older saves have them.
     std::int64_t incomeAdBoostEndTime = 0;

@@ -46,6 +46,20 @@ TEST_F(SaveDocument, LateGameKeepsEveryValueAndSavesToTheSameBytes) {
     std::locale::global(before);
 }
 
+TEST_F(SaveDocument, IndentedFormsForPeopleHoldTheSameDocument) {
+    const auto save = SampleSave("LateGame");
+    const std::string minified = save->ToJson(true);
+    EXPECT_EQ(minified.find('\n'), std::string::npos);
+    for (const std::string& indented : {save->ToJson(false), save->Model().ToJson(false)}) {
+        EXPECT_NE(indented.find("\n  \""), std::string::npos) << "one member to a line, indented";
+    }
+    EXPECT_EQ(Engine::FromJson<GameSaveFile>(save->ToJson(false)).ToJson(), minified);
+    EXPECT_EQ(save->Model().ToJson(true), Engine::ToJson(save->Model()));
+
+    const std::string session = save->Model().gameSessionModel.ToString();
+    EXPECT_NE(session.find("\n  \"TotalRocketsLaunched\": 300,\n"), std::string::npos) << session.substr(0, 200);
+}
+
 TEST_F(SaveDocument, DuplicateHangarsAndUnevenMetadataAreMended) {
     auto save = Engine::FromJson<GameSaveFile>(R"({
         "metadata": {"customDataKeys": ["Device Id", "User Id"], "customDataValues": ["phone"]},

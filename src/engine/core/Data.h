@@ -33,8 +33,9 @@ public:
 
     static Data FromYaml(const std::string& text, std::string_view fileName);
     static Data FromJson(std::string_view text);
-    /// Minified, with keys in order. Non-finite numbers become the texts "Infinity", "-Infinity" and "NaN".
-    std::string ToJson() const;
+    /// Minified, or else indented for people to read, with keys in order. Non-finite numbers become the texts
+    /// "Infinity", "-Infinity" and "NaN".
+    std::string ToJson(bool minify = true) const;
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(value); }
     bool IsText() const { return std::holds_alternative<std::string>(value); }

@@ -88,8 +88,9 @@ Data Data::FromJson(std::string_view text) {
     }
 }
 
-std::string Data::ToJson() const {
-    return Visit(Exporter{}).dump(-1, ' ', false, Json::error_handler_t::replace);
+std::string Data::ToJson(bool minify) const {
+    constexpr int Indent = 2;
+    return Visit(Exporter{}).dump(minify ? -1 : Indent, ' ', false, Json::error_handler_t::replace);
 }
 
 } // namespace Engine

@@ -131,9 +131,9 @@ struct Codec<T> {
 };
 
 template <class T>
-std::string ToJson(const T& value) {
+std::string ToJson(const T& value, bool minify = true) {
     // One Describe() serves both directions, so it cannot be const.
-    return WriteValue(const_cast<T&>(value)).ToJson();
+    return WriteValue(const_cast<T&>(value)).ToJson(minify);
 }
 
 /// Reads over what the value holds already. Throws DataError.
