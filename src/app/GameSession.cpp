@@ -34,7 +34,10 @@ void GameSession::Initialize() {
     GameSessionModel& model = Persistence::GetGameSession();
     document = Persistence::GameSaveFile();
     SaveRepair::Repair(document->Model());
-    BalanceDatabase::Initialize(model.totalRocketsLaunched);
+    BalanceDatabase::Initialize([] {
+        const Engine::Ref<GameSession> session = Current();
+        return session ? session->TotalRocketsLaunched() : 0;
+    });
     availableRegions = GetAvailableRegions(model.availableHangars);
     RefreshNextHangarToUnlock();
     SessionBuilder(*this, *managers).Build();

@@ -83,7 +83,7 @@ TEST_F(ContentChallenges, EveryResourceGoalPaysOneThingOtherThanCoins) {
 }
 
 TEST_F(ContentChallenges, ResourceGoalsWaitForTheMainTutorial) {
-    BalanceDatabase::Initialize(4);
+    BalanceDatabase::Initialize([] { return 4; });
     const auto objectiveOf = [](HangarId hangar) -> const ArtifactResourceObjective& {
         return ArtifactObjectivesDatabase::Instance().GetById(
             BalanceDatabase::Instance().GetGameBalance(hangar, 0)->ResourceRewardType());

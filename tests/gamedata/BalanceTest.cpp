@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
+
 using testing::ElementsAre;
 
 namespace {
@@ -44,7 +46,7 @@ protected:
     ~Balance() override {
         GameBalance::SetRemoteOverrides({}, {});
         BalanceDatabase{BalanceTableSet::Load(true)};
-        BalanceDatabase::Initialize(0);
+        BalanceDatabase::Initialize(nullptr);
     }
 
     BalanceDatabase database{SmallTables()};
@@ -135,15 +137,63 @@ TEST_F(Balance, HangarsAreOrderedById) {
 }
 
 TEST_F(Balance, TheTutorialSetGivesWayAfterTwoLaunchesOrAMiss) {
-    BalanceDatabase::Initialize(2);
+    int launched = 2;
+    BalanceDatabase::Initialize([&launched] { return launched; });
     EXPECT_FALSE(BalanceDatabase::Instance().IsTutorial());
-    BalanceDatabase::Initialize(1);
+    launched = 1;
+    BalanceDatabase::Initialize([&launched] { return launched; });
     EXPECT_TRUE(BalanceDatabase::Instance().IsTutorial());
 
+    // The report tells the launches as they are at the miss, not as they were when the set was chosen.
+    launched = 3;
+    EXPECT_FALSE(BalanceDatabase::MainTutorialInProgress());
     ExpectError("GetEngineerBalance not found P0H1, floor=2, level=1000. IsTutorial=True, "
-                "MainTutorialInProgress=True, RocketsLaunched=1");
+                "MainTutorialInProgress=False, RocketsLaunched=3");
     EXPECT_NE(BalanceDatabase::Instance().GetEngineerBalance(Moon, 2, 1200), nullptr);
     EXPECT_FALSE(BalanceDatabase::Instance().IsTutorial());
+}
+
+/// What the rows of one floor must be: each level from the band that covers it and from the level below.
+template <class T, class Band, class BaseValues, class... Floor>
+void ExpectRowsBuiltInTurn(const std::vector<Band>& bands, const BaseValues& baseValues,
+                           const std::function<const T*(int level)>& built, Floor... floor) {
+    std::deque<T> expected;
+    for (std::size_t band = 0; band < bands.size(); ++band) {
+        const int end = band + 1 < bands.size() ? bands[band + 1].level : T::MAX_LEVEL + 1;
+        for (int level = bands[band].level; level < end; ++level) {
+            expected.emplace_back(floor..., level, bands[band], baseValues,
+                                  expected.empty() ? nullptr : &expected.back());
+            const T* row = built(level);
+            ASSERT_NE(row, nullptr) << baseValues.hangarId << " level " << level;
+            ASSERT_EQ(std::tuple(row->UpgradeCost(), row->LoadCapacity(), row->UnlockCost(), row->WorkerCount()),
+                      std::tuple(expected.back().UpgradeCost(), expected.back().LoadCapacity(),
+                                 expected.back().UnlockCost(), expected.back().WorkerCount()))
+                << row->ToString();
+        }
+    }
+}
+
+TEST_F(Balance, RowsBuiltSideBySideEqualThoseBuiltInTurn) {
+    const BalanceTableSet tables = BalanceTableSet::Load(false);
+    BalanceDatabase& built = BalanceDatabase::GenerateDefault();
+    for (const EngineerBaseValuesCSV& baseValues : tables.engineerBaseValues) {
+        const HangarId hangar(baseValues.hangarId);
+        for (int floor = 0; floor < BalanceDatabase::MaximumFloors; ++floor) {
+            ExpectRowsBuiltInTurn<EngineerBalance>(
+                tables.engineerCommon, baseValues,
+                [&](int level) { return built.GetEngineerBalance(hangar, floor, level); }, floor);
+        }
+    }
+    for (const ElevatorBaseValuesCSV& baseValues : tables.elevatorBaseValues) {
+        ExpectRowsBuiltInTurn<ElevatorBalance>(tables.elevatorCommon, baseValues, [&](int level) {
+            return built.GetElevatorBalance(HangarId(baseValues.hangarId), level);
+        });
+    }
+    for (const DelivererBaseValuesCSV& baseValues : tables.delivererBaseValues) {
+        ExpectRowsBuiltInTurn<DelivererBalance>(tables.delivererCommon, baseValues, [&](int level) {
+            return built.GetDelivererBalance(HangarId(baseValues.hangarId), level);
+        });
+    }
 }
 
 TEST_F(Balance, ALeadersListsRunOnWithTheirLastEntry) {

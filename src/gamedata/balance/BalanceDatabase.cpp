@@ -1,6 +1,7 @@
 #include "gamedata/balance/BalanceDatabase.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/SideBySide.h"
 #include "foundation/Collections.h"
 
 namespace {
@@ -9,7 +10,11 @@ constexpr int TutorialRocketCount = 2;
 constexpr int PrebuiltMissionCount = 15;
 
 BalanceDatabase* instance = nullptr;
-int knownRocketsLaunched = 0;
+BalanceDatabase::RocketCount rocketCount;
+
+int RocketsLaunched() {
+    return rocketCount ? rocketCount() : 0;
+}
 
 /// Reports a lookup in a set that lacks the hangar, with all that decided which set was in use.
 struct BalanceDatabaseException : std::runtime_error {
@@ -17,7 +22,7 @@ struct BalanceDatabaseException : std::runtime_error {
         : runtime_error(Engine::Format("{0} not found {1}, floor={2}, level={3}. IsTutorial={4}, "
                                        "MainTutorialInProgress={5}, RocketsLaunched={6}",
                                        operation, hangar, floor, level, isTutorial,
-                                       BalanceDatabase::MainTutorialInProgress(), knownRocketsLaunched)) {}
+                                       BalanceDatabase::MainTutorialInProgress(), RocketsLaunched())) {}
 };
 
 template <class Record>
@@ -51,19 +56,17 @@ LevelBalanceEntry<T> BuildLevels(const std::vector<Band>& bands, const BaseValue
 
 /// A hangar whose rows fail is logged and left out.
 template <class T, class Band, class BaseValues>
-void BuildWorkAreas(HangarBalanceCache<T>& cache, std::span<const HangarId> hangars, int floorCount,
-                    const std::vector<Band>& bands, const std::vector<BaseValues>& baseTable) {
-    for (const HangarId hangar : hangars) {
-        const BaseValues* baseValues = FindRow(baseTable, hangar);
-        try {
-            FloorBalanceEntry<T> floors;
-            for (int floor = 0; floor < floorCount; ++floor) {
-                floors.push_back(baseValues ? BuildLevels<T>(bands, *baseValues, floor) : LevelBalanceEntry<T>());
-            }
-            cache.Add(hangar, std::move(floors));
-        } catch (const std::exception& error) {
-            Engine::Log::Error("Failed to create {}. {}", Engine::TypeName(typeid(T)), error.what());
+void BuildWorkArea(HangarBalanceCache<T>& cache, HangarId hangar, int floorCount, const std::vector<Band>& bands,
+                   const std::vector<BaseValues>& baseTable) {
+    const BaseValues* baseValues = FindRow(baseTable, hangar);
+    try {
+        FloorBalanceEntry<T> floors;
+        for (int floor = 0; floor < floorCount; ++floor) {
+            floors.push_back(baseValues ? BuildLevels<T>(bands, *baseValues, floor) : LevelBalanceEntry<T>());
         }
+        cache.Add(hangar, std::move(floors));
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Failed to create {}. {}", Engine::TypeName(typeid(T)), error.what());
     }
 }
 
@@ -79,13 +82,13 @@ void MeasureCrew(const HangarBalanceCache<T>& cache, int& maxWorkers, std::vecto
 
 BalanceDatabase& BalanceDatabase::Instance() {
     if (!instance) {
-        Initialize(knownRocketsLaunched);
+        Initialize(rocketCount);
     }
     return *instance;
 }
 
-void BalanceDatabase::Initialize(int rocketsLaunched) {
-    knownRocketsLaunched = rocketsLaunched;
+void BalanceDatabase::Initialize(RocketCount rocketsLaunched) {
+    rocketCount = std::move(rocketsLaunched);
     // The default set is built in any case, so that the game does not stall when the tutorial gives way.
     BalanceDatabase& defaultSet = GenerateDefault();
     Initialize(MainTutorialInProgress() ? GenerateTutorial() : defaultSet);
@@ -106,7 +109,7 @@ BalanceDatabase& BalanceDatabase::GenerateTutorial() {
 }
 
 bool BalanceDatabase::MainTutorialInProgress() {
-    return knownRocketsLaunched < TutorialRocketCount;
+    return RocketsLaunched() < TutorialRocketCount;
 }
 
 BalanceDatabase::BalanceDatabase(BalanceTableSet newTables)
@@ -116,16 +119,26 @@ BalanceDatabase::BalanceDatabase(BalanceTableSet newTables)
 }
 
 void BalanceDatabase::LoadAllBalances() {
-    std::vector<HangarId> covered;
-    for (const HangarBalance& hangar : GetAllHangarsBalance()) {
-        if (!IsTutorial() || hangar.HangarId() == HangarId::FirstHangar) {
-            covered.push_back(hangar.HangarId());
-            GetGameBalance(hangar.HangarId(), PrebuiltMissionCount - 1);
+    // Each hangar's rows of each kind are built side by side: they only read the tables, and each goes into its own
+    // place. That takes a quarter of a million rows from the start of every session.
+    std::vector<std::function<void()>> jobs;
+    for (const HangarBalance& balance : GetAllHangarsBalance()) {
+        if (const HangarId hangar = balance.HangarId(); !IsTutorial() || hangar == HangarId::FirstHangar) {
+            jobs.emplace_back([this, hangar] {
+                BuildWorkArea(engineers, hangar, MaximumFloors, tables.engineerCommon, tables.engineerBaseValues);
+            });
+            jobs.emplace_back([this, hangar] {
+                BuildWorkArea(deliverers, hangar, 1, tables.delivererCommon, tables.delivererBaseValues);
+            });
+            jobs.emplace_back([this, hangar] {
+                BuildWorkArea(elevators, hangar, 1, tables.elevatorCommon, tables.elevatorBaseValues);
+            });
+            jobs.emplace_back([this, hangar] { GetGameBalance(hangar, PrebuiltMissionCount - 1); });
         }
     }
-    BuildWorkAreas(engineers, covered, MaximumFloors, tables.engineerCommon, tables.engineerBaseValues);
-    BuildWorkAreas(deliverers, covered, 1, tables.delivererCommon, tables.delivererBaseValues);
-    BuildWorkAreas(elevators, covered, 1, tables.elevatorCommon, tables.elevatorBaseValues);
+    Engine::RunSideBySide(jobs.size(), [&jobs](std::size_t index) { jobs[index](); });
+    // What the jobs logged is heard now, in the frame that built the set.
+    Engine::Log::Deliver();
     MeasureCrew(engineers, EngineerBalance::MaxEngineerWorkers, EngineerBalance::EngineerWorkerCountIncreaseLevels);
     MeasureCrew(deliverers, DelivererBalance::MaxDelivererWorkers,
                 DelivererBalance::DelivererWorkerCountIncreaseLevels);
@@ -172,6 +185,8 @@ const GameBalance* BalanceDatabase::GetGameBalance(HangarId hangar, int missionL
     if (missionLevel < 0) {
         return nullptr;
     }
+    // The first missions of all hangars are built side by side.
+    const std::scoped_lock lock(missionsLock);
     std::deque<GameBalance>& rows = missions[hangar];
     for (int mission = static_cast<int>(rows.size()); mission <= missionLevel; ++mission) {
         const GameBaseValuesCSV* baseValues = FindRow(tables.gameBaseValues, hangar);

@@ -20,12 +20,15 @@ public:
 
     /// The set in use.
     static BalanceDatabase& Instance();
-    /// Puts the set in use that suits a player with so many launches.
-    static void Initialize(int rocketsLaunched);
+    /// Tells the rockets launched in the whole game whenever it is asked.
+    using RocketCount = std::function<int()>;
+
+    /// Puts the set in use that suits the player's launches, and keeps their source for the reports that follow.
+    static void Initialize(RocketCount rocketsLaunched);
     static void Initialize(BalanceDatabase& database);
     static BalanceDatabase& GenerateDefault();
     static BalanceDatabase& GenerateTutorial();
-    /// By the count that Initialize() was last given.
+    /// By the count now, from the source that Initialize() was last given; without one, none has been launched.
     static bool MainTutorialInProgress();
 
     explicit BalanceDatabase(BalanceTableSet newTables);
@@ -75,6 +78,7 @@ private:
     HangarBalanceCache<DelivererBalance> deliverers;
     /// Missions never end, so these grow on demand; a deque keeps the earlier rows where they are.
     std::map<HangarId, std::deque<GameBalance>> missions;
+    std::mutex missionsLock;
 };
 
 namespace HangarIdExtensions {

@@ -4,6 +4,7 @@
 #include "foundation/HangarId.h"
 
 #include <map>
+#include <mutex>
 #include <vector>
 
 /// A floor has a row for every level, or none at all when the tables leave its hangar out.
@@ -18,8 +19,10 @@ using FloorBalanceEntry = std::vector<LevelBalanceEntry<T>>;
 template <class T>
 class HangarBalanceCache {
 public:
-    /// A second set of rows for one hangar is logged and dropped.
+    /// A second set of rows for one hangar is logged and dropped. Hangars may be added side by side; only once all are
+    /// in may rows be looked up.
     void Add(HangarId hangar, FloorBalanceEntry<T> floors) {
+        const std::scoped_lock lock(addLock);
         if (!cache.try_emplace(hangar, std::move(floors)).second) {
             Engine::Log::Error("duplicate balance! {}", hangar);
         }
@@ -46,4 +49,5 @@ public:
 
 private:
     std::map<HangarId, FloorBalanceEntry<T>> cache;
+    std::mutex addLock;
 };

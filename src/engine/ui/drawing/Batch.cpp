@@ -1,12 +1,11 @@
 #include "engine/ui/drawing/Batch.h"
 
+#include "engine/core/SideBySide.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
 
 #include <GLES3/gl3.h>
-#include <atomic>
-#include <thread>
 
 namespace Engine {
 namespace {
@@ -66,22 +65,6 @@ bool Serves(float made, float wanted) {
 
 Vec2i RasterSize(const Sprite& sprite, float density) {
     return glm::clamp(Vec2i(glm::round(sprite.Size() * density)), 1, Atlas::Capacity);
-}
-
-/// Runs the job for each index, on as many threads as there are cores, and returns once all have run.
-void RunSideBySide(std::size_t count, const std::function<void(std::size_t)>& job) {
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t index = next++; index < count; index = next++) {
-            job(index);
-        }
-    };
-    const std::size_t threads = std::min<std::size_t>(count, std::max(1U, std::thread::hardware_concurrency()));
-    std::vector<std::jthread> helpers;
-    for (std::size_t helper = 1; helper < threads; ++helper) {
-        helpers.emplace_back(work);
-    }
-    work();
 }
 
 void DeclareAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
