@@ -1,10 +1,14 @@
 #include "app/FirstScreen.h"
 
 #include "app/GameSession.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
+#include "persistence/Persistence.h"
 #include "services/notifications/LocalNotificationManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/PersistentUI.h"
+#include "ui/localization/ScriptLocalization.h"
+#include "ui/popups/SimplePopup.h"
 #include "ui/transitions/SceneTransitionsUI.h"
 #include "universe/UniverseMap.h"
 
@@ -33,12 +37,34 @@ void StartOnSpaceCenter(GameSession& session) {
     session.SceneTransition()->FadeOut();
 }
 
-} // namespace
-
-void FirstScreen::Show(GameSession& session) {
+void StartOn(GameSession& session) {
     if (ShouldStartOnUniverseMap(*session.Tutorial())) {
         StartOnUniverseMap(session);
     } else {
         StartOnSpaceCenter(session);
+    }
+}
+
+/// The player would otherwise take the new game for the loss of the old one. The message comes before anything of the
+/// new game, its greeting included, and hides the world until it is read.
+void TellOfKeptSave(GameSession& session) {
+    const auto popup = Engine::Instantiate<SimplePopup>("Popups/UnreadableSavePopup");
+    popup->Setup(ScriptLocalization::Main::unreadable_save_popup_title(),
+                 ScriptLocalization::Main::unreadable_save_popup_description(), [] {
+                     if (const Engine::Ref<GameSession> current = GameSession::Current()) {
+                         current->PersistentUI()->BlackOverlay()->SetActive(true);
+                         StartOn(*current);
+                     }
+                 });
+    session.PersistentUI()->BlackOverlay()->SetActive(false);
+}
+
+} // namespace
+
+void FirstScreen::Show(GameSession& session) {
+    if (Persistence::TakeKeptAsideSave()) {
+        TellOfKeptSave(session);
+    } else {
+        StartOn(session);
     }
 }

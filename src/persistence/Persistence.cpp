@@ -27,6 +27,7 @@ SemanticVersion loadedVersion;
 std::string targetPath = Persistence::GameSaveFileName;
 std::optional<GameSettingsModel> settingsCache;
 bool isLoading = false;
+bool isKeptAsideUntold = false;
 
 void WipeObsoletePreferences() {
     if (Engine::Preferences::Has(ApplicationKey) || Engine::Preferences::Has(ObsoleteGameKey)) {
@@ -62,6 +63,11 @@ void Persistence::Load(bool skipMigration) {
     const ScopedFlag loading(isLoading);
     auto [document, version] = PersistenceFileManager::Load(targetPath, skipMigration);
     loadedVersion = version;
+    // A save whose temporary file takes its place is not lost. One that was kept aside because no game could start on
+    // it is told of at the new game that follows.
+    if (PersistenceFileManager::TakeSetAside(targetPath) && !document) {
+        isKeptAsideUntold = true;
+    }
     activeSave = document
                      ? std::move(document)
                      : std::make_shared<::GameSaveFile>(GameSaveModel(), GameSaveMetadata(Engine::Device::UniqueId()));
@@ -69,6 +75,7 @@ void Persistence::Load(bool skipMigration) {
 
 void Persistence::Unload() {
     activeSave.reset();
+    isKeptAsideUntold = false;
     loadedVersion = SemanticVersion::ZeroVersion;
     targetPath = GameSaveFileName;
     settingsCache.reset();
@@ -121,6 +128,8 @@ void Persistence::Overwrite(std::shared_ptr<::GameSaveFile> gameSaveFile) {
     }
     PersistenceFileManager::Write(targetPath, *gameSaveFile);
     activeSave = std::move(gameSaveFile);
+    // Whatever was kept aside, this is the save that the player has chosen, or has back.
+    isKeptAsideUntold = false;
 }
 
 void Persistence::Delete() {
@@ -133,6 +142,10 @@ void Persistence::WriteMetadata(const CloudObjectMetadata& metadata) {
         activeSave->Metadata().Update(metadata);
         PersistenceFileManager::Write(targetPath, *activeSave);
     }
+}
+
+bool Persistence::TakeKeptAsideSave() {
+    return std::exchange(isKeptAsideUntold, false);
 }
 
 std::shared_ptr<GameSaveFile> Persistence::GameSaveFile() {

@@ -52,6 +52,9 @@ public:
     static const GameSaveMetadata* LocalMeta();
     /// The version that the active save had before it was migrated.
     static const SemanticVersion& LoadedVersion();
+    /// True once after a new game has taken the place of a save that could not be used, which was moved to a backup
+    /// name: the player is to be told that it is kept.
+    static bool TakeKeptAsideSave();
 
     static const std::string& TargetPath();
     /// An empty name goes back to the usual file.

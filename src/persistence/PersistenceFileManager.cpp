@@ -18,6 +18,8 @@ using Path = std::filesystem::path;
 
 /// The unusable saves that could not be moved out of the way yet.
 std::set<Path> filesToKeep;
+/// Those that were, until someone asks.
+std::set<Path> filesSetAside;
 
 Path UnusedBackupPath(const Path& path) {
     for (int number = 1;; ++number) {
@@ -36,6 +38,7 @@ bool MoveToBackup(const Path& path) {
             Engine::Files().Rename(path, backup);
             Engine::Files().Sync(path.parent_path());
             Engine::Log::Warning("The unreadable save was kept as {}", backup.string());
+            filesSetAside.insert(path);
         }
         filesToKeep.erase(path);
         return true;
@@ -184,6 +187,10 @@ void PersistenceFileManager::Copy(const std::string& file, const std::string& de
 bool PersistenceFileManager::SetAside(const std::string& file) {
     Engine::Worker::Drain();
     return MoveToBackup(GetFullPath(file));
+}
+
+bool PersistenceFileManager::TakeSetAside(const std::string& file) {
+    return filesSetAside.erase(GetFullPath(file)) > 0;
 }
 
 bool PersistenceFileManager::Exists(const std::string& file) {

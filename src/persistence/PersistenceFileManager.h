@@ -58,6 +58,8 @@ public:
     static void Copy(const std::string& file, const std::string& destinationFile, bool overwrite);
     /// Moves a file to an unused backup name, and says whether its own name is free now.
     static bool SetAside(const std::string& file);
+    /// Whether the file went to a backup name since this was last asked.
+    static bool TakeSetAside(const std::string& file);
     static bool Exists(const std::string& file);
 
     static std::filesystem::path DefaultDirectory();

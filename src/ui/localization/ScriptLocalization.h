@@ -202,6 +202,8 @@ inline constexpr Term tutorial_upgrade_leader_02{"Main/tutorial_upgrade_leader_0
 inline constexpr Term tutorial_upgrade_platform_01{"Main/tutorial_upgrade_platform_01"};
 inline constexpr Term tutorial_use_battery_01{"Main/tutorial_use_battery_01"};
 inline constexpr Term tutorial_use_battery_02{"Main/tutorial_use_battery_02"};
+inline constexpr Term unreadable_save_popup_description{"Main/unreadable_save_popup_description"};
+inline constexpr Term unreadable_save_popup_title{"Main/unreadable_save_popup_title"};
 inline constexpr Term upgrade_ui_deliv_title{"Main/upgrade_ui_deliv_title"};
 inline constexpr Term upgrade_ui_elev_title{"Main/upgrade_ui_elev_title"};
 inline constexpr Term upgrade_ui_level_abbreviation{"Main/upgrade_ui_level_abbreviation"};

@@ -1,0 +1,132 @@
+#include "engine/core/Worker.h"
+#include "engine/scene/Scenes.h"
+#include "engine/system/Application.h"
+#include "engine/system/Files.h"
+#include "engine/text/Label.h"
+#include "persistence/GameSaveFile.h"
+#include "persistence/Persistence.h"
+#include "persistence/PersistenceFileManager.h"
+#include "production/Player.h"
+#include "production/screens/currency/CurrencyCounters.h"
+#include "support/GameTest.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/companion/TutorialCompanionController.h"
+#include "ui/hud/PersistentUI.h"
+#include "ui/localization/ScriptLocalization.h"
+#include "ui/popups/SimplePopup.h"
+#include "universe/UniverseMap.h"
+
+namespace {
+
+/// Saves that the game cannot take as they are, booted as a player would meet them.
+class UnusableSaves : public GameTest {
+protected:
+    UnusableSaves() {
+        Engine::Log::OnMessage().Add(this, [this](const Engine::Log::Message& message) {
+            if (message.level == Engine::Log::Level::Warning) {
+                warnings.push_back(message.text);
+            }
+        });
+    }
+
+    ~UnusableSaves() override { Engine::Log::OnMessage().RemoveAll(this); }
+
+    std::size_t WarningsAbout(std::string_view text) const {
+        return std::ranges::count_if(warnings,
+                                     [text](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+    static void Put(const std::string& file, const std::string& bytes) {
+        Engine::Worker::Drain();
+        const std::filesystem::path path = PersistenceFileManager::GetFullPath(file);
+        Engine::Files().CreateFolders(path.parent_path());
+        Engine::Files().Write(path, bytes);
+    }
+
+    static std::optional<std::string> Contents(const std::string& file) {
+        Engine::Worker::Drain();
+        return Engine::Files().Read(PersistenceFileManager::GetFullPath(file));
+    }
+
+    static std::string Shown(const Engine::Component& counter) {
+        return counter.GetInChildren<Engine::Label>()->Text();
+    }
+
+    static std::vector<Engine::Ref<SimplePopup>> Popups() { return Engine::Scenes::FindAll<SimplePopup>(); }
+
+    static bool IsGreeting() {
+        return Session().UniverseMap()->IsOpen() &&
+               Session().Tutorial()->InProgress(TutorialSequenceId::Main, TutorialStepId::GreetPlayerGalaxy) &&
+               Session().Tutorial()->Companion().Owner() == TutorialStepId::GreetPlayerGalaxy;
+    }
+
+    std::vector<std::string> warnings;
+};
+
+TEST_F(UnusableSaves, ImpossibleWalletsAndLevelsBecomeTheLeastPossibleAndEachRepairIsLoggedOnce) {
+    const auto save = SampleSave("AfterTutorial");
+    PlayerModel& player = save->Model().playerModel;
+    player.softCurrency.current = Number(-5, 10);
+    player.softCurrency.totalEarned = Number(std::numeric_limits<double>::quiet_NaN());
+    player.hardCurrency.current = -1000;
+    GameInfoModel& hangar = save->Model().GetGameInfo(save->Model().gameSessionModel.currentHangar);
+    hangar.elevator.level = -4;
+    const int firstFloorLevel = hangar.floors.at(0).level;
+
+    std::optional<std::tuple<Number, Number, int>> atStart;
+    GameSession::OnGameSessionInitialized.Add(this, [&atStart] {
+        Player& player = Session().Player();
+        atStart.emplace(player.SoftCurrencyWallet().Current(), player.SoftCurrencyWallet().TotalEarned(),
+                        player.HardCurrencyWallet().Current());
+    });
+    Boot(save);
+    EXPECT_EQ(atStart, std::tuple(Number::Zero, Number::Zero, 0));
+    // The hangar has been earning since, from nothing.
+    const Number coins = Session().Player().SoftCurrencyWallet().Current();
+    EXPECT_LT(coins, Number(1));
+    EXPECT_EQ(Shown(*Session().PersistentUI()->SoftCurrencyUI()), coins.ToNiceString());
+    EXPECT_EQ(Shown(*Session().PersistentUI()->HardCurrencyUI()), "0");
+    const GameInfoModel& repaired = Persistence::GetHangar(hangar.hangarId);
+    EXPECT_EQ(repaired.elevator.level, 1);
+    EXPECT_EQ(repaired.floors.at(0).level, firstFloorLevel);
+    for (const char* field : {"PlayerModel.SoftCurrency.current", "PlayerModel.SoftCurrency.totalEarned",
+                              "PlayerModel.HardCurrency.current", "gameInfoModelsList.P0H0.Elevator.Level"}) {
+        EXPECT_EQ(WarningsAbout(field), 1u) << field;
+    }
+    EXPECT_EQ(WarningsAbout("HardCurrency.totalEarned"), 0u);
+
+    warnings.clear();
+    Restart();
+    EXPECT_EQ(WarningsAbout("which cannot be"), 0u);
+}
+
+TEST_F(UnusableSaves, AnUnreadableSaveIsKeptAndThePlayerToldOnceBeforeTheGreeting) {
+    const std::string damaged = R"({"metadata": {"hasValue": fal)";
+    Put(Persistence::TargetPath(), damaged);
+    Put(Persistence::TargetPath() + ".tmp", damaged);
+    Put("Cloud/CloudSave.json", damaged);
+    ExpectError("Failed to read");
+
+    Boot();
+    EXPECT_EQ(Contents(Persistence::TargetPath() + ".unreadable-1"), damaged);
+    ASSERT_EQ(Popups().size(), 1u);
+    EXPECT_EQ(Popups()[0]->Object().GetInChildren<Engine::Label>()->Text(),
+              ScriptLocalization::Main::unreadable_save_popup_title());
+    Play(5);
+    EXPECT_FALSE(IsGreeting()) << "the message comes first";
+    ASSERT_EQ(Popups().size(), 1u);
+
+    Popups()[0]->Close();
+    EXPECT_TRUE(PlayUntil(IsGreeting, 5));
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_EQ(Session().TotalRocketsLaunched(), 0);
+
+    Restart();
+    Play(2);
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_TRUE(IsGreeting());
+    EXPECT_EQ(Contents(Persistence::TargetPath() + ".unreadable-1"), damaged);
+    EXPECT_FALSE(Contents(Persistence::TargetPath() + ".unreadable-2"));
+}
+
+} // namespace
