@@ -142,7 +142,8 @@ void MissionManager::PlaceCamera() const {
     } else if (tutorial.CurrentStepId() == TutorialStepId::UseBattery) {
         return;
     } else if (forSale != floors.end()) {
-        drag->SetPosition((*forSale)->UiPivotAreaUpgrade()->Position());
+        // Low enough that the ground's buttons stay clear of the tab bar while the new floor is in view.
+        drag->ShowFromBelow((*forSale)->UiPivotAreaUpgrade()->Position());
     } else if (IsWaitingForPayload(*CurrentState())) {
         drag->MoveToTop();
     } else {

@@ -7,6 +7,7 @@
 #include "production/Player.h"
 #include "services/remote/RemoteSettings.h"
 #include "support/Journals.h"
+#include "ui/cameras/HangarCameraManager.h"
 #include "ui/feedback/FeedbackManager.h"
 #include "ui/world/WorldInteractableActor.h"
 
@@ -115,6 +116,8 @@ TEST_F(SpaceDog, LeavesWithTheHangarAndIsReportedOnce) {
 
 TEST_F(SpaceDog, IndicatorLeadsDownFromATallTower) {
     Start(1, SampleSave("AfterTutorial"));
+    // From the top of the tower the ground is out of sight.
+    HangarCameraManager::Current()->CameraDrag()->MoveToTop();
     Manager().ForceVisit();
     Play(2.5f);
     ASSERT_FALSE(IsShown("SpaceDog"));

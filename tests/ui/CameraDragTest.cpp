@@ -74,6 +74,24 @@ TEST_F(DraggedCamera, AnimatedMoveEndsInTheSafeAreaWithDraggingAsAsked) {
     EXPECT_TRUE(drag->IsEnabled());
 }
 
+TEST_F(DraggedCamera, OutsetsMoveBothEndsOfBothAreasButNeverTurnThemOver) {
+    Build();
+    struct Case {
+        float bottom, top;
+        Engine::Vec2 safe, clamp;
+    };
+    // Pulled in past each other, the safe area is the height of its bottom, and the clamp area still holds it.
+    for (const auto& [bottom, top, safe, clamp] :
+         {Case{2, 3, {-2, 23}, {-5, 26}}, Case{-15, -15, {15, 15}, {12, 15}}}) {
+        drag->Bounds()->SetOutsets(bottom, top);
+        const auto span = [](const CameraBounds& area) { return Engine::Vec2(area.Min().y, area.Max().y); };
+        EXPECT_EQ(span(drag->Bounds()->SafeArea()), safe) << bottom;
+        EXPECT_EQ(span(drag->Bounds()->ClampArea()), clamp) << bottom;
+    }
+    Play(3);
+    EXPECT_NEAR(Height(), 15, 0.01f);
+}
+
 TEST(CameraBounds, CircleHasHalfTheLongerSideAsItsRadius) {
     CameraBounds area;
     area.SetMinMax({-1, 0}, {1, 10}, -30);

@@ -31,6 +31,8 @@ public:
     void EndMinigame();
     /// Undoes whatever a launch did to the camera.
     void Reset();
+    /// The rig rides on the rocket, from the roll-out to the reset.
+    bool HoldsCamera() const { return Object().Parent() != originalCameraParent; }
 
 private:
     void Describe(Engine::Fields& fields) override;

@@ -48,6 +48,10 @@ void RocketUI::CreateWorkAreaUI(BaseWorkArea& area) {
                          : area.WorkAreaUITemplate();
     const auto element = source.Instantiate(&scrollContent->Object());
     element->Object().SetSiblingIndex(1);
+    // The floors' buttons are told apart by their floor, as the player tells them apart by their place.
+    if (area.Workstation() == Workstation::Platform && !area.IsPayload()) {
+        element->Object().SetName(fmt::format("{}{}", element->Object().Name(), area.FloorNumber()));
+    }
     areaUiDictionary.emplace_back(area, element);
     element->Setup(area);
     if (!area.IsPayload()) {

@@ -48,10 +48,21 @@ void CameraBoundsManager::Setup(float depth) {
 }
 
 void CameraBoundsManager::RefreshBounds() {
-    const auto span = [this](CameraBounds& area, Engine::Vec3 bottom, Engine::Vec3 top) {
-        area.SetMinMax({std::min(bottom.x, top.x), bottom.y}, {std::max(bottom.x, top.x), top.y}, z);
+    const auto span = [this](CameraBounds& area, Engine::Vec3 bottom, Engine::Vec3 top, Engine::Vec2 reach) {
+        const float low = std::min(bottom.y - bottomOutset, reach.x);
+        const float high = std::max({top.y + topOutset, low, reach.y});
+        area.SetMinMax({std::min(bottom.x, top.x), low}, {std::max(bottom.x, top.x), high}, z);
         area.SetIsCircle(useCircularBounds);
     };
-    span(safeArea, safeBottom->Position(), safeTop->Position());
-    span(clampArea, (clampBottom ? clampBottom : safeBottom)->Position(), (clampTop ? clampTop : safeTop)->Position());
+    const float inf = std::numeric_limits<float>::infinity();
+    span(safeArea, safeBottom->Position(), safeTop->Position(), {inf, -inf});
+    // The finger may always pull the camera as far as it rests.
+    span(clampArea, (clampBottom ? clampBottom : safeBottom)->Position(), (clampTop ? clampTop : safeTop)->Position(),
+         {safeArea.Min().y, safeArea.Max().y});
+}
+
+void CameraBoundsManager::SetOutsets(float bottom, float top) {
+    bottomOutset = bottom;
+    topOutset = top;
+    RefreshBounds();
 }

@@ -50,6 +50,13 @@ public:
     /// Reads the markers again; call it after moving one. Both safe markers must be set.
     void RefreshBounds();
 
+    /// How much further than their markers both areas reach, downwards at the bottom and upwards at the top, for a
+    /// camera whose view is partly covered; a negative value pulls that end in. No area ends below its start: one that
+    /// would is the single height of its bottom. Refreshes the areas.
+    void SetOutsets(float bottom, float top);
+    float BottomOutset() const { return bottomOutset; }
+    float TopOutset() const { return topOutset; }
+
 private:
     void Describe(Engine::Fields& fields) override;
     void SetMarker(Engine::Ref<Engine::SceneObject>& slot, Engine::Ref<Engine::SceneObject> marker);
@@ -61,6 +68,8 @@ private:
     bool useCircularBounds = false;
 
     float z = 0;
+    float bottomOutset = 0;
+    float topOutset = 0;
     CameraBounds safeArea;
     CameraBounds clampArea;
 };

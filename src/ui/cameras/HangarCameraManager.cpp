@@ -1,14 +1,43 @@
 #include "ui/cameras/HangarCameraManager.h"
 
+#include "app/GameSession.h"
 #include "app/SpaceCenterSession.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Device.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "missions/MissionManager.h"
 #include "missions/launch/LaunchController.h"
+#include "ui/hud/PersistentUI.h"
 
 ENGINE_REGISTER(AspectRatioCameraOffset);
 ENGINE_REGISTER(HangarCameraDrag);
 ENGINE_REGISTER(HangarCameraManager);
+
+namespace {
+
+/// How far below the header a point that the camera is asked to show comes to rest: a work area's button and its badge
+/// stand above its pivot, in design pixels.
+constexpr float HeaderClearance = 150;
+/// World units within which a camera counts as resting at an end of its safe area.
+constexpr float AtEnd = 0.01f;
+
+PersistentUI* Hud() {
+    const auto session = GameSession::Current();
+    return session ? session->PersistentUI().Get() : nullptr;
+}
+
+/// The share of the screen's height that the HUD covers beyond what it covers on a screen of the design's shape: below
+/// (the tab bar's room, which is kept while the tab bar is hidden) and above (the header).
+Engine::Vec2 HudCoverBeyondDesign(const PersistentUI& hud) {
+    const float height = static_cast<float>(Engine::Screen::Height());
+    const Engine::RectTransform& footer = *hud.Footer();
+    const Engine::RectTransform& header = *hud.Header();
+    return {footer.ScreenRect().max.y / height - footer.Height() / Engine::Canvas::DesignSize.y,
+            1 - header.ScreenRect().min.y / height - header.Height() / Engine::Canvas::DesignSize.y};
+}
+
+} // namespace
 
 void AspectRatioCameraOffset::Describe(Engine::Fields& fields) {
     fields.Optional("triggerAspect", triggerAspect);
@@ -31,6 +60,58 @@ void HangarCameraDrag::OnStart() {
     AdaptToAspectRatio();
 }
 
+void HangarCameraDrag::FitToHud() {
+    const PersistentUI* const hud = Hud();
+    if (!Bounds() || !hud) {
+        return;
+    }
+    const Engine::Vec2 cover = HudCoverBeyondDesign(*hud);
+    const float bottom = WorldHeightOf(cover.x);
+    const float top = WorldHeightOf(cover.y);
+    if (Bounds() == fittedBounds && std::abs(bottom - Bounds()->BottomOutset()) < AtEnd &&
+        std::abs(top - Bounds()->TopOutset()) < AtEnd) {
+        return;
+    }
+    fittedBounds = Bounds();
+    const CameraBounds before = Bounds()->SafeArea();
+    Bounds()->SetOutsets(bottom, top);
+    // A launch carries the camera away on the rocket, and brings it back by itself.
+    if (const auto launch = Get<LaunchController>(); !launch || !launch->HoldsCamera()) {
+        KeepAtItsEnd(before);
+    }
+}
+
+void HangarCameraDrag::KeepAtItsEnd(const CameraBounds& before) {
+    const float height = Object().LocalPosition().y;
+    if (std::abs(height - before.Min().y) < AtEnd) {
+        MoveToBot();
+    } else if (std::abs(height - before.Max().y) < AtEnd) {
+        MoveToTop();
+    }
+}
+
+void HangarCameraDrag::ShowFromBelow(Engine::Vec3 point) {
+    MoveToBot();
+    const PersistentUI* const hud = Hud();
+    if (!hud) {
+        return;
+    }
+    const float ceiling = (hud->Header()->ScreenRect().min.y - HeaderClearance * Engine::Canvas::ScaleFactor()) /
+                          Engine::Screen::Height();
+    const Engine::Vec3 seen = Camera()->WorldToViewportPoint(point);
+    if (seen.y > ceiling) {
+        const float rise = Camera()->ViewportToWorldPoint({0.5f, seen.y, seen.z}).y -
+                           Camera()->ViewportToWorldPoint({0.5f, ceiling, seen.z}).y;
+        SetPosition(Object().LocalPosition() + Engine::Vec3(0, rise, 0));
+    }
+}
+
+float HangarCameraDrag::WorldHeightOf(float screenShare) const {
+    const float depth = std::abs(Bounds()->Z());
+    return Camera()->ViewportToWorldPoint({0.5f, screenShare, depth}).y -
+           Camera()->ViewportToWorldPoint({0.5f, 0, depth}).y;
+}
+
 void HangarCameraDrag::AdaptToAspectRatio() {
     constexpr Engine::Vec3 Inset{0, 2, 0};
     if (HangarCameraManager::Current()->AspectRatioCameraOffset()->IsUltraWide()) {
@@ -51,6 +132,10 @@ void HangarCameraManager::OnCreate() {
     aspectRatioCameraOffset = GetInChildren<::AspectRatioCameraOffset>();
     launchController = GetInChildren<::LaunchController>();
     cameraInitialCullingMask = camera->CullingMask();
+}
+
+void HangarCameraManager::LateTick() {
+    cameraDrag->FitToHud();
 }
 
 bool HangarCameraManager::RocketUICameraEnabled() const {

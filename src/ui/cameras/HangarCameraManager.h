@@ -18,12 +18,28 @@ private:
 };
 
 /// The hangar's drag. A tall screen shows more of the tower, so there it narrows each mission's safe area.
+///
+/// A level's markers frame its tower for the HUD as it lies on a screen of the design's shape: the header above, the
+/// tab bar's room below. Where the HUD covers more or less of the view, through the screen's shape, a notch or a
+/// resize, the drag reaches that much further or less far at each end, so that the lowest and the highest work areas
+/// can always be brought out from under it. It follows the HUD from frame to frame.
 class HangarCameraDrag final : public CameraDrag {
 public:
     void AdaptToAspectRatio();
+    /// Fits the bounds to what the HUD covers now. A camera that rests at an end of the safe area stays at that end.
+    void FitToHud();
+    /// Jumps as low as it can with the point still well below the header, so that the ground stays in view as long as
+    /// the point allows.
+    void ShowFromBelow(Engine::Vec3 point);
 
 private:
     void OnStart() override;
+
+    /// The world height, at the tower's depth, of a part of the screen's height.
+    float WorldHeightOf(float screenShare) const;
+    void KeepAtItsEnd(const CameraBounds& before);
+
+    Engine::Ref<CameraBoundsManager> fittedBounds;
 };
 
 /// The root of the hangar's camera, through which features reach it.
@@ -45,6 +61,7 @@ public:
 
 private:
     void OnCreate() override;
+    void LateTick() override;
 
     Engine::Ref<Engine::Camera> camera;
     Engine::Ref<HangarCameraDrag> cameraDrag;
