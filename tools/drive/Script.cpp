@@ -4,6 +4,7 @@
 #include "drive/Autoplay.h"
 #include "drive/Driver.h"
 #include "drive/Monkey.h"
+#include "drive/Seek.h"
 #include "engine/core/Data.h"
 #include "engine/core/Worker.h"
 #include "engine/input/Input.h"
@@ -104,6 +105,7 @@ const std::map<std::string_view, Command> Commands{
      [](Driver& driver, const Words& words) {
          driver.Drag(Reach(driver, words[1]), Reach(driver, words[2]), words.Number(3, 0.3f));
      }},
+    {"seek", [](Driver& driver, const Words& words) { SeekInHangar(driver, words[1]); }},
     {"back", [](Driver& driver, const Words&) { driver.Back(); }},
     {"away", [](Driver& driver, const Words& words) { driver.Away(words.Number(1)); }},
     {"look", [](Driver& driver, const Words&) { driver.Look(); }},
