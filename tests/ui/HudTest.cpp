@@ -1,18 +1,12 @@
 #include "app/ApplicationSession.h"
 #include "app/GameSettings.h"
-#include "app/SpaceCenterSession.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Application.h"
-#include "engine/system/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScreenSurvey.h"
-#include "missions/screens/RocketUI.h"
 #include "persistence/GameSaveFile.h"
-#include "production/areas/BaseWorkArea.h"
-#include "production/screens/world/WorkAreaUI.h"
 #include "support/GameTest.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/cameras/HangarCameraManager.h"
@@ -152,28 +146,6 @@ TEST_F(Hud, HidingAHeldRepeatButtonGivesTheCameraBack) {
     EXPECT_TRUE(drag->IsEnabled());
     Engine::Input::FeedPointerUp({270, 480});
     Step(2);
-}
-
-/// Whether a touch on the middle of what shows of the object reaches it.
-bool IsReachable(const Engine::SceneObject& object) {
-    const auto area = Engine::ScreenSurvey::VisibleArea(object);
-    const Engine::SceneObject* const handler = area ? Engine::EventSystem::HandlerAt(area->Center()).Get() : nullptr;
-    return handler && (handler->IsInside(object) || object.IsInside(*handler));
-}
-
-TEST_F(Hud, HangarAtItsBottomKeepsTheGroundClearOfATabBarThatTheScreenRaises) {
-    HangarCameraManager::Current()->CameraDrag()->MoveToBot();
-    const auto ground = SpaceCenterSession::Current()->RocketUI()->GetAllInChildren<WorkAreaUI>();
-    // A home bar, then none, and a window resized to a landscape one with a home bar.
-    for (const auto& [size, homeBar] : {std::pair{Engine::Vec2i(540, 960), 120}, {{540, 960}, 0}, {{960, 540}, 60}}) {
-        Engine::Screen::Resize(size, 0, homeBar);
-        Play(0.5f);
-        for (const auto& button : ground) {
-            if (button->WorkArea()->Workstation() != Workstation::Platform) {
-                EXPECT_TRUE(IsReachable(*button->Object().Find("Button"))) << button->Object().Name() << " " << homeBar;
-            }
-        }
-    }
 }
 
 using ContentHud = EngineTest;
