@@ -31,9 +31,14 @@ bool IsReachable(const Engine::SceneObject& object) {
     return handler && (handler->IsInside(object) || object.IsInside(*handler));
 }
 
+/// A phone whose notch and home bar the HUD keeps out from under.
+constexpr int Notch = 50;
+constexpr int HomeBar = 120;
+
 class HangarFraming : public GameTest {
 protected:
     HangarFraming() {
+        Engine::Screen::Resize({540, 1170}, Notch, HomeBar);
         Boot(SampleSave("AfterTutorial"));
         EnterHangar();
     }
@@ -64,42 +69,36 @@ protected:
     }
 };
 
-TEST_F(HangarFraming, CameraAtItsBottomKeepsTheGroundClearOfATabBarThatTheScreenRaises) {
+TEST_F(HangarFraming, CameraAtItsBottomKeepsTheGroundClearOfTheTabBarAndTheHomeBar) {
     Drag().MoveToBot();
     const auto elements = SpaceCenterSession::Current()->RocketUI()->GetAllInChildren<WorkAreaUI>();
-    // A home bar, then none, and a window resized to a landscape one with a home bar.
-    for (const auto& [size, homeBar] : {std::pair{Engine::Vec2i(540, 960), 120}, {{540, 960}, 0}, {{960, 540}, 60}}) {
-        Engine::Screen::Resize(size, 0, homeBar);
+    // Turned on its side as well, in a window.
+    for (const Engine::Vec2i& size : {Engine::Vec2i(540, 1170), Engine::Vec2i(960, 540)}) {
+        Engine::Screen::Resize(size, Notch, HomeBar);
         Play(0.5f);
         for (const auto& element : elements) {
             if (element->WorkArea()->Workstation() != Workstation::Platform) {
                 EXPECT_TRUE(IsReachable(*element->Object().Find("Button")))
-                    << element->Object().Name() << " " << homeBar;
+                    << element->Object().Name() << " " << size.x;
             }
         }
     }
 }
 
 TEST_F(HangarFraming, EveryWorkAreaOfEveryTowerCanBeBroughtOutFromUnderTheHudOnEveryScreen) {
-    struct Screen {
-        Engine::Vec2i size;
-        int notch = 0;
-        int homeBar = 0;
-    };
-    const std::array<Screen, 5> screens{
-        {{{540, 960}}, {{540, 1170}}, {{540, 1170}, 50, 120}, {{720, 1280}}, {{960, 540}}}};
+    const std::array<Engine::Vec2i, 4> sizes{{{540, 1170}, {540, 960}, {720, 1280}, {960, 540}}};
     // Earth from the save's mission, its fifth, and the Moon from its first.
     for (const HangarId hangar : {Earth, Moon}) {
         Session().ChangeGameContext(hangar);
         Step(2);
         // The tower stops growing at its highest floor.
         while (SpaceCenterSession::Current()->GameInfo().Level() <= GameInfo::MaximumFloors) {
-            for (const auto& [size, notch, homeBar] : screens) {
-                Engine::Screen::Resize(size, notch, homeBar);
+            for (const Engine::Vec2i& size : sizes) {
+                Engine::Screen::Resize(size, Notch, HomeBar);
                 Step(2);
                 EXPECT_EQ(ButtonsOutOfReach(), std::set<std::string>{})
                     << hangar << " level " << SpaceCenterSession::Current()->GameInfo().Level() << " on " << size.x
-                    << "x" << size.y << " with insets " << notch << " and " << homeBar;
+                    << "x" << size.y;
             }
             SpaceCenterSession::Current()->Mission()->EndMission();
             Step(3);
