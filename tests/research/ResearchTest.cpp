@@ -105,7 +105,8 @@ TEST_F(ResearchTest, ClosingGoesToTheSelectedHangar) {
     EXPECT_FALSE(Session().ResearchCenter()->IsOpen());
 }
 
-TEST_F(ResearchTest, BadgeStaysOnTenSecondsAndOffTwenty) {
+// The checks come once a second, and the one that lands on the tenth second is not yet later than the badge's end.
+TEST_F(ResearchTest, BadgeStaysOnForElevenChecksAndOffForTwentySeconds) {
     const auto badge = Session().PersistentUI()->GetInChildren<ResearchCenterNotification>();
     const auto secondsUntil = [&](bool isLit, Number coins) {
         const double start = Engine::Time::Now();
@@ -117,8 +118,8 @@ TEST_F(ResearchTest, BadgeStaysOnTenSecondsAndOffTwenty) {
     };
     secondsUntil(false, Number(-1e30));
     secondsUntil(true, Number(1e30));
-    EXPECT_NEAR(secondsUntil(false, Number(-1e30)), 10.5, 1);
-    EXPECT_NEAR(secondsUntil(true, Number(1e30)), 20.5, 1);
+    EXPECT_NEAR(secondsUntil(false, Number(-1e30)), 11, 0.05);
+    EXPECT_NEAR(secondsUntil(true, Number(1e30)), 20, 0.05);
 
     Session().ResearchCenter()->Open();
     EXPECT_FALSE(badge->NotificationActive());
