@@ -1,4 +1,5 @@
 #include "app/SpaceCenterSession.h"
+#include "engine/ui/Image.h"
 #include "gamedata/databases/HangarDatabases.h"
 #include "production/Player.h"
 #include "production/hangar/GameInfo.h"
@@ -7,6 +8,7 @@
 #include "research/ResearchDatabase.h"
 #include "research/ResearchInfo.h"
 #include "research/screens/ResearchCenterNotification.h"
+#include "research/screens/ResearchElementUI.h"
 #include "support/GameTest.h"
 #include "ui/hud/PersistentUI.h"
 
@@ -123,6 +125,21 @@ TEST_F(ResearchTest, BadgeStaysOnForElevenChecksAndOffForTwentySeconds) {
 
     Session().ResearchCenter()->Open();
     EXPECT_FALSE(badge->NotificationActive());
+}
+
+TEST_F(ResearchTest, RowsTakeTheirColoursInTurnOrKeepTheirOwnWithoutAny) {
+    const auto tools = Find(Hangar(Earth).HangarResearches(), ResearchId::BetterTools);
+    const auto list = Make("position: [0, 0, 0]");
+    const auto rowWith = [&](std::string_view colors) {
+        const auto row =
+            Make(fmt::format("use: UI/Research/Row\nResearchElementUI: {{backgroundColors: {}}}", colors), list.Get());
+        row->Get<ResearchElementUI>()->Setup(*tools);
+        return row->Get<Engine::Image>()->GetColor();
+    };
+    const Engine::Color own = rowWith("[]");
+    EXPECT_EQ(rowWith(R"(["#ff0000", "#00ff00"])"), (Engine::Color{0, 1, 0}));
+    EXPECT_EQ(rowWith(R"(["#ff0000", "#00ff00"])"), (Engine::Color{1, 0, 0}));
+    EXPECT_EQ(rowWith("[]"), own);
 }
 
 using ContentResearch = EngineTest;
