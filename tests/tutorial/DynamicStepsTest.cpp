@@ -186,6 +186,17 @@ TEST_F(DynamicSteps, ThePayloadHintWaitsForTheFirstHangarsRocketWhicheverHangarI
     FollowTutorial();
 }
 
+TEST_F(DynamicSteps, AVideosHintEndsWhenTheRocketIsLaunched) {
+    Begin({FirstAdCurrency});
+    FinishRocket();
+    ASSERT_TRUE(PlayUntil(AdManager::IsReady));
+    AdManager::DisplayAd(AdSource::IdleReward, [] {});
+    ASSERT_TRUE(AwaitSpeech("Main/tutorial_first_ad_currency_01"));
+    Launch();
+    EXPECT_TRUE(IsComplete(FirstAdCurrency));
+    EXPECT_EQ(Stage::Hud().AdCurrencyUI()->Object().LocalScale(), Engine::Vec3(1));
+}
+
 TEST_F(DynamicSteps, ABottleneckIsWiggledExplainedOnceAndNamedTwice) {
     Saved().availableHangars = {HangarId::FirstHangar};
     SavedEarth().deliver.locked = false;
