@@ -46,7 +46,8 @@ void SuperWorkerBoostManager::SetRemainingDuration(float timeLeft) {
 
 void SuperWorkerBoostManager::ResetCooldown() {
     cooldownRoutine.Stop();
-    model.SetCooldownEndTime(DateTime::UtcNow().ToBinary());
+    // A tick behind the clock, so that the boost is ready at once and the button that hears of it shows so.
+    model.SetCooldownEndTime((DateTime::UtcNow() - Engine::TimeSpan{1}).ToBinary());
     OnCooldownEnd.Raise();
 }
 

@@ -26,7 +26,8 @@ public:
     Engine::DateTime BoostEndTime() const;
     Engine::DateTime CooldownEndTime() const;
     bool BoostActive() const { return BoostEndTime() > Engine::DateTime::UtcNow(); }
-    bool BoostAvailable() const { return CooldownEndTime() <= Engine::DateTime::UtcNow(); }
+    /// Not yet at the very moment that the cooldown ends.
+    bool BoostAvailable() const { return CooldownEndTime() < Engine::DateTime::UtcNow(); }
 
     /// Does nothing unless the boost is available.
     void TriggerBoost(Engine::DateTime triggerTime = Engine::DateTime::UtcNow());

@@ -46,10 +46,12 @@ TEST_F(SpaceDog, WalksInFromOutOfSightAndGivesTheFirstBoostFree) {
     Tap("SpaceDog");
     Tap("Free");
     EXPECT_EQ(Boosts().TotalMultiplier(), 25);
+    EXPECT_TRUE(IsShown("25x"));
     EXPECT_NEAR(Manager().TimeLeft().TotalSeconds(), 60, 0.1);
     EXPECT_FALSE(Manager().IsFreeInteraction());
     EXPECT_NEAR(SecondsToNextVisit(), 180, 0.5);
     EXPECT_FALSE(Manager().IsActive());
+    EXPECT_TRUE(IsShown("1x"));
 }
 
 TEST_F(SpaceDog, LaterBoostsCostAWholeVideo) {

@@ -2,14 +2,22 @@
 
 #include "challenges/ChallengeCenter.h"
 #include "challenges/artifacts/ArtifactResourcesManager.h"
+#include "challenges/missions/screens/DailyMissionHeader.h"
 #include "challenges/missions/screens/MissionNotificationBadgeManager.h"
 #include "challenges/missions/screens/MissionNotificationBadgeUI.h"
 #include "challenges/screens/ChallengeCenterTab.h"
 #include "challenges/screens/ChallengeCenterUI.h"
+#include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "inventory/Inventory.h"
+#include "inventory/catalog/CatalogDatabase.h"
+#include "inventory/lootboxes/LootBoxCatalog.h"
+#include "inventory/opening/LootBoxManager.h"
 #include "production/Player.h"
 #include "ui/hud/CommandTableUI.h"
 #include "ui/hud/PersistentUI.h"
+#include "ui/stack/CloseableUIManager.h"
 #include "ui/toggles/TabUI.h"
 #include "ui/widgets/NotificationBadge.h"
 
@@ -53,6 +61,28 @@ TEST_F(ChallengeScreens, TheBadgeInvitesUntilTheFirstVisit) {
     EXPECT_EQ(BadgeOn(tab), "1");
     Session().ChallengeCenter()->Open();
     EXPECT_EQ(BadgeOn(tab), "");
+}
+
+TEST_F(ChallengeScreens, TheHeadersChestIsOpenedOnceAndShownInItsSceneOverTheHud) {
+    Begin(SampleSave("AfterTutorial"));
+    const auto& chest = CatalogDatabase::Instance().GetCatalogItem(LootBoxCatalog::SuperMissionLootBox);
+    Inventory::Current().Add(chest, 1);
+    Inventory::Current().Add(chest, 1);
+    bool hasStarted = false;
+    LootBoxManager::OnSceneStart.Add(this, [&] { hasStarted = true; });
+    Session().ChallengeCenter()->Open();
+    Step(2);
+    const auto header = Session().ChallengeCenter()->ChallengeCenterUI()->GetInChildren<DailyMissionHeader>();
+    Engine::Button& open = *header->Object().Find("Open")->Get<Engine::Button>();
+    open.Click();
+    open.Click();
+    EXPECT_EQ(PlayerMissions::UnopenedChests().size(), 1u);
+    EXPECT_FALSE(Session().PersistentUI()->CloseableUIManager()->HandleBackButton());
+    EXPECT_TRUE(Session().PersistentUI()->IsActiveSelf());
+
+    ASSERT_TRUE(PlayUntil([&] { return hasStarted; }, 10));
+    EXPECT_TRUE(Engine::Scenes::Find(LootBoxManager::SceneName));
+    EXPECT_EQ(PlayerMissions::UnopenedChests().size(), 1u);
 }
 
 TEST(MissionNotices, ComeAtEachQuarterOfTheGoal) {

@@ -1,4 +1,5 @@
 #include "engine/animation/AnimatorController.h"
+#include "engine/text/Label.h"
 #include "engine/text/Localization.h"
 #include "gamedata/balance/BalanceDatabase.h"
 #include "gamedata/databases/WorkerDatabases.h"
@@ -115,6 +116,42 @@ TEST_F(ContentLeaders, TheCelebrationsClipsTellEachStepEvenWhenSkippedToTheirEnd
         sends("Clips/Leaders/StatRow", SuperWorkerStatsUpgradeInfoUI::ANIM_STATE_NAME_MOVE, "HandleShowAnimationEnd"));
     EXPECT_TRUE(
         sends("Clips/Leaders/StatRow", SuperWorkerStatsUpgradeInfoUI::BOUNCE_TRIGGER, "HandleAnimationBounceEnd"));
+}
+
+TEST_F(ContentLeaders, StatRowsCountTheValuesAsTheyWereWritten) {
+    struct Case {
+        const char* kind;
+        float from;
+        float to;
+        bool hideIncrease;
+        int steps;
+        const char* increase;
+        const char* end;
+    };
+    const std::vector<Case> cases{
+        {"StatsUpgradeInfoDuration", 30, 45, false, 15, "15s", "45s"},
+        {"StatsUpgradeInfoDuration", 12.3f, 27.3f, false, 15, "15s", "27s"},
+        {"StatsUpgradeInfoProduction", 0.10f, 0.13f, false, 3, "3%", "13%"},
+        {"StatsUpgradeInfoCost", 0.10f, 0.13f, false, 3, "-3%", "-13%"},
+        {"StatsUpgradeInfoWorkCycle", 0.07f, 0.29f, false, 22, "22%", "29%"},
+        {"StatsUpgradeInfoProduction", 0.10f, 0.13f, true, 0, "", "10%"},
+    };
+    for (const auto& [kind, from, to, hideIncrease, steps, increase, end] : cases) {
+        SCOPED_TRACE(fmt::format("{} from {} to {}", kind, from, to));
+        const auto slot =
+            Make(fmt::format("use: UI/Leaders/LevelUpRow\nkind: {}\nterm: collection_stat_duration", kind));
+        const auto row = slot->GetInChildren<SuperWorkerStatsUpgradeInfoUI>(Engine::Search::IncludeInactive);
+        const auto text = [&](std::string_view path) { return slot->Find(path)->Get<Engine::Label>()->Text(); };
+        const Engine::RoutineHandle counting = row->StartRoutine(row->StartStatsBounceRoutine(from, to, hideIncrease));
+        ASSERT_TRUE(PlayUntil([&] { return !counting.IsRunning(); }, 30));
+
+        EXPECT_EQ(row->TimesIncreased(), steps);
+        EXPECT_EQ(slot->Find("Row/Gain")->IsActiveSelf(), *increase != 0);
+        if (*increase != 0) {
+            EXPECT_EQ(text("Row/Gain/Label"), increase);
+        }
+        EXPECT_EQ(text("Row/Value"), end);
+    }
 }
 
 TEST_F(ContentLeaders, TheTutorialsLeaderComesFirstAndFree) {

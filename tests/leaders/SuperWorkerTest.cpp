@@ -133,6 +133,42 @@ TEST_F(SuperWorkerTest, BoostAndCooldownRunOnAcrossRestarts) {
     EXPECT_TRUE(otto().BoostManager().BoostAvailable());
 }
 
+TEST_F(SuperWorkerTest, BoostIsOnWhileItsEndIsAheadAndReadyOnceTheCooldownEndIsPast) {
+    using Engine::DateTime;
+    SuperWorker& leader = Recruit("super_worker_02");
+    SuperWorkerBoostManager& timer = leader.BoostManager();
+    const DateTime trigger = DateTime::UtcNow().AddSeconds(1);
+    Engine::WallClock::Simulate(trigger);
+    timer.TriggerBoost(trigger);
+    const DateTime boostEnd = trigger.AddSeconds(leader.Balance().AbilityDuration());
+    const DateTime cooldownEnd = boostEnd.AddSeconds(leader.Balance().AbilityCooldown());
+    const Engine::TimeSpan tick{1};
+
+    struct Case {
+        const char* when;
+        DateTime now;
+        bool active;
+        bool available;
+    };
+    const std::vector<Case> cases{
+        {"a tick before the boost ends", boostEnd - tick, true, false},
+        {"as the boost ends", boostEnd, false, false},
+        {"as the cooldown ends", cooldownEnd, false, false},
+        {"a tick after that", cooldownEnd + tick, false, true},
+    };
+    for (const auto& [when, now, active, available] : cases) {
+        Engine::WallClock::Simulate(now);
+        EXPECT_EQ(timer.BoostActive(), active) << when;
+        EXPECT_EQ(timer.BoostAvailable(), available) << when;
+    }
+
+    Watch(leader);
+    Engine::WallClock::Simulate(cooldownEnd);
+    timer.TriggerBoost();
+    EXPECT_EQ(events, "") << "A trigger as the cooldown ends";
+    EXPECT_EQ(timer.CooldownEndTime(), cooldownEnd);
+}
+
 TEST_F(SuperWorkerTest, ResetCooldownIsAtOnceAndAnnouncedOnce) {
     SuperWorker& leader = Recruit("super_worker_02");
     leader.BoostManager().SetRemainingDuration(2 - leader.Balance().AbilityCooldown());

@@ -1,4 +1,5 @@
 #include "app/SpaceCenterSession.h"
+#include "engine/ui/Image.h"
 #include "gamedata/databases/HangarDatabases.h"
 #include "production/Player.h"
 #include "production/hangar/GameInfo.h"
@@ -7,6 +8,7 @@
 #include "research/ResearchDatabase.h"
 #include "research/ResearchInfo.h"
 #include "research/screens/ResearchCenterNotification.h"
+#include "research/screens/ResearchElementUI.h"
 #include "support/GameTest.h"
 #include "ui/hud/PersistentUI.h"
 
@@ -105,7 +107,8 @@ TEST_F(ResearchTest, ClosingGoesToTheSelectedHangar) {
     EXPECT_FALSE(Session().ResearchCenter()->IsOpen());
 }
 
-TEST_F(ResearchTest, BadgeStaysOnTenSecondsAndOffTwenty) {
+// The checks come once a second, and the one that lands on the tenth second is not yet later than the badge's end.
+TEST_F(ResearchTest, BadgeStaysOnForElevenChecksAndOffForTwentySeconds) {
     const auto badge = Session().PersistentUI()->GetInChildren<ResearchCenterNotification>();
     const auto secondsUntil = [&](bool isLit, Number coins) {
         const double start = Engine::Time::Now();
@@ -117,11 +120,26 @@ TEST_F(ResearchTest, BadgeStaysOnTenSecondsAndOffTwenty) {
     };
     secondsUntil(false, Number(-1e30));
     secondsUntil(true, Number(1e30));
-    EXPECT_NEAR(secondsUntil(false, Number(-1e30)), 10.5, 1);
-    EXPECT_NEAR(secondsUntil(true, Number(1e30)), 20.5, 1);
+    EXPECT_NEAR(secondsUntil(false, Number(-1e30)), 11, 0.05);
+    EXPECT_NEAR(secondsUntil(true, Number(1e30)), 20, 0.05);
 
     Session().ResearchCenter()->Open();
     EXPECT_FALSE(badge->NotificationActive());
+}
+
+TEST_F(ResearchTest, RowsTakeTheirColoursInTurnOrKeepTheirOwnWithoutAny) {
+    const auto tools = Find(Hangar(Earth).HangarResearches(), ResearchId::BetterTools);
+    const auto list = Make("position: [0, 0, 0]");
+    const auto rowWith = [&](std::string_view colors) {
+        const auto row =
+            Make(fmt::format("use: UI/Research/Row\nResearchElementUI: {{backgroundColors: {}}}", colors), list.Get());
+        row->Get<ResearchElementUI>()->Setup(*tools);
+        return row->Get<Engine::Image>()->GetColor();
+    };
+    const Engine::Color own = rowWith("[]");
+    EXPECT_EQ(rowWith(R"(["#ff0000", "#00ff00"])"), (Engine::Color{0, 1, 0}));
+    EXPECT_EQ(rowWith(R"(["#ff0000", "#00ff00"])"), (Engine::Color{1, 0, 0}));
+    EXPECT_EQ(rowWith("[]"), own);
 }
 
 using ContentResearch = EngineTest;

@@ -1,6 +1,11 @@
+#include "RewardTest.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/RectTransform.h"
+#include "production/Player.h"
 #include "production/PlayerModel.h"
 #include "rewards/Rewards.h"
 #include "rewards/daily/DailyRewardDatabase.h"
+#include "rewards/daily/screens/DailyRewardItemUI.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -44,6 +49,22 @@ TEST_F(DailyRewardTest, TheCalendarStartsAgainAfterItsEnd) {
     model = {};
     model.dailyRewardIndex = 45;
     EXPECT_EQ(ClaimDay(), 1);
+}
+
+using DailyRewardScreenTest = RewardTest;
+
+TEST_F(DailyRewardScreenTest, OpensWithTodaysTileAtTheTop) {
+    Start();
+    Session().Player().Rewards().SetCurrentDailyRewardIndex(11);
+    Tap("ShopTab/Button");
+    Tap("DailyRewardsTab");
+    Play(0.5f);
+    const auto tiles = Engine::Scenes::FindAll<DailyRewardItemUI>();
+    const auto today = std::ranges::find(tiles, "Day12", [](const auto& tile) { return tile->Object().Name(); });
+    ASSERT_NE(today, tiles.end());
+    const auto content = (*today)->Object().Parent()->Get<Engine::RectTransform>();
+    EXPECT_NEAR(content->AnchoredPosition().y, -(*today)->Object().LocalPosition().y, 0.5);
+    EXPECT_TRUE((*today)->RewardState().As<PresentState>());
 }
 
 TEST_F(DailyRewardTest, ItemIdsAreTrimmedAndEmptyOnesDropped) {

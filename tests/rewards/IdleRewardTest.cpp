@@ -121,20 +121,23 @@ TEST_F(IdleRewardTest, TheVideoTriplesAlthoughItPausesTheGame) {
 }
 
 TEST_F(IdleRewardTest, StarCreditsMultiplyBySixOnlyOncePaid) {
-    const auto reportedSpends = [] { return std::ranges::count(EventNames(), "HardCurrencySpent"); };
+    const auto reported = [](std::string_view event) { return std::ranges::count(EventNames(), event); };
     Stars().SetCurrent(25);
     Away(3600);
     Tap("Credits/Button");
     Tap("Cancel");
     EXPECT_TRUE(IsOffered());
     EXPECT_EQ(Stars().Current(), 25);
-    EXPECT_EQ(reportedSpends(), 0);
+    EXPECT_EQ(reported("HardCurrencySpent"), 0);
+    EXPECT_EQ(reported("IdleReward"), 0);
 
     Tap("Credits/Button");
     Tap("20");
     EXPECT_FALSE(IsOffered());
     EXPECT_EQ(Stars().Current(), 5);
-    EXPECT_EQ(reportedSpends(), 1);
+    EXPECT_EQ(reported("HardCurrencySpent"), 1);
+    EXPECT_EQ(reported("IdleReward"), 1);
+    EXPECT_EQ(EventParameter("IdleReward", "source"), "HardCurrency");
     EXPECT_NEAR(TakePaidSeconds() / 6, 3600, Slack);
 }
 

@@ -11,6 +11,8 @@
 #include "leaders/SuperWorkerManager.h"
 #include "production/areas/DelivererWorkArea.h"
 #include "production/areas/ElevatorWorkArea.h"
+#include "production/hangar/GameInfo.h"
+#include "production/hangar/GameInfoCache.h"
 #include "production/screens/currency/CurrencyCounters.h"
 #include "production/screens/world/WorkAreaUI.h"
 #include "research/screens/ResearchCenterTab.h"
@@ -162,6 +164,37 @@ TEST_F(DynamicSteps, ASecondRocketLeftStandingGetsItsPayloadAndItsLaunchPointedA
     AwaitResults();
     CollectResults();
     ExpectEnded(HelpLaunch);
+}
+
+TEST_F(DynamicSteps, ThePayloadHintWaitsForTheFirstHangarsRocketWhicheverHangarIsOnScreen) {
+    Saved().totalRocketsLaunched = 10;
+    SavedEarth().level = GameInfoModel::MinimumLevel + 1;
+    SavedEarth().floors.resize(2);
+    Saved().availableHangars = {HangarId::FirstHangar, Moon};
+    Begin({HelpWithPayload});
+    Session().ChangeGameContext(Moon);
+    Play(1);
+    ASSERT_TRUE(Stage::PayloadUI());
+    Earn(Build().goal);
+    EXPECT_FALSE(AwaitSpeech("Main/tutorial_help_with_payload_01", 15));
+
+    const auto& earthsRocket = Session().GameInfoCache().Get(HangarId::FirstHangar)->CurrentRocketBuildObjective();
+    earthsRocket->current = earthsRocket->goal;
+    Play(10);
+    EXPECT_FALSE(View());
+    ASSERT_TRUE(AwaitSpeech("Main/tutorial_help_with_payload_01", 2));
+    FollowTutorial();
+}
+
+TEST_F(DynamicSteps, AVideosHintEndsWhenTheRocketIsLaunched) {
+    Begin({FirstAdCurrency});
+    FinishRocket();
+    ASSERT_TRUE(PlayUntil(AdManager::IsReady));
+    AdManager::DisplayAd(AdSource::IdleReward, [] {});
+    ASSERT_TRUE(AwaitSpeech("Main/tutorial_first_ad_currency_01"));
+    Launch();
+    EXPECT_TRUE(IsComplete(FirstAdCurrency));
+    EXPECT_EQ(Stage::Hud().AdCurrencyUI()->Object().LocalScale(), Engine::Vec3(1));
 }
 
 TEST_F(DynamicSteps, ABottleneckIsWiggledExplainedOnceAndNamedTwice) {

@@ -102,6 +102,38 @@ TEST_F(MainSteps, ACrashInTheFirstLaunchCountsItOnceAndShowsNoResults) {
     EXPECT_EQ(Session().TotalRocketsLaunched(), 1);
 }
 
+TEST_F(MainSteps, TheFirstLaunchGoesFromTheTapOnItsButtonToTheMapWithTheHangarOutOfSight) {
+    BootAt(LaunchFirstRocket, 0);
+    FinishRocket();
+    ASSERT_TRUE(AwaitSpeech("Main/tutorial_launch_first_rocket_01"));
+    for (int taps = 0; taps < 10 && View(); ++taps) {
+        Play(1.3f);
+        TapCompanion();
+    }
+    ASSERT_TRUE(PlayUntil([] { return PointedAt() != nullptr; }, 2));
+    Tap(*PointedAt());
+    EXPECT_FALSE(PointedAt());
+    EXPECT_TRUE(Stage::Hud().HardCurrencyUI()->IsActiveSelf());
+    Step();
+    EXPECT_TRUE(IsRunning(FirstPlanetProgress));
+
+    ASSERT_TRUE(PlayUntil([] { return Stage::Map().IsOpen(); }, 60));
+    EXPECT_FALSE(Stage::Hangar().CameraManager()->RocketUICameraEnabled());
+    EXPECT_FALSE(Stage::HangarScreen().IsActiveSelf());
+    EXPECT_FALSE(Stage::Hud().IsActiveSelf());
+}
+
+TEST_F(MainSteps, OnlyTheTapOnTheLaunchButtonEndsTheFirstLaunchStep) {
+    BootAt(LaunchFirstRocket, 0);
+    FinishRocket();
+    Mission().CurrentState()->CompleteProgress();
+    Play(1);
+    EXPECT_TRUE(IsRunning(LaunchFirstRocket));
+    Restart();
+    Play(1);
+    EXPECT_TRUE(IsRunning(FirstPlanetProgress));
+}
+
 TEST_F(MainSteps, ResultsCollectedAfterARestartLeaveTheHudOnScreen) {
     BootAt(OneMoreLaunch, 3);
     Launch();

@@ -5,8 +5,7 @@
 
 #include <string>
 
-/// The base of a widget on one of the centres' screens that opens a box. Unlike LootBoxManager::OpenLootBox() it goes
-/// through the scene transition, and leaves the HUD's root active.
+/// The base of a widget on one of the centres' screens that opens a box, by LootBoxManager::OpenLootBoxScene().
 class BaseLootBoxState : public Engine::Component {
 protected:
     /// It goes on after the widget is hidden, which the scene does to it.

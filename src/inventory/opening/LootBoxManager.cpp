@@ -1,6 +1,7 @@
 #include "inventory/opening/LootBoxManager.h"
 
 #include "app/GameSession.h"
+#include "app/SceneUtils.h"
 #include "app/SpaceCenterSession.h"
 #include "engine/scene/Scenes.h"
 #include "inventory/lootboxes/LootBox.h"
@@ -11,6 +12,7 @@
 #include "ui/feedback/FeedbackManager.h"
 #include "ui/hud/CommandTableUI.h"
 #include "ui/hud/PersistentUI.h"
+#include "ui/stack/CloseableUIManager.h"
 #include "ui/transitions/SceneTransitionsUI.h"
 
 ENGINE_REGISTER(LootBoxManager);
@@ -37,6 +39,13 @@ bool HasTutorialHandedOverHud() {
     return GameSession::Current()->Tutorial()->IsStepComplete(TutorialSequenceId::Main, TutorialStepId::UseBattery);
 }
 
+Engine::Routine LoadSceneAndPlay(std::string lootBoxId, RewardMap rewards) {
+    CloseableUIManager::Current()->SetHandleBackButton(false);
+    co_await SceneUtils::LoadSceneAsync(LootBoxManager::SceneName, nullptr, Engine::LoadMode::Additive);
+    LootBoxManager::OfLoadedScene().Play(lootBoxId, std::move(rewards));
+    GameSession::Current()->SceneTransition()->FadeOut();
+}
+
 void SetHangarVisible(bool visible) {
     const SpaceCenterSession& spaceCenter = *SpaceCenterSession::Current();
     spaceCenter.CameraManager()->SetRocketUICameraEnabled(visible);
@@ -60,6 +69,10 @@ void LootBoxManager::OpenLootBox(std::string_view lootBoxId, RewardMap rewards) 
         return;
     }
     session.StartCoroutine(LoadAndPlay(std::string(lootBoxId), std::move(rewards)));
+}
+
+Engine::RoutineHandle LootBoxManager::OpenLootBoxScene(std::string lootBoxId, RewardMap rewards) {
+    return GameSession::Current()->StartCoroutine(LoadSceneAndPlay(std::move(lootBoxId), std::move(rewards)));
 }
 
 Engine::Routine LootBoxManager::LoadAndPlay(std::string lootBoxId, RewardMap rewards) {

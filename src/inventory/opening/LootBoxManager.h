@@ -25,6 +25,10 @@ public:
     /// Shows prizes that the player has already been given as the contents of a box.
     static void OpenLootBox(std::string_view lootBoxId, RewardMap rewards);
 
+    /// How the centres' screens show a box that they have opened: through the scene transition, with the back key off
+    /// and the HUD's root left active. It runs on the session, as the scene hides the screen that asked for it.
+    static Engine::RoutineHandle OpenLootBoxScene(std::string lootBoxId, RewardMap rewards);
+
     /// These two know only of a scene that OpenLootBox() has opened.
     static bool IsOpen() { return instance != nullptr; }
     static void CloseLootBoxScene();

@@ -17,24 +17,31 @@ public:
     /// Ends when the row has come to its final value.
     Engine::Routine StartStatsBounceRoutine(float initial, float final, bool hideIncrease);
     void EndAnimation();
+    /// The steps of the latest count.
+    int TimesIncreased() const { return timesIncreased; }
 
 protected:
-    /// Values are counted in whole millionths, so that 0.10 to 0.13 is exactly three steps.
-    using Millionths = std::int64_t;
-    static constexpr Millionths One = 1'000'000;
+    /// A value as the decimal number that its float stands for, in whole billionths. The float is first cut to its
+    /// seven significant digits, so 0.10 to 0.13 is exactly three steps and 12.3 s to 27.3 s exactly fifteen.
+    using Decimal = std::int64_t;
+    static constexpr Decimal One = 1'000'000'000;
 
     /// In whole percent.
-    virtual std::string FormatValue(Millionths value) const;
+    virtual std::string FormatValue(Decimal value) const;
     /// One step for each percentage point.
-    virtual int GetTimesIncreased(Millionths increase, bool hideIncrease) const;
+    virtual int GetTimesIncreased(Decimal increase, bool hideIncrease) const;
 
 private:
+    /// Cut to the float's seven significant digits, as a decimal number made from it would be.
+    static Decimal ToDecimal(float value);
+
     void Describe(Engine::Fields& fields) override;
     void OnDeactivate() override;
 
     Engine::Ref<Engine::Label> currentValueText;
     Engine::Ref<Engine::Label> increaseText;
-    Millionths finalValue = 0;
+    Decimal finalValue = 0;
+    int timesIncreased = 0;
     bool isInPosition = false;
     bool isReadyToBounce = false;
 };
@@ -45,12 +52,12 @@ class StatsUpgradeInfoWorkCycle final : public SuperWorkerStatsUpgradeInfoUI {};
 
 class StatsUpgradeInfoCost final : public SuperWorkerStatsUpgradeInfoUI {
 private:
-    std::string FormatValue(Millionths value) const override;
+    std::string FormatValue(Decimal value) const override;
 };
 
 /// Counts seconds.
 class StatsUpgradeInfoDuration final : public SuperWorkerStatsUpgradeInfoUI {
 private:
-    std::string FormatValue(Millionths value) const override;
-    int GetTimesIncreased(Millionths increase, bool) const override { return static_cast<int>(increase / One); }
+    std::string FormatValue(Decimal value) const override;
+    int GetTimesIncreased(Decimal increase, bool) const override { return static_cast<int>(increase / One); }
 };

@@ -26,6 +26,13 @@ Number LowestUpgradeCost(const GameInfo& hangar) {
     return lowest;
 }
 
+/// The checks come a second apart by the game's clock, and a wall clock that is stepped frame by frame runs a few
+/// microseconds a second ahead of that, so a check that is due exactly at a time would count as after it. Counted in
+/// whole milliseconds, it lands on the time.
+std::int64_t MillisecondsSince(DateTime time) {
+    return std::llround((DateTime::UtcNow() - time).TotalSeconds() * 1000);
+}
+
 } // namespace
 
 void ResearchCenterNotification::InitializeNotifications() {
@@ -65,7 +72,7 @@ Engine::Routine ResearchCenterNotification::WatchWallet() {
         if (hangar &&
             GameSession::Current()->Player().SoftCurrencyWallet().Current() >= LowestUpgradeCost(hangar->GameInfo())) {
             Trigger();
-        } else if (DateTime::UtcNow() > minEndTime) {
+        } else if (MillisecondsSince(minEndTime) > 0) {
             TurnOff(true);
         }
         co_await Yielder::WaitOneSecond;
@@ -73,7 +80,7 @@ Engine::Routine ResearchCenterNotification::WatchWallet() {
 }
 
 void ResearchCenterNotification::Trigger() {
-    if (notificationActive || DateTime::UtcNow() < cooldownEndTime) {
+    if (notificationActive || MillisecondsSince(cooldownEndTime) < 0) {
         return;
     }
     notificationActive = true;

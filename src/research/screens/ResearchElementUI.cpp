@@ -17,6 +17,7 @@
 #include "ui/bars/ContinuousFillBarUI.h"
 #include "ui/popups/DetailedConfirmationPopup.h"
 #include "ui/widgets/ButtonClickRepeater.h"
+#include "ui/widgets/RowColors.h"
 
 ENGINE_REGISTER(ResearchElementUI);
 
@@ -31,8 +32,7 @@ void ResearchElementUI::Setup(ActiveResearch& newResearch) {
     researchDescription->SetText(ResearchFormatter::Format(*research));
     currentBonus->SetText(ResearchFormatter::FormatBonus(id, research->CurrentBonus()));
     researchIcon->SetSprite(HangarResearchIconDatabase::Instance().GetById(id));
-    background->SetColor(
-        backgroundColors.at(static_cast<std::size_t>(Object().SiblingIndex()) % backgroundColors.size()));
+    ColorRowInTurn(*background, Object(), backgroundColors);
 
     const int maximum = research->MaximumResearchAmount();
     fillBar->UpdateSlider(static_cast<float>(std::min(research->CurrentResearchAmount(), maximum)),

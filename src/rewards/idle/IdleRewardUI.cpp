@@ -139,7 +139,6 @@ void IdleRewardUI::ApplyAdBoost() {
 }
 
 void IdleRewardUI::ApplyCurrencyBoost() {
-    AnalyticsManager::IdleReward(true, IdleRewardSource::HardCurrency, idleTime, currencyMultiplier);
     GameSession::Current()->PersistentUI()->CurrencyConfirmationUI()->ShowConfirmation(
         Terms::idle_gain_title(), Engine::Format(Terms::idle_gain_hard_currency_confirmation(), currencyMultiplier),
         [] { return Currency(IdleRewardManager::IdleRewardCurrencyCost(), CurrencyType::Hard); },
@@ -148,6 +147,7 @@ void IdleRewardUI::ApplyCurrencyBoost() {
 
 void IdleRewardUI::ConfirmCurrencyBoost() {
     if (GameSession::Current()->IdleRewardManager().ApplyIdleReward(IdleRewardSource::HardCurrency, true)) {
+        AnalyticsManager::IdleReward(true, IdleRewardSource::HardCurrency, idleTime, currencyMultiplier);
         AnalyticsManager::HardCurrencySpent(HardCurrencySpentSource::IdleReward,
                                             IdleRewardManager::IdleRewardCurrencyCost());
     }

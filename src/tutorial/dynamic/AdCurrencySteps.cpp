@@ -53,7 +53,11 @@ private:
         Counter().SetLocalScale(Engine::Vec3(EnlargedScale));
         adShardsGlow = adShardsGlowTemplate.Instantiate(Counter().Parent());
         adShardsGlow->SetSiblingIndex(Counter().SiblingIndex());
-        listen.Once(Mission().OnStartRocketLaunch, [this] { End(); });
+        listen.On(Hangar().OnObjectiveCompleted, [this](ObjectiveStateEnum objective) {
+            if (objective == ObjectiveStateEnum::RocketLaunchObjectiveState) {
+                End();
+            }
+        });
         companion.SetSortingOrder(CanvasId::SceneTransitions);
         companion.ShowSmallTimed(CompanionAnchor::TopRight, Speech(), VEXIL_SHOW_TIME, [this] { End(); });
     }

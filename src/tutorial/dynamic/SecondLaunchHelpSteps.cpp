@@ -1,4 +1,7 @@
+#include "foundation/routines/Yielder.h"
 #include "production/areas/BaseWorkArea.h"
+#include "production/hangar/GameInfo.h"
+#include "production/hangar/GameInfoCache.h"
 #include "production/screens/world/UnderConstructionWorkAreaUI.h"
 #include "tutorial/SpaceCenterTutorialStep.h"
 #include "tutorial/Stage.h"
@@ -56,10 +59,16 @@ class HelpWithPayloadTutorialStep final : public SpaceCenterTutorialStep {
         StartRoutine(Watch());
     }
 
+    /// Counts the seconds in which the first hangar's rocket stands built and waits for its payload, whichever hangar
+    /// is on screen.
     Engine::Routine Watch() {
-        for (int seconds = 0; seconds <= TIME_BEFORE_SHOWING || Tabs().ActiveTab();) {
-            co_await Engine::Seconds(1);
-            seconds += BuildRatio() >= 1 ? 1 : 0;
+        while (true) {
+            co_await Yielder::WaitOneSecond;
+            const auto& build = Session().GameInfoCache().Get(HangarId::FirstHangar)->CurrentRocketBuildObjective();
+            if (build && build->CompletionRatio() >= 1 && ++countedSeconds > TIME_BEFORE_SHOWING &&
+                !Tabs().ActiveTab()) {
+                break;
+            }
         }
         BorrowCompanion([this](TutorialCompanion& companion) {
             tutorialIndicator->PointAt(*PayloadUI()->UnlockButton());
@@ -78,6 +87,8 @@ class HelpWithPayloadTutorialStep final : public SpaceCenterTutorialStep {
 
     Engine::Ref<TutorialHand> tutorialIndicator;
     bool holdsCamera = false;
+    /// Not reset when another hangar comes on screen.
+    int countedSeconds = 0;
 };
 
 ENGINE_REGISTER(HelpLaunchTutorialStep);

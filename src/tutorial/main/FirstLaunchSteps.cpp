@@ -97,24 +97,38 @@ class LaunchFirstRocketTutorialStep final : public SpaceCenterTutorialStep {
     }
 
     void HandleObjectives() {
+        if (Substep() == AFTER_LAUNCH) {
+            return;
+        }
         if (IsAt(ObjectiveStateEnum::RocketLaunchObjectiveState)) {
+            tutorialIndicator->Hide();
+            SetSubstep(BEFORE_LAUNCH);
+            if (!isWaitingForTap) {
+                isWaitingForTap = true;
+                listen.Once(LaunchButton().OnClick, [this] { OnLaunchClicked(); });
+            }
             Say("Main/tutorial_launch_first_rocket_01", [this] {
                 tutorialIndicator->PointAt(LaunchButton());
                 Map().Close();
             });
         } else if (IsAt(ObjectiveStateEnum::MissionEndObjectiveState)) {
+            // A restart from here ends the step at once.
             SetSubstep(AFTER_LAUNCH);
-            tutorialIndicator->Hide();
-            // The minigame pays star credits.
-            Show({HudPart::HardCurrency});
-            // By then the minigame exists, for the next step to wait on.
-            ComponentExtensions::DelayCall(*this, Engine::NextFrame(), [this] { End(); });
         }
+    }
+
+    void OnLaunchClicked() {
+        tutorialIndicator->Hide();
+        // The minigame pays star credits.
+        Show({HudPart::HardCurrency});
+        // The click has started the minigame, and a frame later the next step finds it to wait on.
+        ComponentExtensions::DelayCall(*this, Engine::NextFrame(), [this] { End(); });
     }
 
     void OnLeave() override { Session().EndGameModel() = {}; }
 
     Engine::Ref<TutorialHand> tutorialIndicator;
+    bool isWaitingForTap = false;
 };
 
 ENGINE_REGISTER(BuyPayloadTutorialStep);

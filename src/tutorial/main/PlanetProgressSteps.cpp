@@ -75,8 +75,10 @@ class FirstPlanetProgressTutorialStep final : public PlanetProgressTutorialStep 
             Mission().EndMission();
         }
         SetBackKeyEnabled(false);
-        Hud().SetActive(false);
         OnUniverseMap([this] { StartRoutine(Cinematic()); });
+        Hangar().CameraManager()->SetRocketUICameraEnabled(false);
+        HangarScreen().SetActive(false);
+        Hud().SetActive(false);
     }
 
     Engine::Routine Cinematic() {

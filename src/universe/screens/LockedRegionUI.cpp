@@ -2,6 +2,7 @@
 
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
+#include "ui/widgets/RowColors.h"
 
 ENGINE_REGISTER(LockedRegionUI);
 
@@ -14,8 +15,5 @@ void LockedRegionUI::Describe(Engine::Fields& fields) {
 
 void LockedRegionUI::Setup(std::string_view regionName) {
     regionNameText->SetText(regionName);
-    if (!backgroundColors.empty()) {
-        const auto index = static_cast<std::size_t>(Object().SiblingIndex());
-        background->SetColor(backgroundColors[index % backgroundColors.size()]);
-    }
+    ColorRowInTurn(*background, Object(), backgroundColors);
 }

@@ -14,6 +14,10 @@ public:
 private:
     void Describe(Engine::Fields& fields) override;
     void OnCreate() override;
+    void OnStart() override;
+    void OnRemove() override;
+    void AddListeners();
+    void RemoveListeners();
 
     Engine::Ref<Engine::Label> text;
     /// Shown while the income is raised.

@@ -13,6 +13,7 @@
 #include "gamedata/databases/CurrencyDatabases.h"
 #include "rewards/models/RewardModels.h"
 #include "ui/widgets/ButtonBehaviourUI.h"
+#include "ui/widgets/RowColors.h"
 
 ENGINE_REGISTER(DailyMissionEntryStateInProgress);
 ENGINE_REGISTER(DailyMissionEntryStateCooldown);
@@ -105,8 +106,5 @@ void DailyMissionEntryUI::Describe(Engine::Fields& fields) {
 }
 
 void DailyMissionEntryUI::OnCreate() {
-    if (!backgroundColors.empty()) {
-        background->SetColor(
-            backgroundColors[static_cast<std::size_t>(Object().SiblingIndex()) % backgroundColors.size()]);
-    }
+    ColorRowInTurn(*background, Object(), backgroundColors);
 }

@@ -16,9 +16,9 @@ void DailyMissionHeader::Setup() {
 
 void DailyMissionHeader::OpenLootBox() {
     const std::vector<LootBox> chests = PlayerMissions::UnopenedChests();
-    if (!chests.empty() && !isSceneLoading) {
-        isSceneLoading = true;
-        LootBoxManager::OpenLootBox(chests.back());
+    if (!chests.empty() && !sceneLoading.IsRunning()) {
+        std::string chestId = chests.back().Data().ReferenceItemId();
+        sceneLoading = LootBoxManager::OpenLootBoxScene(std::move(chestId), chests.back().OpenLootBox());
     }
 }
 
@@ -30,7 +30,6 @@ void DailyMissionHeader::Describe(Engine::Fields& fields) {
 
 void DailyMissionHeader::OnCreate() {
     openLootBoxButton->OnClick.Add(this, &DailyMissionHeader::OpenLootBox);
-    LootBoxManager::OnSceneStart.Add(this, [this] { isSceneLoading = false; });
 }
 
 void DailyMissionHeader::AddListeners() {

@@ -23,5 +23,5 @@ private:
     Engine::Ref<Engine::SceneObject> lootBoxAvailableBackground;
 
     /// Keeps a double tap from using up a second chest before the first is shown.
-    bool isSceneLoading = false;
+    Engine::RoutineHandle sceneLoading;
 };

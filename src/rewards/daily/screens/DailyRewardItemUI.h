@@ -31,6 +31,7 @@ class DailyRewardItemUI final : public Engine::Component {
 public:
     void Setup(const DailyRewardDatabaseEntry& row);
     void SetState(int itemIndex, int currentRewardIndex);
+    Engine::Ref<BaseRewardState> RewardState() const { return states.ActiveState(); }
 
 private:
     void Describe(Engine::Fields& fields) override;

@@ -85,13 +85,17 @@ Engine::Routine DailyRewardsUI::KeepStatesUpToDate() {
 
 Engine::Routine DailyRewardsUI::ScrollToPresent() {
     co_await Engine::NextFrame();
+    const auto today = std::ranges::find_if(uiElements, [](const Engine::Ref<DailyRewardItemUI>& tile) {
+        const Engine::Ref<BaseRewardState> state = tile->RewardState();
+        return state.As<PresentState>() || state.As<PresentStateUnavailable>();
+    });
+    if (today == uiElements.end()) {
+        co_return;
+    }
     Engine::SceneObject& content = scrollContent->Object();
     const Engine::Vec2 start = scrollContent->AnchoredPosition();
-
-    // The day before stays in view, to show that the list goes on above.
-    const int firstInView = Schedule().CurrentDailyRewardIndex() - 1;
-    const float wanted =
-        firstInView < 0 ? 0 : -uiElements.at(static_cast<std::size_t>(firstInView))->Object().LocalPosition().y;
+    // Today's tile comes to the top, but no further than the list's end.
+    const float wanted = -(*today)->Object().LocalPosition().y;
     const float end = scrollContent->Height() - content.Parent()->Get<Engine::RectTransform>()->Height();
     const Engine::Vec2 target(start.x, std::max(start.y, std::min(wanted, end)));
 
