@@ -1,8 +1,12 @@
+#include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "gamedata/balance/BalanceTableSet.h"
 #include "missions/MissionBuilder.h"
 #include "missions/screens/RocketUI.h"
 #include "production/HangarTest.h"
+#include "production/boosts/WorkAreaBoost.h"
+#include "production/hangar/HangarModifiersManager.h"
 #include "production/screens/upgrade/UpgradeUI.h"
 #include "production/screens/upgrade/WorkAreaSwitcher.h"
 #include "production/screens/world/WorkAreaUI.h"
@@ -21,6 +25,26 @@ protected:
 
     static WorkAreaUIUpgradeButton& ButtonOver(const BaseWorkArea& area) {
         return *Mission().RocketUI()->ElementOf(area)->UpgradeButton();
+    }
+
+    static std::string TextOf(Engine::SceneObject& panel, std::string_view path) {
+        return panel.Find(path)->Get<Engine::Label>()->Text();
+    }
+
+    static Number RateOf(const BaseWorkArea& area) {
+        return area.WorkAreaBalance().GetBoostedTechPerSecond(area.WorkerCount(), area.WorkAreaBoost(),
+                                                              area.HangarResearchInfo(), area.GlobalResearchInfo());
+    }
+
+    static Number LoadOf(const BaseWorkArea& area) {
+        return area.WorkAreaBalance().GetTotalCapacity(area.WorkerCount());
+    }
+
+    /// Up for their price, or down for nothing.
+    static void MoveTo(BaseWorkArea& area, int level) {
+        const int levels = level - area.Level();
+        HoldStillWith(PriceOf(area, std::max(levels, 0)));
+        ASSERT_TRUE(area.UpgradeFloor(levels));
     }
 };
 
@@ -41,6 +65,58 @@ TEST_F(UpgradeTest, PaysEveryMilestoneOnTheWayAndHiresTheNewWorkers) {
 
     ASSERT_TRUE(Platform(0).UpgradeFloor(-45));
     EXPECT_EQ(Platform(0).WorkerCount(), 3);
+}
+
+TEST_F(UpgradeTest, ThePreviewOfEachAmountIsWhatItBuysIntoEveryBand) {
+    OpenHangar(1, 1, {1});
+    const BalanceTableSet tables = BalanceTableSet::Load(false);
+    const auto startsOf = [](const auto& bands) {
+        std::vector<int> levels;
+        for (const WorkAreaCommonCSV& band : bands) {
+            levels.push_back(band.level);
+        }
+        return levels;
+    };
+    const std::pair<BaseWorkArea*, std::vector<int>> kinds[] = {{&Platform(0), startsOf(tables.engineerCommon)},
+                                                                {&Elevator(), startsOf(tables.elevatorCommon)},
+                                                                {&Deliverers(), startsOf(tables.delivererCommon)}};
+    constexpr int Max = -1;
+    // The maximum is given the coins for this many levels once the panel shows it.
+    constexpr int LevelsOfMax = 3;
+
+    for (const auto& [area, bandStarts] : kinds) {
+        Engine::SceneObject& panel = OpenPanel(*area);
+        for (const int bandStart : bandStarts) {
+            for (const auto& [amount, toggle] : {std::pair{50, "//Amounts/Fifty"},
+                                                 {10, "//Amounts/Ten"},
+                                                 {1, "//Amounts/One"},
+                                                 {Max, "//Amounts/Max"}}) {
+                const int levels = amount == Max ? LevelsOfMax : amount;
+                if (bandStart - levels < 1) {
+                    continue;
+                }
+                SCOPED_TRACE(testing::Message() << Engine::EnumName(area->Workstation()) << " from "
+                                                << bandStart - levels << " by " << amount);
+                MoveTo(*area, bandStart - levels);
+                HoldStillWith(amount == Max ? Number::Zero : PriceOf(*area, levels));
+                panel.Find(toggle)->Get<Engine::Button>()->Click();
+                if (amount == Max) {
+                    ASSERT_EQ(TextOf(panel, "//Production/Gain/Amount"), "0/s");
+                    HoldStillWith(PriceOf(*area, levels) * 1.01);
+                }
+                const std::string rateGain = TextOf(panel, "//Production/Gain/Amount");
+                const std::string loadGain = TextOf(panel, "//Load/Gain/Amount");
+                const Number rate = RateOf(*area);
+                const Number load = LoadOf(*area);
+
+                panel.Find("//Buy/Upgrade")->Get<Engine::Button>()->Click();
+                ASSERT_EQ(area->Level(), bandStart);
+                EXPECT_EQ(TextOf(panel, "//Production/Value"), RateOf(*area).ToNiceString(false) + "/s");
+                EXPECT_EQ(rateGain, (RateOf(*area) - rate).ToNiceString(false) + "/s");
+                EXPECT_EQ(loadGain, (LoadOf(*area) - load).ToNiceString(false));
+            }
+        }
+    }
 }
 
 TEST_F(UpgradeTest, ThePayloadsButtonBuysItWithoutOpeningThePanel) {

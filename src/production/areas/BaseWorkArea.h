@@ -66,6 +66,8 @@ public:
 
     virtual std::span<const Engine::Ref<Worker>> Workers() const { return {}; }
     virtual int WorkerCount() const { return static_cast<int>(Workers().size()); }
+    /// The crew once the area stands at that level: a level hires up to its row's crew and never sends anyone home.
+    int WorkerCountAt(int level) const { return std::max(WorkerCount(), GetBalance(level)->WorkerCount()); }
     /// While this is on, workers start again by themselves.
     bool AutoWork() const { return autoWork; }
     void SetAutoWork(bool on) { autoWork = on; }

@@ -84,7 +84,7 @@ void UpgradeUI::OnClosed() {
 
 void UpgradeUI::AddListeners() {
     upgradeAmountSelector->OnUpgradeAmountChanged.Add(this, &UpgradeUI::Refresh);
-    Coins().OnChange.Add(this, &UpgradeUI::UpdateButton);
+    Coins().OnChange.Add(this, &UpgradeUI::HandleMoneyChanged);
     currentWorkArea->OnLevelUpgrade.Add(this, &UpgradeUI::Refresh);
     currentWorkArea->OnWorkAreaDestroy.Add(this, &UpgradeUI::RemoveListeners);
     followedLeader = SpaceCenterSession::Current()->SuperWorker();
@@ -128,12 +128,24 @@ void UpgradeUI::Upgrade() {
 void UpgradeUI::Refresh() {
     levelText->SetText(CURRENT_LEVEL_TEXT.Format(currentWorkArea->Level()));
     UpdateButton();
-    const int amount = CurrentUpgradeAmount();
-    workAreaInfo->Setup(*currentWorkArea, amount);
+    ShowPreview();
+}
+
+void UpgradeUI::HandleMoneyChanged() {
+    UpdateButton();
+    // With the maximum chosen, the coins decide how many levels the figures and the bar must show.
+    if (CurrentUpgradeAmount() != previewedAmount) {
+        ShowPreview();
+    }
+}
+
+void UpgradeUI::ShowPreview() {
+    previewedAmount = CurrentUpgradeAmount();
+    workAreaInfo->Setup(*currentWorkArea, previewedAmount);
     if (IsBottleneck()) {
         workAreaInfo->EnableBottleneckIndicator();
     }
-    upgradeUIBoost->Setup(*currentWorkArea, amount);
+    upgradeUIBoost->Setup(*currentWorkArea, previewedAmount);
 }
 
 void UpgradeUI::UpdateButton() {

@@ -53,6 +53,9 @@ private:
 
     void Upgrade();
     void Refresh();
+    void HandleMoneyChanged();
+    /// The figures and the milestone bar, for the levels that the button would buy now.
+    void ShowPreview();
     void UpdateButton();
     bool IsBottleneck() const;
 
@@ -76,4 +79,5 @@ private:
     Engine::Ref<BaseWorkArea> currentWorkArea;
     Engine::Ref<SuperWorker> followedLeader;
     bool lockClose = false;
+    int previewedAmount = 0;
 };

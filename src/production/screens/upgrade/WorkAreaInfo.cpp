@@ -90,18 +90,22 @@ void WorkAreaInfo::Describe(Engine::Fields& fields) {
 
 void WorkAreaInfo::Setup(const BaseWorkArea& workArea, int nextBalanceIncrease) {
     const IWorkAreaBalance& now = workArea.WorkAreaBalance();
-    const IWorkAreaBalance& next = *workArea.GetBalance(workArea.Level() + nextBalanceIncrease);
+    const int targetLevel = workArea.Level() + nextBalanceIncrease;
+    const IWorkAreaBalance& next = *workArea.GetBalance(targetLevel);
     const WorkAreaBoost& boost = workArea.WorkAreaBoost();
     const int workers = workArea.WorkerCount();
-    const auto rateOf = [&](const IWorkAreaBalance& row) {
-        return row.GetBoostedTechPerSecond(workers, boost, workArea.HangarResearchInfo(),
-                                           workArea.GlobalResearchInfo());
+    // The levels' gain is what the player will see once they are bought, so it counts whoever they hire.
+    const int workersThen = workArea.WorkerCountAt(targetLevel);
+    const auto rateOf = [&](const IWorkAreaBalance& row, int crew) {
+        return row.GetBoostedTechPerSecond(crew, boost, workArea.HangarResearchInfo(), workArea.GlobalResearchInfo());
     };
+    const Number rate = rateOf(now, workers);
+    const Number load = now.GetTotalCapacity(workers);
 
-    productionPerSecond->UpdateCurrentValue(rateOf(now).ToNiceString(false) + "/s");
-    productionPerSecond->UpdateIncreaseValue((rateOf(next) - rateOf(now)).ToNiceString(false) + "/s");
-    workLoad->UpdateCurrentValue(now.GetTotalCapacity(workers).ToNiceString(false));
-    workLoad->UpdateIncreaseValue((next.GetTotalCapacity(workers) - now.GetTotalCapacity(workers)).ToNiceString(false));
+    productionPerSecond->UpdateCurrentValue(rate.ToNiceString(false) + "/s");
+    productionPerSecond->UpdateIncreaseValue((rateOf(next, workersThen) - rate).ToNiceString(false) + "/s");
+    workLoad->UpdateCurrentValue(load.ToNiceString(false));
+    workLoad->UpdateIncreaseValue((next.GetTotalCapacity(workersThen) - load).ToNiceString(false));
     workCycle->UpdateCurrentValue(Engine::ToText(CycleSeconds(workArea), "N1") + "s");
     workCycle->SetValueIncreaseActive(false);
 

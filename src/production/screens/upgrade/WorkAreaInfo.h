@@ -38,7 +38,8 @@ private:
     Engine::Color defaultColor = Engine::Color::White();
 };
 
-/// The upgrade panel's three figures. The gains are reckoned with today's crew, even if the levels would add a worker.
+/// The upgrade panel's three figures, and what the chosen levels add to the first two once bought, new workers
+/// included.
 class WorkAreaInfo final : public Engine::Component {
 public:
     void Setup(const BaseWorkArea& workArea, int nextBalanceIncrease);
