@@ -1,6 +1,9 @@
+#include "engine/scene/Scenes.h"
+#include "inventory/drops/DropItemCreator.h"
 #include "production/HangarTest.h"
 #include "production/areas/WorkBench.h"
 #include "production/workers/ElevatorWorker.h"
+#include "production/workers/Worker.h"
 
 namespace {
 
@@ -80,20 +83,69 @@ TEST_F(ProductionChainTest, ADelivererHiredAtAnEmptySourceJustWaits) {
     EXPECT_EQ(Deliverers().Workers()[1]->CurrentLoad(), Number::Zero);
 }
 
-TEST_F(ProductionChainTest, ACrewWokenByOneDeliveryDoesNotWalkInStep) {
-    OpenHangar(1, 1, {60});
-    Play(1);
-    HoldStillWith(Number::Zero);
+TEST_F(ProductionChainTest, ACrewWokenByOneDeliverySetsOffAtOnceEachOnItsOwnLane) {
+    OpenHangar(1, 1, {200});
+    Elevator().SetAutoWork(false);
+    Elevator().StopWork();
     WorkBench& stock = *Platform(0).WorkBenchSource();
-    Platform(0).SetAutoWork(true);
-    stock.IncrementLoad(Platform(0).WorkAreaBalance().LoadCapacity() * 100);
-    Play(15);
+    const Number plenty = Platform(0).WorkAreaBalance().LoadCapacity() * 100;
+    stock.IncrementLoad(plenty);
+    Play(5);
+    stock.EmptyCurrentLoad();
+    ASSERT_TRUE(PlayUntil([] { return std::ranges::none_of(Platform(0).Workers(), &Worker::IsWorking); }));
+    const auto crew = Platform(0).Workers();
+    ASSERT_EQ(crew.size(), 5u);
 
     std::vector<double> deliveries;
     Platform(0).WorkBenchSink()->OnChange.Add(this, [&] { deliveries.push_back(Engine::Time::Now()); });
-    ASSERT_TRUE(PlayUntil([&] { return deliveries.size() >= 3; }));
-    EXPECT_GT(deliveries[1] - deliveries[0], 0.5);
-    EXPECT_GT(deliveries[2] - deliveries[1], 0.5);
+    stock.IncrementLoad(plenty);
+    // The camera looks along the depth, so workers side by side must stand apart across it.
+    float closest = std::numeric_limits<float>::max();
+    while (deliveries.size() < crew.size()) {
+        Step();
+        for (std::size_t one = 0; one < crew.size(); ++one) {
+            for (std::size_t other = one + 1; other < crew.size(); ++other) {
+                closest =
+                    std::min(closest, std::abs(crew[one]->Object().Position().x - crew[other]->Object().Position().x));
+            }
+        }
+    }
+    EXPECT_LT(deliveries.back() - deliveries.front(), 0.001);
+    EXPECT_GT(closest, 0.25f);
+}
+
+TEST_F(ProductionChainTest, ALoneWorkersCycleLastsItsTimesToTheFrame) {
+    OpenHangar(1, 1, {1});
+    HoldStillWith(Number::Zero);
+    Platform(0).WorkBenchSource()->IncrementLoad(Platform(0).WorkAreaBalance().LoadCapacity() * 100);
+    Platform(0).SetAutoWork(true);
+    Platform(0).MakeWorkersWork();
+    std::vector<double> deliveries;
+    Platform(0).WorkBenchSink()->OnChange.Add(this, [&] { deliveries.push_back(Engine::Time::Now()); });
+    ASSERT_TRUE(PlayUntil([&] { return deliveries.size() >= 4; }));
+    const IWorkAreaBalance& row = Platform(0).WorkAreaBalance();
+    const double cycle = row.LoadTime() + row.RoundTripTime() + row.UnloadTime();
+    for (std::size_t next = 1; next < deliveries.size(); ++next) {
+        EXPECT_NEAR(deliveries[next] - deliveries[next - 1], cycle, 0.5 / 60);
+    }
+}
+
+TEST_F(ProductionChainTest, ANewWorkersFirstUnloadIsTheDropsFirstTrip) {
+    OpenHangar(10, 10, {10, Locked});
+    HoldStillWith(Platform(1).UnlockCost());
+    ASSERT_TRUE(Platform(1).Unlock());
+    Worker& newcomer = *Platform(1).Workers()[0];
+    // Only a first trip can leave something.
+    newcomer.Get<DropItemCreator>()->SetDropItemConfiguration({.probability = 0, .firstTripProbability = 1});
+    const auto dropsOut = [] { return Engine::Scenes::FindAll<DropItem>().size(); };
+    const std::size_t before = dropsOut();
+
+    bool isUnloaded = false;
+    Platform(1).WorkBenchSink()->OnChange.Add(this, [&] { isUnloaded = true; });
+    Platform(1).SetAutoWork(true);
+    Platform(1).WorkBenchSource()->IncrementLoad(Platform(1).WorkAreaBalance().LoadCapacity() * 10);
+    ASSERT_TRUE(PlayUntil([&] { return isUnloaded; }));
+    EXPECT_EQ(dropsOut(), before + 1);
 }
 
 TEST_F(ProductionChainTest, CrewsAndWaitingLoadComeBackAfterARestart) {

@@ -19,8 +19,6 @@ namespace {
 constexpr std::string_view WORKER_TEMPLATE_POOL = "WorkerTemplate";
 /// A worker whose squared distance from a pivot is below this is there already.
 constexpr float ArrivalRangeSquared = 1.5f;
-/// The part of a cycle over which a crew's starts are spread. Below 1, so that a spread crew never waits again.
-constexpr float CrewSpread = 0.8f;
 
 } // namespace
 
@@ -107,7 +105,7 @@ void Worker::LookForWork(bool skipInitialWork) {
     working = goingToCollect || !Mathn::IsApproximatelyZero(currentLoad) ||
               !Mathn::IsApproximatelyZero(workArea->WorkBenchSource()->CurrentLoad());
     if (working) {
-        workRoutine.Start(isStaggered ? DoInitialWork() : DoWorkInTurn());
+        workRoutine.Start(isStaggered ? DoInitialWork() : DoWork());
     }
 }
 
@@ -132,22 +130,6 @@ Engine::Routine Worker::DoInitialWork() {
         co_await DeliverAndReturn();
     }
     EndCycle();
-}
-
-Engine::Routine Worker::DoWorkInTurn() {
-    const double now = Engine::Time::Now();
-    const float gap =
-        (loadWait + RoundTripTime() + unloadWait) * CrewSpread / static_cast<float>(workArea->WorkerCount());
-    cycleStart = now;
-    for (const auto& mate : workArea->Workers()) {
-        if (mate != this && mate->working) {
-            cycleStart = std::max(cycleStart, mate->cycleStart + gap);
-        }
-    }
-    if (cycleStart > now) {
-        co_await Engine::Seconds(static_cast<float>(cycleStart - now));
-    }
-    co_await DoWork();
 }
 
 Engine::Routine Worker::DoWork() {
@@ -196,7 +178,8 @@ Engine::Routine Worker::WorkOnSink(Engine::Ref<WorkBench> bench) {
     if (!Mathn::IsApproximatelyZero(currentLoad)) {
         co_await Engine::Seconds(WaitForUnloadTime());
         if (const auto drops = Get<DropItemCreator>()) {
-            drops->CreateDropItem(Object().Position(), currentLoad, workTripCount, workArea->WorkerCount());
+            // The drops count trips from 1, the first being the likeliest to leave something.
+            drops->CreateDropItem(Object().Position(), currentLoad, workTripCount + 1, workArea->WorkerCount());
         }
     }
     animateChar->WorkComplete();
@@ -223,8 +206,8 @@ Engine::Routine Worker::GoToBench(Engine::Ref<WorkBench> bench, Engine::Ref<Work
 Engine::Routine Worker::MoveToPosition(Engine::Vec3 start, Engine::Vec3 end) {
     Face(end.x > start.x ? Facing::Right : Facing::Left);
     const float duration = RoundTripTime() * 0.5f;
-    for (float elapsed = 0; elapsed < duration;) {
-        elapsed += Engine::Time::Delta();
+    // The first step is taken at once, and the frame that arrives ends the walk.
+    for (float elapsed = Engine::Time::Delta(); elapsed < duration; elapsed += Engine::Time::Delta()) {
         Object().SetPosition(Engine::Lerp(start, end, elapsed / duration));
         co_await Engine::NextFrame();
     }

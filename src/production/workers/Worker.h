@@ -80,8 +80,6 @@ private:
     void SetupTemplate(const WorkerInfo& info);
     void EvaluateMultipliers();
     void EvaluateBoostMultipliers(bool boostActive);
-    /// Keeps a distance to whoever set off last, or a crew woken by one delivery would walk as one and hide each other.
-    Engine::Routine DoWorkInTurn();
     Engine::Routine DeliverAndReturn();
 
     /// The parent of the body; the worker's own object unless the template names another.
@@ -98,8 +96,6 @@ private:
     int workTripCount = 0;
     bool working = false;
     bool initialWork = true;
-    /// When the latest cycle began, or will begin.
-    double cycleStart = std::numeric_limits<double>::lowest();
 
     float boostRoundTripTimeMultiplier = 1;
     float boostUnloadSpeedMultiplier = 1;
