@@ -9,11 +9,16 @@
 #include "inventory/lootboxes/LootBox.h"
 #include "inventory/opening/LootBoxManager.h"
 #include "missions/EndGameModel.h"
+#include "missions/MissionBuilder.h"
+#include "missions/launch/LaunchController.h"
 #include "missions/launch/MinigameCollectible.h"
 #include "missions/launch/MinigameCompanion.h"
 #include "missions/launch/RocketLaunchMinigame.h"
 #include "missions/results/EndGamePlanetUI.h"
 #include "missions/results/EndGameUI.h"
+#include "missions/rockets/Rocket.h"
+#include "missions/rockets/RocketGroundFX.h"
+#include "missions/rockets/RocketManager.h"
 #include "missions/screens/RocketUI.h"
 #include "persistence/GameSaveFile.h"
 #include "production/Player.h"
@@ -290,6 +295,47 @@ TEST_F(Launches, ACrashWhileTheChestOpensCountsOnceAndDoesNotOfferItAgain) {
     EXPECT_TRUE(Session().Player().Inventory().LootBoxes().empty());
     EXPECT_FALSE(Session().EndGameUI()->IsOpen());
 }
+
+/// Earth with so many engineer floors, and as many storeys to its rocket.
+class LaunchCamera : public MissionTest, public testing::WithParamInterface<int> {
+protected:
+    /// The rig's setting in Managers/HangarCameraManager: how many rocket heights the camera stands back.
+    static constexpr float DistanceFromRocket = -2.05f;
+
+    LaunchCamera() {
+        const auto save = QuietSave();
+        GameInfoModel& earth = save->Model().GetGameInfo(HangarId::FirstHangar);
+        earth.level = GetParam() + 1;
+        earth.floors.resize(1);
+        while (static_cast<int>(earth.floors.size()) < GetParam()) {
+            earth.floors.emplace_back(static_cast<int>(earth.floors.size())).locked = true;
+        }
+        Boot(save);
+        EnterHangar();
+    }
+};
+
+TEST_P(LaunchCamera, StandsBackByTheRocketsHeightAndLeavesItAsItWasBuilt) {
+    const Engine::Ref<LaunchController> launch = HangarCameraManager::Current()->LaunchController();
+    std::optional<Engine::Vec3> camera;
+    // Taken at once, before the lift-off carries the camera up.
+    launch->OnReadyToLaunch.Add(this, [&] { camera = launch->Object().Position(); });
+    Launch();
+    Rocket& rocket = *Mission().MissionBuilder()->Rocket()->Rocket();
+    const Engine::Vec3 built = rocket.ActiveStep()->LocalScale();
+    ASSERT_TRUE(PlayUntil([&camera] { return camera.has_value(); }));
+
+    const float height = rocket.Bounds().max.y;
+    // The last frame of the move stops a hair short of its end.
+    EXPECT_NEAR(camera->y, height * 0.5f, height * 0.005f);
+    EXPECT_NEAR(camera->z, height * DistanceFromRocket, height * 0.01f);
+    EXPECT_EQ(rocket.ActiveStep()->LocalScale(), built);
+    const auto fire = rocket.GetInChildren<RocketGroundFX>(Engine::Search::IncludeInactive);
+    ASSERT_TRUE(fire);
+    EXPECT_EQ(fire->Object().LocalScale(), Engine::Vec3(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Storeys, LaunchCamera, testing::Values(2, 15));
 
 using Companion = EngineTest;
 

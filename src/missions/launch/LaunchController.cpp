@@ -23,16 +23,6 @@ constexpr const char* AnimatorRocketGroupName = "Rocket";
 /// How far the fog recedes on the way to the pad, before it is switched off.
 constexpr float FogRetreat = 200;
 
-/// The smallest rockets are framed as if they were this tall, which leaves room for their flame.
-constexpr float MinimumFramedHeight = 10;
-
-/// A tall rocket must be slim to fit beside its tower, and is then watched from afar, where it would look like a
-/// pencil on a candle's flame. So it and its fire grow this much wider while the camera draws back.
-float LaunchGirth(float rocketHeight) {
-    constexpr float OrdinaryHeight = 14;
-    return std::sqrt(std::max(rocketHeight / OrdinaryHeight, 1.0f));
-}
-
 float Smooth(float t) {
     return Mathfx::Hermite(0.0f, 1.0f, t);
 }
@@ -77,9 +67,8 @@ Engine::Routine LaunchController::FollowRoutine() {
     OnReadyToLaunch.Raise();
 
     PlaySound(&SoundEffectsManager::FireRocket);
-    const Rocket& model = *rocket->Rocket();
-    const auto fire = groundFXTemplate.Instantiate(&model.RocketAnimatorContainer(), Engine::Start::Inactive);
-    fire->Object().SetLocalScale(Engine::Vec3(LaunchGirth(model.Bounds().max.y)));
+    const auto fire =
+        groundFXTemplate.Instantiate(&rocket->Rocket()->RocketAnimatorContainer(), Engine::Start::Inactive);
     effects.emplace_back(fire->Object());
     ShakeCamera(ShakeDuration, ShakeAmount);
     rocketAnimator->SetTrigger(RocketAnimatorLaunchString);
@@ -126,12 +115,12 @@ Engine::Routine LaunchController::MoveCameraToLaunchPad() {
 }
 
 Engine::Routine LaunchController::CenterCameraOnRocket(Engine::Ref<Rocket> target) {
+    // The taller the rocket, the farther back the camera, so that every rocket fills the view alike.
     const float height = target->Bounds().max.y;
     const Engine::Vec3 from = Object().Position();
-    const Engine::Vec3 to{from.x, height * 0.5f, std::max(height, MinimumFramedHeight) * cameraDistanceFromRocket};
+    const Engine::Vec3 to{from.x, height * 0.5f, height * cameraDistanceFromRocket};
     for (float t = 0; t < 1; t += Engine::Time::Delta()) {
         Object().SetPosition(Engine::Lerp(from, to, Smooth(t)));
-        target->SetGirth(Engine::Lerp(1.0f, LaunchGirth(height), Smooth(t)));
         co_await Engine::NextFrame();
     }
 }

@@ -69,12 +69,6 @@ void Rocket::PrepareRocket() {
     PlaySound(&SoundEffectsManager::PrepareToLaunch);
 }
 
-void Rocket::SetGirth(float factor) {
-    const float change = factor / std::exchange(girth, factor);
-    activeStep->SetLocalScale(activeStep->LocalScale() * Engine::Vec3(change, 1, change));
-    payload->Object().SetLocalScale(payload->Object().LocalScale() * change);
-}
-
 void Rocket::StartFuelParticles() {
     for (const auto& particles : fuelParticles) {
         particles->Play();

@@ -20,8 +20,6 @@ public:
     void SetProgresRatio(float ratio, bool inProgress);
     /// Stops venting, for the launch.
     void PrepareRocket();
-    /// Makes the rocket so many times as wide as it was built.
-    void SetGirth(float factor);
     void StartFuelParticles();
     void StopFuelParticles();
 
@@ -47,6 +45,5 @@ private:
     Engine::Ref<PayloadPart> payload;
     Engine::Ref<Engine::SceneObject> activeStep;
     int currentStepIndex = -1;
-    float girth = 1;
     Engine::Bounds bounds;
 };
