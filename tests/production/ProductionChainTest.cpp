@@ -83,7 +83,7 @@ TEST_F(ProductionChainTest, ADelivererHiredAtAnEmptySourceJustWaits) {
     EXPECT_EQ(Deliverers().Workers()[1]->CurrentLoad(), Number::Zero);
 }
 
-TEST_F(ProductionChainTest, ACrewWokenByOneDeliverySetsOffAtOnceEachOnItsOwnLane) {
+TEST_F(ProductionChainTest, ACrewWokenByOneDeliverySetsOffAtOnce) {
     OpenHangar(1, 1, {200});
     Elevator().SetAutoWork(false);
     Elevator().StopWork();
@@ -93,25 +93,12 @@ TEST_F(ProductionChainTest, ACrewWokenByOneDeliverySetsOffAtOnceEachOnItsOwnLane
     Play(5);
     stock.EmptyCurrentLoad();
     ASSERT_TRUE(PlayUntil([] { return std::ranges::none_of(Platform(0).Workers(), &Worker::IsWorking); }));
-    const auto crew = Platform(0).Workers();
-    ASSERT_EQ(crew.size(), 5u);
 
     std::vector<double> deliveries;
     Platform(0).WorkBenchSink()->OnChange.Add(this, [&] { deliveries.push_back(Engine::Time::Now()); });
     stock.IncrementLoad(plenty);
-    // The camera looks along the depth, so workers side by side must stand apart across it.
-    float closest = std::numeric_limits<float>::max();
-    while (deliveries.size() < crew.size()) {
-        Step();
-        for (std::size_t one = 0; one < crew.size(); ++one) {
-            for (std::size_t other = one + 1; other < crew.size(); ++other) {
-                closest =
-                    std::min(closest, std::abs(crew[one]->Object().Position().x - crew[other]->Object().Position().x));
-            }
-        }
-    }
-    EXPECT_LT(deliveries.back() - deliveries.front(), 0.001);
-    EXPECT_GT(closest, 0.25f);
+    ASSERT_TRUE(PlayUntil([&] { return deliveries.size() >= 5; }));
+    EXPECT_LT(deliveries[4] - deliveries[0], 0.001);
 }
 
 TEST_F(ProductionChainTest, ALoneWorkersCycleLastsItsTimesToTheFrame) {
@@ -163,7 +150,7 @@ TEST_F(ProductionChainTest, CrewsAndWaitingLoadComeBackAfterARestart) {
     EXPECT_GT(Elevator().WorkBenchSource()->CurrentLoad(), waiting * 0.8);
 }
 
-TEST_F(ProductionChainTest, ContentGivesEveryWorkerALaneLongEnoughToWalk) {
+TEST_F(ProductionChainTest, ContentGivesEveryWorkerALaneLongEnoughToWalkAndApartFromTheOthers) {
     OpenHangar(1000, 1, {1000});
     for (const BaseWorkArea* area : std::array<BaseWorkArea*, 2>{&Deliverers(), &Platform(0)}) {
         const auto& lanes = area->WorkBenchSource()->WorkStationPivots();
@@ -171,6 +158,16 @@ TEST_F(ProductionChainTest, ContentGivesEveryWorkerALaneLongEnoughToWalk) {
         for (const auto& lane : lanes) {
             // Twice the reach of a worker, who may be placed anywhere along it.
             EXPECT_GT(glm::distance(lane->Position(), lane->Pair()->Position()), 2 * 1.23f);
+            // A crew walks in step, and the camera looks along the depth: across the view, lanes may neither cross
+            // nor come close.
+            for (const auto& other : lanes) {
+                const float atSource = lane->Position().x - other->Position().x;
+                const float atSink = lane->Pair()->Position().x - other->Pair()->Position().x;
+                if (lane != other) {
+                    EXPECT_GT(atSource * atSink, 0) << lane->Object().Name() << " crosses " << other->Object().Name();
+                    EXPECT_GT(std::min(std::abs(atSource), std::abs(atSink)), 0.25f) << lane->Object().Name();
+                }
+            }
         }
     }
 }
