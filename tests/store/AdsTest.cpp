@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/text/Localization.h"
 #include "platform/videos/LocalVideos.h"
+#include "platform/videos/RewardedVideos.h"
 #include "store/StoreTest.h"
 #include "store/ads/AdButtonUI.h"
 #include "store/ads/AdManager.h"
@@ -60,6 +61,21 @@ TEST_F(Ads, AFailureIsReportedOnceAndNotWithTheNextVideo) {
     Request();
     Play(LocalVideos::VideoSeconds + 1);
     EXPECT_EQ(EventParameter("AdComplete", "ad_result"), "Rewarded");
+}
+
+TEST_F(Ads, AVideoThatOpensAgainIsNoLongerTheRequests) {
+    Request();
+    Play(LocalVideos::VideoSeconds + 1);
+    EXPECT_EQ(EventParameter("AdStart", "ad_source"), "IdleReward");
+
+    // The service shows a video that nobody asked for since.
+    Platform::Get<IRewardedVideos>().Show("IdleReward");
+    Play(LocalVideos::VideoSeconds + 1);
+    EXPECT_EQ(EventParameter("AdStart", "ad_source"), "-1");
+
+    AdManager::DisplayAd(AdSource::InstantBoost, [] {});
+    Play(LocalVideos::VideoSeconds + 1);
+    EXPECT_EQ(EventParameter("AdStart", "ad_source"), "InstantBoost");
 }
 
 TEST_F(Ads, TheButtonSaysWhyThereIsNoVideo) {

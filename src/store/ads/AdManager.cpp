@@ -28,6 +28,8 @@ struct Playback : Engine::Tracked {
     AdSource source = AdSource::IdleReward;
     std::function<void()> resultCallback;
     bool isShowing = false;
+    /// A video of this request has opened, so that another opening is not the request's.
+    bool hasOpened = false;
     /// The reward was reported, and is not granted yet.
     bool rewarded = false;
 };
@@ -59,6 +61,7 @@ void GrantReward() {
     AnalyticsManager::AdRewarded(source);
     AnalyticsManager::AdCurrencyEarned(source, AdCurrencyReward);
     session->Player().AdCurrencyWallet().Earn(AdCurrencyReward, source);
+    // Rewarded, whatever failed before: this video has just paid its reward.
     AnalyticsManager::AdComplete(ShowResult::Rewarded, source);
     if (resultCallback) {
         resultCallback();
@@ -72,7 +75,8 @@ void HandleAvailabilityChanged() {
 void HandleOpened() {
     playback->rewarded = false;
     playback->isShowing = true;
-    AnalyticsManager::AdStart(playback->source);
+    AnalyticsManager::AdStart(std::exchange(playback->hasOpened, true) ? std::nullopt
+                                                                       : std::optional(playback->source));
     OnAdStart.Raise();
     if (const auto music = Music()) {
         music->FadeVolumeOut(MusicFadeOutSpeed);
@@ -140,6 +144,7 @@ bool IsShowing() {
 
 void DisplayAd(AdSource source, std::function<void()> resultCallback) {
     playback->source = source;
+    playback->hasOpened = false;
     playback->resultCallback = std::move(resultCallback);
     Engine::Log::Info("Ad button click");
     Videos().Show(Engine::EnumName(source));

@@ -1,4 +1,6 @@
 #include "engine/system/Device.h"
+#include "engine/text/Localization.h"
+#include "foundation/DateTimeExtensions.h"
 #include "persistence/GameSaveFile.h"
 #include "platform/CloudApp.h"
 #include "services/analytics/events/EventContext.h"
@@ -14,9 +16,9 @@ AnalyticsParameter LocalTimestamp() {
 }
 
 void DescribeSave(const std::string& side, const GameSaveFile& save, AnalyticsParameters& parameters) {
-    const Engine::DateTime date = save.Metadata().UpdatedTimeUtc();
-    parameters.emplace_back(side + "_date_utc", fmt::format("{:02}/{:02}/{:04} {:02}:{:02}", date.Month(), date.Day(),
-                                                            date.Year(), date.Hour(), date.TimeOfDay().Minutes()));
+    parameters.emplace_back(side + "_date_utc",
+                            DateTimeExtensions::ToShortDateTime(save.Metadata().UpdatedTimeUtc(),
+                                                                Engine::Localization::CurrentLanguageCode()));
     parameters.emplace_back(side + "_deviceId", save.Metadata().DeviceId());
     parameters.emplace_back(side + "_total_rockets_launched", save.Model().gameSessionModel.totalRocketsLaunched);
     parameters.emplace_back(side + "_total_soft_currency",
