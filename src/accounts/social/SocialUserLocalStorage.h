@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/social/SocialUser.h"
+#include "engine/core/Task.h"
 #include "foundation/SerializableDictionary.h"
 
 /// The player's own name and picture from the last session.
@@ -50,5 +51,7 @@ public:
     void Flush();
 
 private:
+    static Engine::Routine ReportFailedWipe();
+
     LocalStorageCache cache;
 };
