@@ -4,6 +4,7 @@
 #include "app/GameSession.h"
 #include "engine/system/Device.h"
 #include "foundation/routines/MainThread.h"
+#include "gamedata/Settings.h"
 #include "platform/Platform.h"
 #include "platform/videos/RewardedVideos.h"
 #include "production/Player.h"
@@ -19,7 +20,6 @@
 namespace AdManager {
 namespace {
 
-constexpr std::array AdMilestones{5, 10, 15, 20, 30, 50};
 constexpr float MusicFadeOutSpeed = 1;
 constexpr float MusicFadeInSpeed = 0.002f;
 
@@ -55,12 +55,13 @@ void GrantReward() {
     }
 
     session->Analytics().WatchAd();
-    if (const int total = session->Analytics().TotalAdsWatched(); std::ranges::count(AdMilestones, total) > 0) {
+    if (const int total = session->Analytics().TotalAdsWatched();
+        std::ranges::count(Settings::AnalyticsSettings::ADS_WATCHED, total) > 0) {
         AnalyticsManager::AdsWatched(total);
     }
     AnalyticsManager::AdRewarded(source);
-    AnalyticsManager::AdCurrencyEarned(source, AdCurrencyReward);
-    session->Player().AdCurrencyWallet().Earn(AdCurrencyReward, source);
+    AnalyticsManager::AdCurrencyEarned(source, Settings::AdCurrencySettings::CURRENCY_EARN_PER_AD);
+    session->Player().AdCurrencyWallet().Earn(Settings::AdCurrencySettings::CURRENCY_EARN_PER_AD, source);
     // Rewarded, whatever failed before: this video has just paid its reward.
     AnalyticsManager::AdComplete(ShowResult::Rewarded, source);
     if (resultCallback) {
