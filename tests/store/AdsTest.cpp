@@ -78,6 +78,19 @@ TEST_F(Ads, AVideoThatOpensAgainIsNoLongerTheRequests) {
     EXPECT_EQ(EventParameter("AdStart", "ad_source"), "InstantBoost");
 }
 
+TEST_F(Ads, EveryVideoPaysFiveTicketsAndTheMilestonesAreReported) {
+    const int before = Tickets();
+    for (int video = 0; video < 10; ++video) {
+        Request();
+        Play(LocalVideos::VideoSeconds + 1);
+    }
+    EXPECT_EQ(Tickets(), before + 10 * 5);
+    std::vector<std::string> milestones;
+    std::ranges::copy_if(EventNames(), std::back_inserter(milestones),
+                         [](const std::string& name) { return name.starts_with("AdsWatched"); });
+    EXPECT_EQ(milestones, (std::vector<std::string>{"AdsWatched5", "AdsWatched10"}));
+}
+
 TEST_F(Ads, TheButtonSaysWhyThereIsNoVideo) {
     const auto button = Make("use: UI/Store/AdButton")->Get<AdButtonUI>();
     button->Setup("Double it");
