@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int MaxTraceLength = 500;
-/// A build's id inside a trace, which would make the same crash of two builds look like two.
+/// An empty module id as traces write it: it tells nothing, and would take 34 of the 500 characters.
 constexpr std::string_view BuildIdMarker = "<00000000000000000000000000000000>";
 
 void LogException(const Engine::Log::Message& exception, std::string_view comment) {
