@@ -4,6 +4,7 @@
 #include "app/GameSession.h"
 #include "app/SpaceCenterSession.h"
 #include "foundation/routines/ComponentExtensions.h"
+#include "gamedata/Settings.h"
 #include "leaders/SuperWorker.h"
 #include "missions/EndGameModel.h"
 #include "missions/MissionBuilder.h"
@@ -233,7 +234,8 @@ bool MissionManager::IsFuelPhase() const {
     if (!state || state->State() != ObjectiveStateEnum::RocketBuildObjectiveState) {
         return true;
     }
-    return state->CurrentSubObjectiveState()->CurrentObjective()->CompletionRatio() >= FuelPhaseRatio;
+    return state->CurrentSubObjectiveState()->CurrentObjective()->CompletionRatio() >=
+           Settings::GameBalanceSettings::FUEL_START;
 }
 
 bool MissionManager::TrackProgress() const {

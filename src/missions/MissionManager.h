@@ -16,9 +16,6 @@ class RocketUI;
 /// and clears everything away for the next mission. It outlives the missions, so its events need subscribing only once.
 class MissionManager final : public Engine::Component {
 public:
-    /// The share of the goal from which workers carry fuel instead of parts.
-    static constexpr float FuelPhaseRatio = 0.6666667f;
-
     Engine::Event<> OnMissionStart;
     Engine::Event<MainObjectiveState&> OnObjectiveStart;
     Engine::Event<ObjectiveStateEnum> OnObjectiveCompleted;

@@ -6,6 +6,9 @@
 #include "rewards/RewardsModel.h"
 #include "rewards/daily/DailyRewardDatabase.h"
 
+#include <span>
+#include <utility>
+
 std::optional<std::string> Rewards::GetLaunchReward(int rocketsLaunched, bool ignoreTutorialChests) {
     using namespace Settings::LaunchRewards;
     if (rocketsLaunched < 1) {
@@ -16,11 +19,17 @@ std::optional<std::string> Rewards::GetLaunchReward(int rocketsLaunched, bool ig
         return std::string(tutorialChests.at(rocketsLaunched));
     }
     const int place = rocketsLaunched % REWARD_CYCLE;
-    if (std::ranges::count(BIG_LAUNCH_REWARD, place) > 0) {
-        return std::string(LootBoxCatalog::LaunchRocketLootBox02);
+    const std::pair<std::span<const int>, std::string_view> chests[]{
+        {SMALL_LAUNCH_REWARD, LootBoxCatalog::LaunchRocketLootBox00},
+        {MEDIUM_LAUNCH_REWARD, LootBoxCatalog::LaunchRocketLootBox01},
+        {BIG_LAUNCH_REWARD, LootBoxCatalog::LaunchRocketLootBox02},
+    };
+    for (const auto& [places, chest] : chests) {
+        if (std::ranges::count(places, place) > 0) {
+            return std::string(chest);
+        }
     }
-    const bool isMedium = std::ranges::count(MEDIUM_LAUNCH_REWARD, place) > 0;
-    return std::string(isMedium ? LootBoxCatalog::LaunchRocketLootBox01 : LootBoxCatalog::LaunchRocketLootBox00);
+    return std::nullopt;
 }
 
 std::optional<std::string> Rewards::GetNextLaunchReward() {

@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "foundation/text/Base64.h"
 #include "platform/accounts/local/LocalCloudStorage.h"
+#include "support/FlakyDisk.h"
 #include "ui/hud/PersistentUI.h"
 
 namespace {
@@ -140,6 +141,33 @@ TEST_F(Friends, InvitationClosesWhenThePlayerTakesItUp) {
     EXPECT_FALSE(popup->IsOpen());
     Settle();
     EXPECT_FALSE(FriendNames().empty());
+}
+
+TEST(SocialUserPicture, OnlyAnotherCacheKeyMakesANewPicture) {
+    const auto keyed = [](const char* key) {
+        return std::make_shared<SocialUserPicture>(FacebookPicture{{"uri", key}});
+    };
+    const std::vector<std::tuple<std::shared_ptr<SocialUserPicture>, std::string, bool>> cases{
+        {keyed(""), "", true},   {keyed("a"), "a", true}, {keyed("a"), "b", false},
+        {keyed(""), "a", false}, {keyed("a"), "", false}, {nullptr, "", false},
+    };
+    for (auto [picture, key, isKept] : cases) {
+        const auto before = picture;
+        SocialUserPicture::Refresh(picture, FacebookPicture{{"uri", key}});
+        EXPECT_EQ(picture == before, isKept) << (before ? before->CacheKey() : "none") << " to " << key;
+        EXPECT_EQ(picture->CacheKey(), key);
+    }
+}
+
+using SocialCache = GameTest;
+
+TEST_F(SocialCache, AWipeThatDoesNotReachTheDiskSaysSo) {
+    ExpectError("Failed to wipe social cache on disk");
+    ExpectError("Input/output error");
+    FlakyDisk disk(Engine::Application::DataFolder());
+    disk.FailAfter(0, std::errc::io_error);
+    SocialUserLocalStorage().WipeAllCache();
+    Step(3);
 }
 
 TEST(Base64, PadsAsTheStandardSays) {

@@ -82,6 +82,24 @@ TEST_F(SignIn, SecondAttemptDuringTheFirstIsRefusedAndASignOutWaitsItsTurn) {
     EXPECT_FALSE(SocialAccount().AutoSignIn());
 }
 
+TEST_F(SignIn, ReloadAndDeletionAreLoggedWhateverTheServiceAnswers) {
+    Boot(SaveWith(4));
+    Settle();
+    ASSERT_EQ(Identity().State(), AuthState::Connected);
+    Platform::SetCondition("auth", "off");
+    Identity().ReloadUser();
+    Settle();
+    EXPECT_TRUE(WasLogged("User Reloaded"));
+    Identity().DeleteUser();
+    Settle();
+    EXPECT_TRUE(WasLogged("User Deleted"));
+
+    Engine::Spawn(Engine::Process(), Identity().ForceSignOut());
+    Settle();
+    Identity().ReloadUser();
+    EXPECT_TRUE(WasLogged("User can only be reloaded while connected. State: Disconnected"));
+}
+
 TEST_F(SignIn, CustomTokenIsOnlyIssuedForThisDevicesOwnIds) {
     Platform::SetCondition("games", "off");
     Boot(SaveWith(4));

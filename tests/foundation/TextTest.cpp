@@ -1,4 +1,5 @@
 #include "engine/text/Localization.h"
+#include "foundation/DateTimeExtensions.h"
 #include "foundation/HangarId.h"
 #include "foundation/SemanticVersion.h"
 #include "foundation/SerializableDictionary.h"
@@ -71,6 +72,25 @@ TEST_F(PlayersTime, FollowsTheLanguage) {
     EXPECT_EQ(TimeFormatter::Format(1e20), "Infinity");
 }
 
+TEST(DateTimeExtensions, WritesTheShortDateAndTimeOfEachLanguage) {
+    const Engine::DateTime afternoon = Engine::DateTime::FromDate(2026, 3, 9).AddHours(14).AddMinutes(5);
+    const Engine::DateTime midnight = Engine::DateTime::FromDate(2026, 11, 23).AddMinutes(30);
+    const std::vector<std::tuple<std::string, Engine::DateTime, std::string>> cases{
+        {"en", afternoon, "3/9/2026 2:05 PM"},
+        {"en", midnight, "11/23/2026 12:30 AM"},
+        {"en", afternoon.AddHours(-2), "3/9/2026 12:05 PM"},
+        {"es", afternoon, "09/03/2026 14:05"},
+        {"es", midnight, "23/11/2026 0:30"},
+        {"ja", afternoon, "2026/03/09 14:05"},
+        {"ja", midnight, "2026/11/23 0:30"},
+        {"fr", afternoon, "03/09/2026 14:05"},
+        {"", midnight, "11/23/2026 00:30"},
+    };
+    for (const auto& [language, moment, text] : cases) {
+        EXPECT_EQ(DateTimeExtensions::ToShortDateTime(moment, language), text) << language;
+    }
+}
+
 TEST(NumberFormatter, GroupsAndRounds) {
     EXPECT_EQ(NumberFormatter::ToSpacedThousandString(-1234567), "-1 234 567");
     EXPECT_EQ(NumberFormatter::ToPercentString(123.456f), "12,345.6%");
@@ -85,6 +105,12 @@ TEST(Strings, CuttingNeverSplitsACharacter) {
     EXPECT_EQ(StringExtensions::Truncate("a🚀b", 2), "a");
     EXPECT_EQ(StringExtensions::Truncate("a🚀b", 3), "a🚀");
     EXPECT_THROW(StringExtensions::Truncate("abc", -1), std::out_of_range);
+}
+
+TEST(Strings, ReplaceEachOccurrenceOnce) {
+    EXPECT_EQ(StringExtensions::ReplaceAll("<0><0>x<0", "<0>", "<>"), "<><>x<0");
+    EXPECT_EQ(StringExtensions::ReplaceAll("aaa", "a", "aa"), "aaaaaa");
+    EXPECT_EQ(StringExtensions::ReplaceAll("abc", "", "x"), "abc");
 }
 
 TEST(Strings, RewriteIdsAndTypesetTexts) {

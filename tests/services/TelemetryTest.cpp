@@ -1,4 +1,7 @@
 #include "app/ApplicationSession.h"
+#include "engine/text/Localization.h"
+#include "persistence/GameSaveFile.h"
+#include "platform/CloudObjectMetadata.h"
 #include "platform/Platform.h"
 #include "platform/StoreProduct.h"
 #include "platform/telemetry/Journal.h"
@@ -71,6 +74,48 @@ TEST_F(Telemetry, EachDistinctExceptionIsReportedOnce) {
     Engine::Log::Error("jammed, but no exception");
     EXPECT_THAT(EventNames(), Contains("LogException").Times(2));
     EXPECT_EQ(JournalEntries("CrashReports", "nonFatal").size(), 2u);
+}
+
+TEST_F(Telemetry, AnExceptionsTraceLosesItsBuildMarksBeforeItIsCut) {
+    ExpectError("jammed");
+    Boot(SampleSave("AfterTutorial"));
+    std::vector<std::string> notes;
+    const Engine::Tracked listener;
+    Engine::Log::OnMessage().Add(&listener, [&notes](const Engine::Log::Message& message) {
+        if (message.level == Engine::Log::Level::Error && message.text.starts_with("LogException Type: ")) {
+            notes.push_back(message.text);
+        }
+    });
+    const std::string marker = "<00000000000000000000000000000000>";
+    const std::string origin = "the lift " + marker + " " + std::string(470, 'x') + marker + "end";
+    Engine::Guard(origin, [] { throw std::runtime_error("jammed"); });
+    Step();
+    // 9 + 2 + 1 + 470 + 2 + 3 characters: all of it fits once the marks are gone.
+    EXPECT_EQ(EventParameter("LogException", "stack_trace"), "the lift <> " + std::string(470, 'x') + "<>end");
+
+    Engine::Guard(std::string(800, 'y'), [] { throw std::runtime_error("jammed"); });
+    Step();
+    EXPECT_EQ(EventParameter("LogException", "stack_trace"), std::string(500, 'y'));
+    EXPECT_EQ(notes, std::vector<std::string>(2, "LogException Type: std::runtime_error"));
+}
+
+TEST_F(Telemetry, ASaveConflictWritesItsDatesAsThePlayersLanguageDoes) {
+    Boot(SampleSave("AfterTutorial"));
+    const auto local = SampleSave("AfterTutorial");
+    const auto cloud = SampleSave("AfterTutorial");
+    const Engine::DateTime noon = Engine::DateTime::FromDate(2026, 3, 9, Engine::DateTime::Kind::Utc).AddHours(12);
+    local->Metadata().Update({.updatedTime = noon.AddMinutes(5), .customData = {{"Device Id", "here"}}});
+    cloud->Metadata().Update({.updatedTime = noon.AddHours(-3), .customData = {{"Device Id", "there"}}});
+    for (const auto& [language, localDate, cloudDate] : {std::tuple{"en", "3/9/2026 12:05 PM", "3/9/2026 9:00 AM"},
+                                                         {"es", "09/03/2026 12:05", "09/03/2026 9:00"},
+                                                         {"ja", "2026/03/09 12:05", "2026/03/09 9:00"}}) {
+        Engine::Localization::SetCurrentLanguageCode(language);
+        AnalyticsManager::CloudSaveConflict(*local, *cloud);
+        EXPECT_EQ(EventParameter("CloudSaveConflict", "local_date_utc"), localDate);
+        EXPECT_EQ(EventParameter("CloudSaveConflict", "cloud_date_utc"), cloudDate);
+        EXPECT_EQ(EventParameter("CloudSaveConflict", "cloud_deviceId"), "there");
+    }
+    Engine::Localization::SetCurrentLanguageCode("en");
 }
 
 TEST_F(Telemetry, AJournalNeverOutgrowsItsLimit) {

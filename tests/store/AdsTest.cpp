@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/text/Localization.h"
 #include "platform/videos/LocalVideos.h"
+#include "platform/videos/RewardedVideos.h"
 #include "store/StoreTest.h"
 #include "store/ads/AdButtonUI.h"
 #include "store/ads/AdManager.h"
@@ -60,6 +61,34 @@ TEST_F(Ads, AFailureIsReportedOnceAndNotWithTheNextVideo) {
     Request();
     Play(LocalVideos::VideoSeconds + 1);
     EXPECT_EQ(EventParameter("AdComplete", "ad_result"), "Rewarded");
+}
+
+TEST_F(Ads, AVideoThatOpensAgainIsNoLongerTheRequests) {
+    Request();
+    Play(LocalVideos::VideoSeconds + 1);
+    EXPECT_EQ(EventParameter("AdStart", "ad_source"), "IdleReward");
+
+    // The service shows a video that nobody asked for since.
+    Platform::Get<IRewardedVideos>().Show("IdleReward");
+    Play(LocalVideos::VideoSeconds + 1);
+    EXPECT_EQ(EventParameter("AdStart", "ad_source"), "-1");
+
+    AdManager::DisplayAd(AdSource::InstantBoost, [] {});
+    Play(LocalVideos::VideoSeconds + 1);
+    EXPECT_EQ(EventParameter("AdStart", "ad_source"), "InstantBoost");
+}
+
+TEST_F(Ads, EveryVideoPaysFiveTicketsAndTheMilestonesAreReported) {
+    const int before = Tickets();
+    for (int video = 0; video < 10; ++video) {
+        Request();
+        Play(LocalVideos::VideoSeconds + 1);
+    }
+    EXPECT_EQ(Tickets(), before + 10 * 5);
+    std::vector<std::string> milestones;
+    std::ranges::copy_if(EventNames(), std::back_inserter(milestones),
+                         [](const std::string& name) { return name.starts_with("AdsWatched"); });
+    EXPECT_EQ(milestones, (std::vector<std::string>{"AdsWatched5", "AdsWatched10"}));
 }
 
 TEST_F(Ads, TheButtonSaysWhyThereIsNoVideo) {

@@ -4,6 +4,7 @@
 #include "store/StoreTest.h"
 #include "store/batteries/BatteryDropRate.h"
 #include "store/batteries/IncomeBoostOfferRotation.h"
+#include "store/bundles/PlayerBundleManager.h"
 #include "store/offers/OffersManager.h"
 #include "store/piggybank/PiggyBankManager.h"
 #include "store/purchases/IAPUtils.h"
@@ -110,10 +111,17 @@ TEST_F(Shop, ThePiggyBankStaysAwayIfTheShopClosesWhileItLoads) {
     EXPECT_TRUE(PlayUntil([] { return Shown("Page/Popup/Buy") != nullptr; }, 2));
 }
 
-TEST_F(Shop, TheBundleEntryFollowsTheHighestHangarAndGoesOnceBought) {
+TEST_F(Shop, TheBundleEntryFollowsTheHighestHangarAndGoesAtTheNextOpeningOnceBought) {
     Start();
     OpenShop();
     EXPECT_EQ(TextOf("Bundle/Buy/Label"), "Buy $1.99");
+    // Two items and hard currency: three slots, each after the first joined on by a plus sign.
+    for (const auto& [slot, isShown, hasPlus] :
+         {std::tuple{"Slot0", true, false}, {"Slot1", true, true}, {"Slot2", true, true}, {"Slot3", false, false}}) {
+        EXPECT_EQ(Shown(fmt::format("Bundle/Items/{}", slot)) != nullptr, isShown) << slot;
+        EXPECT_EQ(Shown(fmt::format("Bundle/Items/{}/Plus", slot)) != nullptr, hasPlus) << slot;
+    }
+    EXPECT_EQ(TextOf("Bundle/Items/Slot2/Well/Quantity"), "+300");
     Session().IAPManager()->Close();
 
     Session().LaunchRockets(200);
@@ -125,20 +133,38 @@ TEST_F(Shop, TheBundleEntryFollowsTheHighestHangarAndGoesOnceBought) {
     EXPECT_EQ(TextOf("Bundle/Name"), "Explorer Pack");
     EXPECT_EQ(TextOf("Bundle/Buy/Label"), "Buy $9.99");
     Buy("Bundle");
+    EXPECT_TRUE(Session().Player().BundleManager().HasConsumedBundle(ProductId("bundle.pack2")));
+    EXPECT_TRUE(Shown("Bundle"));
+    Session().IAPManager()->Close();
+    OpenShop();
     EXPECT_FALSE(Shown("Bundle"));
 }
 
-TEST_F(Shop, TheRemoteListHidesExactlyItsEntries) {
+TEST_F(Shop, AMistypedHangarInTheBundlesIsAFormatErrorThatChangesNothing) {
+    ExpectError("Invalid identification format. P0-H0");
+    Publish(R"({"bundleDefinitionOverride": {"bundleDefinitions": [
+        {"bundleId": "com.kestrune.novaquill.bundle.pack1", "hangarId": "P0H0", "currencyAmount": 1},
+        {"bundleId": "com.kestrune.novaquill.bundle.pack7", "hangarId": "P0-H0", "currencyAmount": 7}]}})");
+    Start();
+    // The saved game had none on offer, and still has none; it is not taken for a pattern of regional choices either.
+    EXPECT_TRUE(Session().Player().BundleManager().ActiveSingleOfferBundles().empty());
+    EXPECT_TRUE(Session().Player().BundleManager().ActiveRegionalBundles().empty());
+}
+
+TEST_F(Shop, TheRemoteListHidesExactlyItsEntriesButTheBundlesChooseForThemselves) {
     Publish(R"({"disableShopItems": {"entries": ["com.kestrune.novaquill.hardcurrency.package4", "shop_worker_chest_01",
-        "com.kestrune.novaquill.bundle.pack1", "EXCHANGE_CHIPS"]}})");
+        "com.kestrune.novaquill.bundle.pack1", "com.kestrune.novaquill.bundle.pack7", "EXCHANGE_CHIPS"]}})");
     Start();
     OpenShop();
-    for (const char* hidden : {"package4", "shop_worker_chest_01", "Bundle"}) {
+    for (const char* hidden : {"package4", "shop_worker_chest_01"}) {
         EXPECT_FALSE(Shown(hidden)) << hidden;
     }
-    for (const char* shown : {"package5", "shop_worker_chest_00", "exchange_chips"}) {
+    for (const char* shown : {"package5", "shop_worker_chest_00", "exchange_chips", "Bundle"}) {
         EXPECT_TRUE(Shown(shown)) << shown;
     }
+    Session().IAPManager()->Close();
+    Click("RegionalBundleOfferBadgeUI");
+    EXPECT_TRUE(Shown("Choice1"));
 }
 
 TEST_F(Shop, AnEmptyWalletBuysNothing) {

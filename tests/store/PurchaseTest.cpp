@@ -8,6 +8,8 @@
 #include "support/FlakyDisk.h"
 #include "support/Journals.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 class Purchases : public StoreTest {
@@ -82,12 +84,15 @@ TEST_F(Purchases, OneThatCouldNotBeSavedIsDeliveredAgain) {
     EXPECT_EQ(Unconfirmed(), 0u);
 }
 
-TEST_F(Purchases, RedeliveriesWaitForTheGameAndAreGrantedOnce) {
+TEST_F(Purchases, RedeliveriesWaitForTheGameAndAreGrantedOnceWithoutARecord) {
     // The second bundle belongs to later hangars, so it can only come from its definition.
     const std::vector<std::string> products{"hardcurrency.package1", "bundle.pack2", "hardcurrency.piggybank"};
     LeavePending(products);
     Start();
     EXPECT_EQ(Stars(), 500 + 100 + 1500 + 600);
+    EXPECT_EQ(Session().Analytics().IAPBought(), 3);
+    EXPECT_TRUE(History().empty());
+    EXPECT_THAT(EventNames(), testing::Not(testing::Contains("StoreTransactionResult")));
     EXPECT_TRUE(Session().Player().BundleManager().HasConsumedBundle(ProductId("bundle.pack2")));
     EXPECT_EQ(Inventory::Current().GetById("boost_income_local_10")->remainingUses, 2u);
 
@@ -98,7 +103,20 @@ TEST_F(Purchases, RedeliveriesWaitForTheGameAndAreGrantedOnce) {
     EXPECT_EQ(Unconfirmed(), 0u);
 }
 
+TEST_F(Purchases, TheLoadingScreenLogsThoseThatAnEarlierRunLeftUnconfirmed) {
+    ExpectError("Pending purchase: com.kestrune.novaquill.hardcurrency.package1");
+    Start();
+    Engine::Application::Shutdown();
+    Platform::UseLocalServices();
+    LeavePending({"hardcurrency.package1"});
+    // As the game starts: the loading screen first, and the store with the services a frame later.
+    Engine::Scenes::Load("Loading");
+    ASSERT_TRUE(PlayUntil([] { return GameSession::Current() && Unconfirmed() == 0; }, 10));
+    EXPECT_EQ(Stars(), 600);
+}
+
 TEST_F(Purchases, OneThatArrivesDuringAReloadWaitsForTheNewGame) {
+    ExpectError("Pending purchase: com.kestrune.novaquill.hardcurrency.package1");
     Start();
     OpenShop();
     Click("package1");

@@ -58,7 +58,8 @@ void EngineTest::ExpectError(std::string text) {
 }
 
 void EngineTest::HandleMessage(const Log::Message& message) {
-    if (message.level < Log::Level::Error) {
+    // Analytics notes each exception in an error line of its own. The exception was judged already.
+    if (message.level < Log::Level::Error || message.text.starts_with("LogException Type: ")) {
         return;
     }
     bool isExpected = false;

@@ -174,7 +174,9 @@ void Driver::Shoot(const std::filesystem::path& file) {
 
 void Driver::HandleMessage(const Log::Message& message) {
     const auto matches = [&](const std::string& text) { return message.text.find(text) != std::string::npos; };
-    if (message.level >= Log::Level::Error && std::ranges::none_of(expectedErrors, matches)) {
+    // Analytics notes each exception in an error line of its own. The exception was judged already.
+    const bool isNoteOfException = message.text.starts_with("LogException Type: ");
+    if (message.level >= Log::Level::Error && !isNoteOfException && std::ranges::none_of(expectedErrors, matches)) {
         hasLoggedError = true;
         newError = newError.value_or(message.text);
     }

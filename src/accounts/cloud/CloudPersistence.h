@@ -2,6 +2,7 @@
 
 #include "accounts/cloud/PersistenceCloudStorageHandler.h"
 #include "app/CloudSaveCheck.h"
+#include "gamedata/Settings.h"
 
 struct CloudPersistenceUploadOptions {
     bool ignoreCooldown = false;
@@ -18,7 +19,9 @@ class CloudPersistence final : public ICloudSave,
 public:
     static constexpr std::string_view CLOUD_BUCKET_ROOT = "user/";
     static constexpr const char* LocalFilePath = "Cloud/CloudSave.json";
-    static constexpr Engine::TimeSpan UploadCooldown{300 * Engine::TimeSpan::TicksPerSecond};
+    static constexpr Engine::TimeSpan UploadCooldown{
+        static_cast<std::int64_t>(Settings::FirebaseSettings::CLOUD_UPLOAD_COOLDOWN) *
+        Engine::TimeSpan::TicksPerSecond};
 
     /// An administrator needs no sign-in with the games service.
     CloudPersistence(const std::string& userId, bool newIsAdmin);

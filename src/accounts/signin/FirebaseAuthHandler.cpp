@@ -138,6 +138,11 @@ Engine::Routine FirebaseAuthHandler::OperateOnUser(UserOperation operation, std:
         Engine::Log::Error("User can only be {} while connected. State: {}", verb, Engine::EnumName(authState));
         co_return;
     }
-    co_await (auth->*operation)();
+    try {
+        co_await (auth->*operation)();
+    } catch (const std::exception& error) {
+        Engine::Log::Warning("The user could not be {}: {}", verb, error.what());
+    }
+    // Whatever the outcome: the service has answered.
     Engine::Log::Info("{}", doneMessage);
 }

@@ -57,6 +57,13 @@ void SocialUserLocalStorage::PruneExpiredEntries() {
 void SocialUserLocalStorage::WipeAllCache() {
     cache = {};
     Flush();
+    Engine::Spawn(Engine::Process(), ReportFailedWipe());
+}
+
+Engine::Routine SocialUserLocalStorage::ReportFailedWipe() {
+    if (!co_await PersistenceFileManager::WasWritten(LOCAL_FILE_NAME)) {
+        Engine::Log::Error("Failed to wipe social cache on disk");
+    }
 }
 
 void SocialUserLocalStorage::Flush() {

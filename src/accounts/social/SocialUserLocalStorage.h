@@ -1,7 +1,9 @@
 #pragma once
 
 #include "accounts/social/SocialUser.h"
+#include "engine/core/Task.h"
 #include "foundation/SerializableDictionary.h"
+#include "gamedata/Settings.h"
 
 /// The player's own name and picture from the last session.
 struct LocalSocialUserCache {
@@ -28,7 +30,8 @@ struct LocalStorageCache {
 class SocialUserLocalStorage {
 public:
     static constexpr const char* LOCAL_FILE_NAME = "../socialCache.json";
-    static constexpr Engine::TimeSpan CacheMaxAge{864'000 * Engine::TimeSpan::TicksPerSecond};
+    static constexpr Engine::TimeSpan CacheMaxAge{
+        static_cast<std::int64_t>(Settings::FirebaseSettings::SOCIAL_CACHE_MAX_AGE) * Engine::TimeSpan::TicksPerSecond};
 
     SocialUserLocalStorage();
 
@@ -50,5 +53,7 @@ public:
     void Flush();
 
 private:
+    static Engine::Routine ReportFailedWipe();
+
     LocalStorageCache cache;
 };

@@ -23,7 +23,7 @@ SocialUserPicture::SocialUserPicture(const FacebookPicture& source)
     : uri(source.data.url), cacheKey(source.data.cacheKey), placeholder(source.data.isSilhouette) {}
 
 void SocialUserPicture::Refresh(std::shared_ptr<SocialUserPicture>& picture, const FacebookPicture& source) {
-    if (!picture || picture->cacheKey.empty() || picture->cacheKey != source.data.cacheKey) {
+    if (!picture || picture->cacheKey != source.data.cacheKey) {
         picture = std::make_shared<SocialUserPicture>(source);
     }
 }

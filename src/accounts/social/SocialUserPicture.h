@@ -22,6 +22,8 @@ public:
     /// Keeps the picture, and with it its download, unless the profile has another by now.
     static void Refresh(std::shared_ptr<SocialUserPicture>& picture, const FacebookPicture& source);
 
+    /// Facebook's name for the image: another key, another image.
+    const std::string& CacheKey() const { return cacheKey; }
     /// A download that has failed is not tried again in this process.
     bool Placeholder() const { return placeholder || downloadFailed; }
     /// Null until GetPicture() has built it.

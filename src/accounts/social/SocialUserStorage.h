@@ -2,13 +2,18 @@
 
 #include "accounts/social/SocialUserCloudStorage.h"
 #include "accounts/social/SocialUserLocalStorage.h"
+#include "gamedata/Settings.h"
 
 /// Joins the cache of friends, which is always there, to the cloud, which is there while the player is signed in to
 /// both the social network and the cloud.
 class SocialUserStorage final : public Engine::Tracked {
 public:
-    static constexpr Engine::TimeSpan UploadCooldown{600 * Engine::TimeSpan::TicksPerSecond};
-    static constexpr Engine::TimeSpan DownloadCooldown{1200 * Engine::TimeSpan::TicksPerSecond};
+    static constexpr Engine::TimeSpan UploadCooldown{
+        static_cast<std::int64_t>(Settings::FirebaseSettings::SOCIAL_UPLOAD_COOLDOWN) *
+        Engine::TimeSpan::TicksPerSecond};
+    static constexpr Engine::TimeSpan DownloadCooldown{
+        static_cast<std::int64_t>(Settings::FirebaseSettings::SOCIAL_DOWNLOAD_COOLDOWN) *
+        Engine::TimeSpan::TicksPerSecond};
 
     void ConnectCloudStorage(const std::string& firebaseId, const std::string& socialId);
     void DisconnectCloudStorage() { cloudStorage.reset(); }

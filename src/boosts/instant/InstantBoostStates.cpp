@@ -3,6 +3,7 @@
 #include "app/GameSession.h"
 #include "boosts/instant/InstantBoostActorInstance.h"
 #include "boosts/instant/InstantBoostManager.h"
+#include "gamedata/Settings.h"
 #include "services/remote/RemoteSettings.h"
 #include "tutorial/TutorialManager.h"
 
@@ -15,7 +16,8 @@ std::shared_ptr<State> InstantBoostCooldownState::NextVisit() const {
 InstantBoostActiveState::InstantBoostActiveState() : VisitActiveState(Remote::InteractionDuration.Value()) {}
 
 std::shared_ptr<WorldInteractableActor> InstantBoostActiveState::CreateActor() {
-    if (!GameSession::Current()->Tutorial()->IsStepComplete(TutorialSequenceId::Main, TutorialStepId::UseBattery)) {
+    if (!GameSession::Current()->Tutorial()->IsStepComplete(TutorialSequenceId::Main,
+                                                            Settings::InstantBoostSettings::FEATURE_REQUIREMENT)) {
         return nullptr;
     }
     return std::make_shared<WorldInteractableActor>(InstantBoostManager::Current().InstantBoostActorInstanceTemplate());

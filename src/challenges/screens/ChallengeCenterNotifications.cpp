@@ -6,6 +6,7 @@
 #include "challenges/artifacts/ArtifactResourcesManager.h"
 #include "challenges/missions/DailyMissionManager.h"
 #include "challenges/screens/ChallengeCenterUI.h"
+#include "gamedata/Settings.h"
 #include "inventory/Inventory.h"
 #include "production/Player.h"
 #include "ui/hud/BaseCommandTableTab.h"
@@ -16,8 +17,6 @@ ENGINE_REGISTER(DailyMissionNotification);
 ENGINE_REGISTER(ChallengeCenterNotifications);
 
 namespace {
-
-constexpr int LaunchesBeforeInvitation = 2;
 
 Engine::Ref<Engine::SceneObject> BadgeAnchorOf(const Engine::Component& button) {
     return button.GetInChildren<NotificationBadgeAnchor>(Engine::Search::IncludeInactive)->Object();
@@ -75,8 +74,9 @@ Engine::Ref<TabButtonUI> ArtifactNotifications::TabOf(const ChallengeCenterUI& s
 
 int DailyMissionNotification::GetNotificationCount() const {
     const PlayerMissions& missions = PlayerMissions::Current();
-    const bool isInvited = !missions.HasVisitedMissionCenter() &&
-                           GameSession::Current()->TotalRocketsLaunched() > LaunchesBeforeInvitation;
+    const bool isInvited =
+        !missions.HasVisitedMissionCenter() &&
+        GameSession::Current()->TotalRocketsLaunched() >= Settings::PlayerMissionsSettings::ROCKETS_TO_UNLOCK;
     const auto complete = std::ranges::count_if(missions.DailyMissions(), &DefinedDailyMission::IsComplete);
     return static_cast<int>(complete + std::ssize(PlayerMissions::UnopenedChests())) + (isInvited ? 1 : 0);
 }

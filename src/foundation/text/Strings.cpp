@@ -60,6 +60,15 @@ std::string StringExtensions::Truncate(std::string_view value, int limit) {
     return {value.begin(), end};
 }
 
+std::string StringExtensions::ReplaceAll(std::string_view value, std::string_view from, std::string_view to) {
+    std::string replaced;
+    for (std::size_t at = value.find(from); !from.empty() && at != value.npos; at = value.find(from)) {
+        replaced.append(value.substr(0, at)).append(to);
+        value.remove_prefix(at + from.size());
+    }
+    return replaced.append(value);
+}
+
 std::string StringUtils::ToTitleCase(std::string_view text) {
     return SplitCamelCase(text, true);
 }

@@ -15,6 +15,8 @@ std::string ToColor(std::string_view value, const Engine::Color& color);
 
 /// The first `limit` UTF-16 units of a UTF-8 text, which is how services count; a character is never split.
 std::string Truncate(std::string_view value, int limit);
+/// Each occurrence of `from`, left to right, becomes `to`.
+std::string ReplaceAll(std::string_view value, std::string_view from, std::string_view to);
 
 /// Only ASCII letters count as having a case, which is enough for ids.
 bool StartsWithIgnoreCase(std::string_view value, std::string_view prefix);

@@ -4,6 +4,7 @@
 #include "app/SpaceCenterSession.h"
 #include "engine/core/Random.h"
 #include "foundation/pools/ObjectPoolManager.h"
+#include "gamedata/Settings.h"
 #include "missions/MissionManager.h"
 #include "missions/objectives/ObjectiveState.h"
 #include "production/hangar/HangarModifiersManager.h"
@@ -15,7 +16,7 @@ namespace {
 bool AreDropsAllowed() {
     const auto objective = SpaceCenterSession::Current()->Mission()->CurrentState();
     return objective && objective->State() == ObjectiveStateEnum::RocketBuildObjectiveState &&
-           GameSession::Current()->TotalRocketsLaunched() > 0;
+           GameSession::Current()->TotalRocketsLaunched() >= Settings::WorkerSettings::DROP_ITEM_ROCKETS_TO_UNLOCK;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "gamedata/Settings.h"
 #include "missions/launch/RocketLaunchMinigame.h"
 
 /// The launch's skip button, which first speeds up the roll-out and then ends the minigame. The very first launch of
@@ -26,7 +27,7 @@ void RocketLaunchMinigameUI::Describe(Engine::Fields& fields) {
 }
 
 void RocketLaunchMinigameUI::OnCreate() {
-    if (GameSession::Current()->TotalRocketsLaunched() <= 0) {
+    if (GameSession::Current()->TotalRocketsLaunched() < Settings::MinigameSettings::SKIP_BUTTON_ROCKETS_LAUNCHED) {
         SetSkipButtonActive(false);
         return;
     }

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/text/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "gamedata/Settings.h"
 #include "gamedata/colors/ColorCollections.h"
 #include "missions/MissionManager.h"
 #include "ui/bars/ContinuousFillBarUI.h"
@@ -13,7 +14,6 @@ ENGINE_REGISTER(TechGoalUI);
 
 namespace {
 /// After so many launches the player needs no nudge to buy the payload.
-constexpr int LaunchesWithPayloadReminder = 15;
 } // namespace
 
 void ApplyObjectivePalette(ContinuousFillBarUI& bar, const ObjectiveColorPalette& palette) {
@@ -85,7 +85,8 @@ void ConstructionGoalUI::UpdateGoal(Number current, Number max) {
         return;
     }
     progressText->SetTerm("Main/main_ui_buy_payload_info");
-    Get<Engine::Animator>()->SetEnabled(GameSession::Current()->TotalRocketsLaunched() < LaunchesWithPayloadReminder);
+    Get<Engine::Animator>()->SetEnabled(GameSession::Current()->TotalRocketsLaunched() <
+                                        Settings::ObjectiveUISettings::BOUNCE_UNTIL_ROCKETS_LAUNCHED);
 }
 
 void ConstructionGoalUI::SetGoalComplete() {

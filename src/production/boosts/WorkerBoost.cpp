@@ -12,7 +12,6 @@
 namespace {
 
 constexpr std::string_view BOOST_TEXT_NAME = "CoinGenerationBoostText";
-constexpr float ProductionInterval = 5;
 
 /// The text stays with the worker after the boost, for the next one.
 Engine::Ref<FloatingProductionText> BoostTextOf(Worker& worker) {
@@ -35,7 +34,7 @@ Engine::Routine GenerateCoins(Engine::Ref<Worker> worker, float share) {
         text->SetText(amount, ActiveHangar::IncomeMultiplier());
         text->MoveText(worker->Object().Position());
         worker->OnPassiveMoneyGenerated();
-        co_await Engine::Seconds(ProductionInterval);
+        co_await Engine::Seconds(Settings::WorkerBoostSettings::COIN_GENERATION_INTERVAL);
     }
 }
 
@@ -61,8 +60,8 @@ SoftCurrencyGenerationBoost::SoftCurrencyGenerationBoost(Worker& worker, float s
 SuperDropsBoost::SuperDropsBoost(Worker& worker, float prizeFactor) : activeWorker(worker) {
     if (const auto drops = worker.Get<DropItemCreator>()) {
         drops->SetDropItemConfiguration({.prizeMultiplier = Settings::DropItemSettings::PRIZE_MULTIPLIER * prizeFactor,
-                                         .probability = 0.8f,
-                                         .itemScale = 1.5f});
+                                         .probability = Settings::WorkerBoostSettings::SUPER_DROP_PROBABILITY,
+                                         .itemScale = Settings::WorkerBoostSettings::SUPER_DROP_SCALE});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/Collections.h"
 #include "foundation/Mathn.h"
+#include "gamedata/Settings.h"
 #include "production/areas/ElevatorWorkArea.h"
 #include "production/areas/WorkBench.h"
 #include "production/hangar/ActiveHangar.h"
@@ -11,8 +12,6 @@
 ENGINE_REGISTER(ElevatorWorker);
 
 namespace {
-
-constexpr float RoundsPerShare = 2.1f;
 
 Number WithoutCrumbs(const Number& load) {
     return load.PowerValue() < 0 ? Number::Zero : load;
@@ -32,7 +31,7 @@ std::vector<Number> ElevatorWorker::CalculateFloorsCapacities(const Number& load
     std::vector<Number> result;
     Number handedOut;
     for (const Number& capacity : floorCapacities) {
-        const Number share = capacity * RoundsPerShare;
+        const Number share = capacity * Settings::WorkerSettings::ELEVATOR_CAPACITY_MULTIPLIER;
         const bool isLast = handedOut + share >= load;
         result.push_back(WithoutCrumbs(isLast ? load - handedOut : share));
         handedOut = isLast ? load : handedOut + share;

@@ -5,6 +5,7 @@
 #include "foundation/Collections.h"
 #include "foundation/Mathn.h"
 #include "foundation/pools/ObjectPoolManager.h"
+#include "gamedata/Settings.h"
 #include "gamedata/databases/WorkerDatabases.h"
 #include "gamedata/leaders/SuperWorkerTeam.h"
 #include "inventory/drops/DropItemCreator.h"
@@ -17,8 +18,6 @@
 namespace {
 
 constexpr std::string_view WORKER_TEMPLATE_POOL = "WorkerTemplate";
-/// A worker whose squared distance from a pivot is below this is there already.
-constexpr float ArrivalRangeSquared = 1.5f;
 
 } // namespace
 
@@ -194,7 +193,8 @@ void Worker::OnSinkWork(WorkBench& bench) {
 Engine::Routine Worker::GoToBench(Engine::Ref<WorkBench> bench, Engine::Ref<WorkBenchPivot> pivot) {
     const Engine::Vec3 start = Object().Position();
     const Engine::Vec3 way = pivot->Position() - start;
-    if (glm::dot(way, way) < ArrivalRangeSquared) {
+    // A worker whose squared distance from the pivot is below this is there already.
+    if (glm::dot(way, way) < Settings::WorkerSettings::MINIMUM_DISTANCE_FROM_BENCH) {
         co_return;
     }
     // The elevator's stops are the floors' sources, and its own source is the deliverers' sink.

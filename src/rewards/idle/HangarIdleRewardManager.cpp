@@ -4,6 +4,7 @@
 #include "app/SpaceCenterSession.h"
 #include "boosts/IncomeBoostManager.h"
 #include "foundation/Mathn.h"
+#include "gamedata/Settings.h"
 #include "missions/MissionManager.h"
 #include "missions/objectives/ObjectiveManager.h"
 #include "production/Player.h"
@@ -12,8 +13,6 @@
 #include "services/remote/RemoteSettings.h"
 
 namespace {
-
-constexpr double ResumeInterval = 10;
 
 /// Null unless the hangar is on screen with a mission under way.
 Engine::Ref<ObjectiveManager> RunningObjectives(HangarId hangar) {
@@ -49,7 +48,7 @@ bool HangarIdleRewardManager::HasIdleIntervalPassed() const {
 }
 
 bool HangarIdleRewardManager::HasResumeIntervalPassed() const {
-    return IdleTime() > ResumeInterval;
+    return IdleTime() > Settings::IdleRewardSettings::MINIMUM_RESUME_TIME;
 }
 
 Number HangarIdleRewardManager::GetMoneyReward(std::optional<Number> moneyRewardPerSecond) const {

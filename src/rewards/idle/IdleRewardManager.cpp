@@ -5,6 +5,7 @@
 #include "boosts/instant/screens/InstantBoostPopupUI.h"
 #include "boosts/roulette/screens/BaseBoostRouletteUI.h"
 #include "foundation/Mathn.h"
+#include "gamedata/Settings.h"
 #include "missions/MissionManager.h"
 #include "missions/objectives/ObjectiveManager.h"
 #include "production/Player.h"
@@ -94,7 +95,7 @@ void IdleRewardManager::ShowIdleReward() {
     session.MarkIdleRewardOffered();
     CreateIdleRewardManagers();
 
-    if (session.TotalRocketsLaunched() < RocketsBeforeIdleRewards) {
+    if (session.TotalRocketsLaunched() < Settings::IdleRewardSettings::ROCKETS_REQUIRED_TO_ENABLE_FEATURE) {
         GameInfo& hangar = SpaceCenterSession::Current()->GameInfo();
         hangar.UpdateLastGameTime();
         hangar.SetIdleRewardClaimed(true);

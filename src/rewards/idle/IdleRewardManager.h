@@ -38,8 +38,6 @@ public:
     void PrepareIdleRewardBoost(std::function<void()> callback);
 
 private:
-    static constexpr int RocketsBeforeIdleRewards = 3;
-
     void CreateIdleRewardManagers();
     /// Whether a popup would get in the way of something that the player is in the middle of.
     bool IsPlayerBusy() const;

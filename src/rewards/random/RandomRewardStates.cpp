@@ -2,6 +2,7 @@
 
 #include "app/GameSession.h"
 #include "app/SpaceCenterSession.h"
+#include "gamedata/Settings.h"
 #include "missions/MissionManager.h"
 #include "missions/launch/RocketLaunchMinigame.h"
 #include "rewards/random/RandomRewardActor.h"
@@ -19,7 +20,8 @@ RandomRewardActiveState::RandomRewardActiveState(std::optional<RandomRewardActor
 
 std::shared_ptr<WorldInteractableActor> RandomRewardActiveState::CreateActor() {
     const GameSession& session = *GameSession::Current();
-    if (!session.Tutorial()->IsStepComplete(TutorialSequenceId::Main, TutorialStepId::NewPlatformTutorialStep) ||
+    if (!session.Tutorial()->IsStepComplete(TutorialSequenceId::Main,
+                                            Settings::RandomRewardsSettings::FEATURE_REQUIREMENT) ||
         !session.RandomRewardManager()->ActorsEnabled()) {
         return nullptr;
     }

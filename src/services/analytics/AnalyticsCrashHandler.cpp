@@ -9,16 +9,18 @@
 namespace {
 
 constexpr int MaxTraceLength = 500;
+/// An empty module id as traces write it: it tells nothing, and would take 34 of the 500 characters.
+constexpr std::string_view BuildIdMarker = "<00000000000000000000000000000000>";
 
 void LogException(const Engine::Log::Message& exception, std::string_view comment) {
-    // A warning: the exception has just been logged as the error that it is.
-    Engine::Log::Warning("LogException Type: {}", exception.exceptionType);
+    const std::string trace = StringExtensions::ReplaceAll(exception.origin, BuildIdMarker, "<>");
+    AnalyticsParameters parameters{{"message", exception.text},
+                                   {"stack_trace", StringExtensions::Truncate(trace, MaxTraceLength)},
+                                   {"comment", comment}};
+    // An error, which the handler does not report in turn: only exceptions are.
+    Engine::Log::Error("LogException Type: {}", exception.exceptionType);
     ApplicationSession::Firebase().Crashlytics().LogException(exception);
-    AnalyticsManager::SendEvent("LogException",
-                                {{"message", exception.text},
-                                 {"stack_trace", StringExtensions::Truncate(exception.origin, MaxTraceLength)},
-                                 {"comment", comment}},
-                                AnalyticsManager::Audience::AlsoEngine);
+    AnalyticsManager::SendEvent("LogException", std::move(parameters), AnalyticsManager::Audience::AlsoEngine);
 }
 
 } // namespace

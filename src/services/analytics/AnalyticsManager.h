@@ -3,6 +3,8 @@
 #include "engine/core/DateTime.h"
 #include "services/analytics/AnalyticsSources.h"
 
+#include <optional>
+
 class ActiveResearch;
 class GameSaveFile;
 class HangarId;
@@ -85,7 +87,8 @@ void IncomeAdBoostVariant(std::string_view rewardId, std::string_view rewardType
 void HardCurrencySpent(HardCurrencySpentSource source, int amount);
 void HardCurrencyEarned(CurrencyEarnSource source, int amount);
 void AdCurrencySpent(AdCurrencySpentSource source, int amount);
-void AdStart(AdSource source);
+/// Without a source for a request whose video has opened before.
+void AdStart(std::optional<AdSource> source);
 void AdsWatched(int count);
 void AdRewarded(AdSource source);
 void AdCurrencyEarned(AdSource source, int amount);

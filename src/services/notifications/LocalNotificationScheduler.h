@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "gamedata/Settings.h"
 
 #include <span>
 
@@ -10,8 +11,8 @@ struct LocalNotificationScheduler {
     Engine::TimeSpan GetNextAvailableTime(Engine::TimeSpan delay, Engine::DateTime localNow,
                                           std::span<const Engine::TimeSpan> scheduled) const;
 
-    int startHour = 8;
-    int endHour = 22;
-    Engine::TimeSpan minimumDelay = Engine::TimeSpan::FromSeconds(3600);
-    Engine::TimeSpan interval = Engine::TimeSpan::FromSeconds(900);
+    int startHour = Settings::NotificationSettings::START_HOUR;
+    int endHour = Settings::NotificationSettings::END_HOUR;
+    Engine::TimeSpan minimumDelay = Engine::TimeSpan::FromSeconds(Settings::NotificationSettings::MINIMUM_TIME_SECONDS);
+    Engine::TimeSpan interval = Engine::TimeSpan::FromSeconds(Settings::NotificationSettings::INTERVAL_TIME_SECONDS);
 };

@@ -2,6 +2,7 @@
 
 #include "app/GameSession.h"
 #include "engine/core/Format.h"
+#include "gamedata/Settings.h"
 #include "platform/Platform.h"
 #include "platform/RatingPrompt.h"
 #include "rewards/daily/DailyRewardManager.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int TutorialLaunches = 4;
-constexpr int DayToAsk = 7;
 
 /// A request counts whether or not anything is shown.
 AskForReviewPopupUI& PrepareToShow(AskForReviewSource source) {
@@ -63,7 +63,7 @@ void ReviewManager::AfterRocketLaunchReview() const {
 }
 
 void ReviewManager::AfterDailyRewardReview(int day) const {
-    if (day == DayToAsk) {
+    if (day == Settings::ReviewSettings::ASK_ON_DAILY_REWARD_DAY) {
         ShowReviewPopup(AskForReviewSource::DailyReward);
     }
 }

@@ -4,6 +4,7 @@
 #include "app/GameSession.h"
 #include "engine/system/Device.h"
 #include "foundation/routines/MainThread.h"
+#include "gamedata/Settings.h"
 #include "platform/Platform.h"
 #include "platform/videos/RewardedVideos.h"
 #include "production/Player.h"
@@ -19,7 +20,6 @@
 namespace AdManager {
 namespace {
 
-constexpr std::array AdMilestones{5, 10, 15, 20, 30, 50};
 constexpr float MusicFadeOutSpeed = 1;
 constexpr float MusicFadeInSpeed = 0.002f;
 
@@ -28,6 +28,8 @@ struct Playback : Engine::Tracked {
     AdSource source = AdSource::IdleReward;
     std::function<void()> resultCallback;
     bool isShowing = false;
+    /// A video of this request has opened, so that another opening is not the request's.
+    bool hasOpened = false;
     /// The reward was reported, and is not granted yet.
     bool rewarded = false;
 };
@@ -53,12 +55,14 @@ void GrantReward() {
     }
 
     session->Analytics().WatchAd();
-    if (const int total = session->Analytics().TotalAdsWatched(); std::ranges::count(AdMilestones, total) > 0) {
+    if (const int total = session->Analytics().TotalAdsWatched();
+        std::ranges::count(Settings::AnalyticsSettings::ADS_WATCHED, total) > 0) {
         AnalyticsManager::AdsWatched(total);
     }
     AnalyticsManager::AdRewarded(source);
-    AnalyticsManager::AdCurrencyEarned(source, AdCurrencyReward);
-    session->Player().AdCurrencyWallet().Earn(AdCurrencyReward, source);
+    AnalyticsManager::AdCurrencyEarned(source, Settings::AdCurrencySettings::CURRENCY_EARN_PER_AD);
+    session->Player().AdCurrencyWallet().Earn(Settings::AdCurrencySettings::CURRENCY_EARN_PER_AD, source);
+    // Rewarded, whatever failed before: this video has just paid its reward.
     AnalyticsManager::AdComplete(ShowResult::Rewarded, source);
     if (resultCallback) {
         resultCallback();
@@ -72,7 +76,8 @@ void HandleAvailabilityChanged() {
 void HandleOpened() {
     playback->rewarded = false;
     playback->isShowing = true;
-    AnalyticsManager::AdStart(playback->source);
+    AnalyticsManager::AdStart(std::exchange(playback->hasOpened, true) ? std::nullopt
+                                                                       : std::optional(playback->source));
     OnAdStart.Raise();
     if (const auto music = Music()) {
         music->FadeVolumeOut(MusicFadeOutSpeed);
@@ -140,6 +145,7 @@ bool IsShowing() {
 
 void DisplayAd(AdSource source, std::function<void()> resultCallback) {
     playback->source = source;
+    playback->hasOpened = false;
     playback->resultCallback = std::move(resultCallback);
     Engine::Log::Info("Ad button click");
     Videos().Show(Engine::EnumName(source));

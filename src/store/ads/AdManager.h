@@ -11,8 +11,6 @@ enum class PlacementState { Ready, NotAvailable, Disabled, Waiting, NoFill };
 /// currency before its requester hears of it. Everything here happens on the main thread.
 namespace AdManager {
 
-inline constexpr int AdCurrencyReward = 5;
-
 inline Engine::Event<bool> OnAvailabilityChanged;
 inline Engine::Event<> OnAdStart;
 /// A video has closed, rewarded or not.

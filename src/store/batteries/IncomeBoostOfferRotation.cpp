@@ -3,11 +3,13 @@
 #include "boosts/batteries/IncomeBoostCatalog.h"
 #include "foundation/Collections.h"
 #include "foundation/data/DatabaseAssetCollection.h"
+#include "gamedata/Settings.h"
 #include "services/remote/RemoteSettings.h"
 
 namespace {
 
-constexpr std::size_t RememberedPeriods = 2;
+constexpr auto RememberedPeriods =
+    static_cast<std::size_t>(Settings::OffersSettings::IncomeBoost::AVOID_DUPLICATE_HISTORY_SIZE);
 
 template <class T>
 void KeepLast(std::vector<T>& items, std::size_t count) {

@@ -20,7 +20,8 @@ struct BundleChoice {
 
 /// Several bundles that are offered together, for a limited time, to players whose highest hangar is this one.
 struct RegionBundleDefinition {
-    ::HangarId HangarId() const { return ::HangarId::TryParse(hangarId).value_or(::HangarId::Invalid); }
+    /// Throws std::invalid_argument for a text that is not a hangar id.
+    ::HangarId HangarId() const { return ::HangarId::Parse(hangarId); }
     void Describe(Engine::Fields& fields);
 
     std::string id;

@@ -16,8 +16,9 @@ struct BundleItem {
 
 /// What a bundle holds and where it is offered. The tables define it, and the save keeps a copy while it is on offer.
 struct BundleDefinition {
-    /// HangarId::Invalid marks a definition that only serves as the pattern of regional choices.
-    ::HangarId HangarId() const { return ::HangarId::TryParse(hangarId).value_or(::HangarId::Invalid); }
+    /// HangarId::Invalid marks a definition that only serves as the pattern of regional choices. Throws
+    /// std::invalid_argument for a text that is not a hangar id, so that a mistyped one is not taken for that mark.
+    ::HangarId HangarId() const { return ::HangarId::Parse(hangarId); }
 
     void Describe(Engine::Fields& fields) {
         fields("bundleId", bundleId);

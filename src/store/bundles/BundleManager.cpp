@@ -87,7 +87,13 @@ void BundleManager::HandleHangarUnlocked() {
 }
 
 void BundleManager::UpdateBundles() {
-    PlayerBundleManager().SetActiveSingleOfferBundles(DefinitionsOf(currentHangar));
-    PlayerBundleManager().SetActiveRegionalBundles(RegionalBundlesOf(currentHangar));
-    OnActiveBundlesUpdated.Raise();
+    // A definition with a mistyped hangar is a format error, which is reported as exceptions are. The bundles on offer
+    // stay as they were, for the definitions may come from the remote configuration.
+    Engine::Guard("BundleManager", [this] {
+        std::vector<BundleDefinition> singleOffers = DefinitionsOf(currentHangar);
+        std::vector<BundleDefinition> regional = RegionalBundlesOf(currentHangar);
+        PlayerBundleManager().SetActiveSingleOfferBundles(singleOffers);
+        PlayerBundleManager().SetActiveRegionalBundles(regional);
+        OnActiveBundlesUpdated.Raise();
+    });
 }

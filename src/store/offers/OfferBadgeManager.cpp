@@ -3,6 +3,7 @@
 #include "accounts/ConnectionVerifier.h"
 #include "app/ApplicationSession.h"
 #include "app/GameSession.h"
+#include "gamedata/Settings.h"
 #include "inventory/opening/LootBoxManager.h"
 #include "store/offers/screens/BaseOfferBadgeUI.h"
 #include "store/piggybank/PiggyBankSceneManager.h"
@@ -10,8 +11,7 @@
 ENGINE_REGISTER(OfferBadgeManager);
 
 bool OfferBadgeManager::IsFeatureUnlocked() {
-    constexpr int LaunchesWithoutOffers = 3;
-    return GameSession::Current()->TotalRocketsLaunched() > LaunchesWithoutOffers;
+    return GameSession::Current()->TotalRocketsLaunched() >= Settings::OffersSettings::ROCKETS_TO_UNLOCK;
 }
 
 void OfferBadgeManager::Initialize() {

@@ -1,5 +1,6 @@
 #include "store/piggybank/PiggyBankManager.h"
 
+#include "gamedata/Settings.h"
 #include "production/wallets/Wallets.h"
 #include "services/remote/RemoteSettings.h"
 #include "store/piggybank/PiggyBankModel.h"
@@ -18,8 +19,8 @@ int PiggyBankManager::TotalEarned() const {
 }
 
 int PiggyBankManager::Open() {
-    const int content = std::exchange(model.current, PiggyBankModel::StartingContent);
-    model.totalEarned += PiggyBankModel::StartingContent;
+    const int content = std::exchange(model.current, Settings::PiggyBankSettings::MINIMUM_REWARD);
+    model.totalEarned += Settings::PiggyBankSettings::MINIMUM_REWARD;
     OnRewardCollected.Raise();
     return content;
 }

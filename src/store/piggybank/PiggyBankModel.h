@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/core/Fields.h"
+#include "gamedata/Settings.h"
 #include "production/wallets/CurrencyModels.h"
 
 /// The hard currency in the piggy bank, and all that was ever put into it.
 struct PiggyBankModel : BaseCurrencyModel<int> {
-    static constexpr int StartingContent = 600;
-
-    PiggyBankModel() { totalEarned = current = StartingContent; }
+    PiggyBankModel() { totalEarned = current = Settings::PiggyBankSettings::MINIMUM_REWARD; }
 
     void Describe(Engine::Fields& fields) {
         BaseCurrencyModel::Describe(fields);
@@ -15,5 +14,5 @@ struct PiggyBankModel : BaseCurrencyModel<int> {
     }
 
     /// The content in older saves. Only the migrations read it.
-    int currentReward = StartingContent;
+    int currentReward = Settings::PiggyBankSettings::MINIMUM_REWARD;
 };

@@ -152,16 +152,13 @@ Engine::Routine IAPFulfillment::FulfilPendingPurchases() {
 void IAPFulfillment::Fulfil(const StoreProduct& product) {
     KestIAPButton::StopWaitingForResponse();
     IAPPersistence& history = session->Player().IAPPersistence();
-    const IAPPurchaseHistory* const record = history.FindPurchase(product.transactionId);
-
-    if (!record || record->result != IAPPurchaseHistory::SUCCESS) {
-        if (record) {
+    if (!history.WasGranted(product.transactionId)) {
+        // One that the store restores without a record of ours is granted all the same, but not reported as a sale.
+        if (const IAPPurchaseHistory* const record = history.FindPurchase(product.transactionId)) {
             AnalyticsManager::ShopTransactionResultSuccess(product, record->source);
-        } else {
-            history.AddPurchase(product, IAPSource::Unknown);
         }
         Grant(session->Player(), product);
-        history.FindPurchase(product.transactionId)->result = IAPPurchaseHistory::SUCCESS;
+        history.SetGranted(product.transactionId);
         session->IAPManager()->BuyIAP(product.id);
     }
     session->Save(true);

@@ -31,7 +31,13 @@ struct IAPPurchaseHistory {
 
 /// The saved list of real-money purchases.
 struct IAPModel {
-    void Describe(Engine::Fields& fields) { fields("purchaseHistory", purchaseHistory); }
+    void Describe(Engine::Fields& fields) {
+        fields("purchaseHistory", purchaseHistory);
+        fields.Optional("grantedUnrecorded", grantedUnrecorded);
+    }
 
     std::vector<IAPPurchaseHistory> purchaseHistory;
+    /// The transactions that the store delivered without a record of ours, such as those bought before a crash, once
+    /// they are granted. The store delivers them again until it hears that they were.
+    std::vector<std::string> grantedUnrecorded;
 };

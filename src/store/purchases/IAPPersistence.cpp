@@ -20,3 +20,17 @@ void IAPPersistence::RemovePurchase(std::string_view transactionId) {
         model.purchaseHistory.erase(found);
     }
 }
+
+bool IAPPersistence::WasGranted(std::string_view transactionId) {
+    const IAPPurchaseHistory* const record = FindPurchase(transactionId);
+    return record ? record->result == IAPPurchaseHistory::SUCCESS
+                  : std::ranges::find(model.grantedUnrecorded, transactionId) != model.grantedUnrecorded.end();
+}
+
+void IAPPersistence::SetGranted(std::string_view transactionId) {
+    if (IAPPurchaseHistory* const record = FindPurchase(transactionId)) {
+        record->result = IAPPurchaseHistory::SUCCESS;
+    } else {
+        model.grantedUnrecorded.emplace_back(transactionId);
+    }
+}

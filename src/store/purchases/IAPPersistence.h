@@ -17,6 +17,10 @@ public:
     IAPPurchaseHistory* FindPurchase(std::string_view transactionId);
     void RemovePurchase(std::string_view transactionId);
 
+    bool WasGranted(std::string_view transactionId);
+    /// Marks the transaction's record a success, or remembers a transaction that has none.
+    void SetGranted(std::string_view transactionId);
+
 private:
     IAPModel& model;
 };

@@ -3,8 +3,8 @@
 #include "engine/scene/Component.h"
 #include "store/purchases/IPurchasable.h"
 
-/// An aid for hunting purchases that arrive outside the normal flow: put it into a scene, and it logs each one that
-/// the store answers while that scene is loaded.
+/// An aid for hunting purchases that arrive outside the normal flow: it logs each one that the store answers while its
+/// scene is loaded. The loading scene holds one, for the purchases that an earlier run left unconfirmed.
 class StuckIAPFixer final : public Engine::Component, public IPurchasable {
 public:
     void HandlePurchaseComplete(const StoreProduct& product) override;

@@ -7,6 +7,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
+#include "gamedata/Settings.h"
 #include "production/screens/upgrade/UpgradeUI.h"
 #include "research/ResearchCenter.h"
 #include "research/screens/ResearchCenterTab.h"
@@ -105,7 +106,7 @@ public:
 
 private:
     TutorialStepId StepId() const override { return TutorialStepId::ResearchCenter; }
-    int RequiredRockets() const override { return 2; }
+    int RequiredRockets() const override { return Settings::TutorialSettings::RESEARCH_CENTER_ROCKETS_TO_UNLOCK; }
     BaseCommandTableTab& Tab() const override { return *Tabs().ResearchCenterButton(); }
     Engine::Event<>& OnCenterOpen() const override { return Session().ResearchCenter()->OnResearchCenterOpen; }
 

@@ -1,6 +1,7 @@
 #include "boosts/batteries/screens/IncomeBoostFloor.h"
 #include "boosts/batteries/screens/IncomeBoostUIInventory.h"
 #include "boosts/batteries/screens/IncomeBoostUIPopup.h"
+#include "gamedata/Settings.h"
 #include "gamedata/balance/BalanceDatabase.h"
 #include "inventory/Inventory.h"
 #include "inventory/opening/LootBoxManager.h"
@@ -17,7 +18,7 @@ using namespace Stage;
 /// Cheers the player on at the third launch's results, and ends as their loot box opens.
 class OneMoreLaunchTutorialStep final : public SpaceCenterTutorialStep {
     TutorialStepId StepId() const override { return TutorialStepId::OneMoreLaunch; }
-    int RequiredRockets() const override { return 2; }
+    int RequiredRockets() const override { return Settings::TutorialSettings::ONE_MORE_ROCKET_STEP_ROCKETS_LAUNCHED; }
     /// The next step counts on starting over the loot box, so a skip only takes the bubble away.
     void OnSkipInSpaceCenter() override {}
 

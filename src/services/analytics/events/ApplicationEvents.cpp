@@ -1,4 +1,6 @@
 #include "engine/system/Device.h"
+#include "engine/text/Localization.h"
+#include "foundation/DateTimeExtensions.h"
 #include "persistence/GameSaveFile.h"
 #include "platform/CloudApp.h"
 #include "services/analytics/events/EventContext.h"
@@ -13,14 +15,26 @@ AnalyticsParameter LocalTimestamp() {
     return {"local_timestamp", (Engine::DateTime::Now() - Engine::DateTime::UnixEpoch()).TotalSeconds()};
 }
 
-void DescribeSave(const std::string& side, const GameSaveFile& save, AnalyticsParameters& parameters) {
-    const Engine::DateTime date = save.Metadata().UpdatedTimeUtc();
-    parameters.emplace_back(side + "_date_utc", fmt::format("{:02}/{:02}/{:04} {:02}:{:02}", date.Month(), date.Day(),
-                                                            date.Year(), date.Hour(), date.TimeOfDay().Minutes()));
-    parameters.emplace_back(side + "_deviceId", save.Metadata().DeviceId());
-    parameters.emplace_back(side + "_total_rockets_launched", save.Model().gameSessionModel.totalRocketsLaunched);
-    parameters.emplace_back(side + "_total_soft_currency",
-                            save.Model().playerModel.softCurrency.totalEarned.ToNiceString());
+/// The keys of one side of a save conflict, written out as the back ends know them.
+struct SaveKeys {
+    const char* date;
+    const char* deviceId;
+    const char* rockets;
+    const char* softCurrency;
+};
+
+constexpr SaveKeys LocalSaveKeys{"local_date_utc", "local_deviceId", "local_total_rockets_launched",
+                                 "local_total_soft_currency"};
+constexpr SaveKeys CloudSaveKeys{"cloud_date_utc", "cloud_deviceId", "cloud_total_rockets_launched",
+                                 "cloud_total_soft_currency"};
+
+void DescribeSave(const SaveKeys& keys, const GameSaveFile& save, AnalyticsParameters& parameters) {
+    parameters.emplace_back(keys.date,
+                            DateTimeExtensions::ToShortDateTime(save.Metadata().UpdatedTimeUtc(),
+                                                                Engine::Localization::CurrentLanguageCode()));
+    parameters.emplace_back(keys.deviceId, save.Metadata().DeviceId());
+    parameters.emplace_back(keys.rockets, save.Model().gameSessionModel.totalRocketsLaunched);
+    parameters.emplace_back(keys.softCurrency, save.Model().playerModel.softCurrency.totalEarned.ToNiceString());
 }
 
 } // namespace
@@ -66,8 +80,8 @@ void OpenPushNotification(const std::optional<std::string>& notificationId) {
 void CloudSaveConflict(const GameSaveFile& local, const GameSaveFile& cloud) {
     Report("CloudSaveConflict", [&] {
         AnalyticsParameters parameters;
-        DescribeSave("local", local, parameters);
-        DescribeSave("cloud", cloud, parameters);
+        DescribeSave(LocalSaveKeys, local, parameters);
+        DescribeSave(CloudSaveKeys, cloud, parameters);
         return parameters;
     });
 }

@@ -54,9 +54,11 @@ void AdCurrencySpent(AdCurrencySpentSource source, int amount) {
     });
 }
 
-void AdStart(AdSource source) {
+void AdStart(std::optional<AdSource> source) {
     Report("AdStart", [&]() -> AnalyticsParameters {
-        return {Hangar(), TimePlayed(), MissionNumber(), Rockets(), {"ad_source", source}, {"ad_network", AdNetwork}};
+        const std::string sourceName = source ? Engine::EnumName(*source) : "-1";
+        return {
+            Hangar(), TimePlayed(), MissionNumber(), Rockets(), {"ad_source", sourceName}, {"ad_network", AdNetwork}};
     });
 }
 

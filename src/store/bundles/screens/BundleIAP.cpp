@@ -62,6 +62,14 @@ void BundleItemContainer::Describe(Engine::Fields& fields) {
     fields("itemPortraitContainer", itemPortraitContainer);
     fields("workerPortraitContainer", workerPortraitContainer);
     fields("workerPortrait", workerPortrait);
+    fields.Optional("plusIcon", plusIcon);
+}
+
+void BundleItemContainer::SetActive(bool active) {
+    Component::SetActive(active);
+    if (plusIcon) {
+        plusIcon->SetActive(active);
+    }
 }
 
 void BundleItemContainer::ShowAsLeader(bool isLeader) {
@@ -84,8 +92,17 @@ void BundleIAP::Setup(const BundleInstance& instance, IAPSource source) {
 
 bool BundleIAP::ShouldBeVisible() const {
     const PlayerBundleManager& bundles = BundleManager::PlayerBundleManager();
-    return Product() && !IsDisabledRemotely() && !bundles.HasConsumedBundle(Id()) &&
-           !bundles.ActiveSingleOfferBundles().empty();
+    return Product() && !bundles.HasConsumedBundle(Id()) && !bundles.ActiveSingleOfferBundles().empty();
+}
+
+void BundleIAP::HandlePurchaseComplete(const StoreProduct& product) {
+    BasePurchasable::HandlePurchaseComplete(product);
+    OnBundleConsumed.Raise();
+}
+
+void BundleIAP::EvaluateVisibility() {
+    OnBundleDisabled.Raise();
+    BasePurchasable::EvaluateVisibility();
 }
 
 void BundleIAP::Describe(Engine::Fields& fields) {
@@ -110,16 +127,19 @@ void BundleIAP::FillContents(const BundleDefinition& bundle) {
 
 void BundleIAPCategory::OnCreate() {
     entry = GetInChildren<BundleIAP>(Engine::Search::IncludeInactive);
-    BundleManager::PlayerBundleManager().OnBundleConsumed.Add(this, &BundleIAPCategory::EvaluateVisibility);
+    entry->OnBundleConsumed.Add(this, &BundleIAPCategory::EvaluateVisibility);
+    entry->OnBundleDisabled.Add(this, &BundleIAPCategory::EvaluateVisibility);
 }
 
 void BundleIAPCategory::Setup() {
     if (!AwaitStore()) {
         return;
     }
-    if (const auto& offers = BundleManager::PlayerBundleManager().ActiveSingleOfferBundles(); !offers.empty()) {
+    const auto& offers = BundleManager::PlayerBundleManager().ActiveSingleOfferBundles();
+    if (!offers.empty()) {
         entry->Setup(offers.front(), IAPSource::Shop);
     }
+    entry->SetActive(!offers.empty());
     EvaluateVisibility();
 }
 

@@ -34,11 +34,10 @@ void RegionalBundleOfferUI::Setup() {
     const std::vector<BundleInstance>& bundles = player.ActiveRegionalBundles();
     const auto entries = GetAllInChildren<BundleIAP>(Engine::Search::IncludeInactive);
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        if (index < bundles.size() && !player.HasConsumedRegionalBundle(bundles[index])) {
+        if (index < bundles.size()) {
             entries[index]->Setup(bundles[index], IAPSource::OfferBadge);
-        } else {
-            entries[index]->SetActive(false);
         }
+        entries[index]->SetActive(index < bundles.size() && !player.HasConsumedRegionalBundle(bundles[index]));
     }
     const HangarId hangar = GameSession::Current()->HighestHangar();
     if (const auto region = RegionBundleDefinitionDatabase::Instance().FindForHangar(hangar)) {
