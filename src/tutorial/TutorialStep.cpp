@@ -40,7 +40,7 @@ void TutorialStep::Dismiss() {
     if (hasEnded) {
         // The dialogue puts the back key as it found it, so it goes before the step's own word on that, and whoever
         // speaks next comes after.
-        CompanionController().UnscheduleExecution(*this);
+        UnscheduleCompanion();
         HideCompanion();
         try {
             OnLeave();
@@ -72,12 +72,27 @@ TutorialCompanionController& TutorialStep::CompanionController() const {
     return GetInParents<TutorialManager>()->Companion();
 }
 
+void TutorialStep::ScheduleCompanion(CompanionAction action, bool holdInstance) {
+    std::erase_if(companionRequests, &std::weak_ptr<const CompanionAction>::expired);
+    const auto request = std::make_shared<const CompanionAction>(std::move(action));
+    companionRequests.push_back(request);
+    CompanionController().ScheduleExecution(*this, request, holdInstance);
+}
+
+void TutorialStep::UnscheduleCompanion() {
+    for (const auto& request : std::exchange(companionRequests, {})) {
+        if (const auto queued = request.lock()) {
+            CompanionController().UnscheduleExecution(*this, queued);
+        }
+    }
+}
+
 void TutorialStep::HoldCompanion(CompanionAction action) {
-    CompanionController().ScheduleExecution(*this, std::move(action), true);
+    ScheduleCompanion(std::move(action), true);
 }
 
 void TutorialStep::BorrowCompanion(CompanionAction action) {
-    CompanionController().ScheduleExecution(*this, std::move(action), false);
+    ScheduleCompanion(std::move(action), false);
 }
 
 void TutorialStep::Say(std::string speechTerm, Callback then) {

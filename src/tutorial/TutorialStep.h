@@ -49,11 +49,13 @@ protected:
     /// For when the step's lasting effect is done but a last speech is to come: a restart will not repeat the step.
     void SetAsEnded();
 
-    /// Waits for the companion and keeps it, which silences every other step until this one leaves or frees it.
+    /// Runs the action with the companion, and keeps it, which silences every other step until this one leaves or
+    /// frees it. If another step has it, the action waits its turn and gives it back once it has run: a dialogue is
+    /// still read to its end before anyone else speaks.
     void HoldCompanion(CompanionAction action = [](TutorialCompanion&) {});
     /// Waits for the companion, and gives it back as soon as the action has run.
     void BorrowCompanion(CompanionAction action);
-    /// A dialogue, with the companion held.
+    /// A dialogue, with the companion held while it is free.
     void Say(std::string speechTerm, Callback then = {});
     /// The same over an opened loot box, which it closes afterwards unless the remote settings hide the speech.
     void SayOverLootBox(std::string speechTerm);
@@ -79,7 +81,11 @@ protected:
 
 private:
     TutorialCompanionController& CompanionController() const;
+    void ScheduleCompanion(CompanionAction action, bool holdInstance);
+    void UnscheduleCompanion();
 
+    /// Those that the controller still holds are queued.
+    std::vector<std::weak_ptr<const CompanionAction>> companionRequests;
     int substep = 0;
     TutorialSequenceId sequenceId = TutorialSequenceId::Invalid;
     bool hasEnded = false;

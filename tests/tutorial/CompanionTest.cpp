@@ -3,6 +3,7 @@
 #include "tutorial/TutorialStep.h"
 #include "tutorial/TutorialTest.h"
 #include "tutorial/companion/TutorialCompanion.h"
+#include "tutorial/companion/TutorialCompanionController.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ class TalkingStep final : public TutorialStep {
 public:
     using TutorialStep::BorrowCompanion;
     using TutorialStep::Hint;
+    using TutorialStep::HoldCompanion;
     using TutorialStep::Say;
 
     explicit TalkingStep(TutorialStepId stepId) : id(stepId) { OnEnd.Add(this, &TalkingStep::Dismiss); }
@@ -35,6 +37,18 @@ protected:
     }
 
     static Engine::Label& Text() { return *View()->Object().Find("//Text")->Get<Engine::Label>(); }
+    /// The bubble's, at an anchor on the right.
+    static Engine::Label& RightText() { return *View()->Object().Find("//Right/Panel/Text")->Get<Engine::Label>(); }
+    static TutorialCompanionController& Lender() { return Tutorial().Companion(); }
+
+    /// Taps through what is being said until the callback has run.
+    void ReadUntilCalledBack(int calls) {
+        for (int taps = 0; callbacks < calls && taps < 20; ++taps) {
+            Play(0.6f);
+            TapCompanion();
+        }
+        ASSERT_EQ(callbacks, calls);
+    }
 
     int callbacks = 0;
     const std::function<void()> count = [this] { ++callbacks; };
@@ -114,6 +128,92 @@ TEST_F(CompanionSpeech, StepsWaitTheirTurnAndADialogueIsNeverCutShort) {
     EXPECT_TRUE(IsSaying(ThreePages));
     FollowTutorial();
     EXPECT_EQ(callbacks, 2);
+}
+
+TEST_F(CompanionSpeech, AQueuedRequestGivesTheCompanionBackOnceItHasRun) {
+    TalkingStep& holder = NewStep(TutorialStepId::HelpLaunch);
+    TalkingStep& first = NewStep(TutorialStepId::ReturnToEarth);
+    TalkingStep& second = NewStep(TutorialStepId::MissionCenter);
+    holder.HoldCompanion();
+    first.HoldCompanion(
+        [this](TutorialCompanion& companion) { companion.ShowSmall(CompanionAnchor::MidLeft, OnePage, count); });
+    second.Hint(CompanionAnchor::MidRight, ThreePages, count);
+    EXPECT_FALSE(View());
+
+    holder.End();
+    EXPECT_FALSE(Lender().InUse());
+    EXPECT_TRUE(IsSaying(ThreePages));
+}
+
+TEST_F(CompanionSpeech, ADialogueFromTheQueueIsReadToItsEndThoughTheCompanionIsFree) {
+    TalkingStep& holder = NewStep(TutorialStepId::HelpLaunch);
+    TalkingStep& speaker = NewStep(TutorialStepId::ReturnToEarth);
+    TalkingStep& hinter = NewStep(TutorialStepId::MissionCenter);
+    holder.HoldCompanion();
+    speaker.Say(ThreePages, count);
+    hinter.Hint(CompanionAnchor::MidRight, OnePage);
+    holder.End();
+    EXPECT_FALSE(Lender().Owner());
+    EXPECT_TRUE(Lender().IsDialogueStanding());
+
+    ReadUntilCalledBack(1);
+    EXPECT_TRUE(IsSaying(OnePage));
+}
+
+TEST_F(CompanionSpeech, AStepWithdrawsOneQueuedRequestAndKeepsTheOthers) {
+    TalkingStep& holder = NewStep(TutorialStepId::HelpLaunch);
+    TalkingStep& step = NewStep(TutorialStepId::ReturnToEarth);
+    const auto say = [this](const char* term) {
+        return std::make_shared<const std::function<void(TutorialCompanion&)>>(
+            [this, term](TutorialCompanion& companion) { companion.ShowBig(term, count); });
+    };
+    const TutorialCompanionController::Action withdrawn = say(OnePage);
+    const TutorialCompanionController::Action kept = say(ThreePages);
+    holder.HoldCompanion();
+    Lender().ScheduleExecution(step, withdrawn, false);
+    Lender().ScheduleExecution(step, kept, false);
+    Lender().UnscheduleExecution(step, withdrawn);
+
+    holder.End();
+    EXPECT_TRUE(IsSaying(ThreePages));
+    FollowTutorial();
+    EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(CompanionSpeech, AHintCutShortByAnotherStepIsSaidAgainWholeUnlessItsStepHasEnded) {
+    TalkingStep& hinter = NewStep(TutorialStepId::NewResearches);
+    TalkingStep& other = NewStep(TutorialStepId::HelpLaunch);
+    const auto interrupt = [&] {
+        other.BorrowCompanion([this](TutorialCompanion& companion) { companion.ShowBig(OnePage, count); });
+    };
+    hinter.Hint(CompanionAnchor::MidRight, ThreePages, count);
+    Play(1.3f);
+    interrupt();
+    ReadUntilCalledBack(1);
+    ASSERT_TRUE(IsSaying(ThreePages));
+    EXPECT_EQ(RightText().VisibleCharacters(), 0);
+    ReadUntilCalledBack(2);
+
+    TalkingStep& quitter = NewStep(TutorialStepId::ReturnToEarth);
+    quitter.Hint(CompanionAnchor::MidRight, ThreePages, count);
+    Play(1.3f);
+    interrupt();
+    quitter.End();
+    ReadUntilCalledBack(3);
+    Play(2);
+    EXPECT_FALSE(View());
+    EXPECT_EQ(callbacks, 3);
+}
+
+TEST_F(CompanionSpeech, ABubbleNeverShowsWithoutText) {
+    NewStep(TutorialStepId::HelpLaunch).Hint(CompanionAnchor::MidRight, OnePage);
+    const Engine::SceneObject& bubble = *View()->Object().Find("//Right/Panel");
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        if (bubble.WorldScale().x > 0.01f) {
+            ASSERT_GT(RightText().VisibleCharacters(), 0) << "after " << frame << " frames";
+        }
+    }
 }
 
 TEST_F(CompanionSpeech, ATimedBubbleCallsBackOnceHoweverItEnds) {

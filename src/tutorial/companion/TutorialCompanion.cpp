@@ -50,16 +50,26 @@ void TutorialCompanion::ShowBig(std::string_view titleTerm, std::string_view spe
 
 void TutorialCompanion::ShowSmall(CompanionAnchor anchor, std::string_view speechTerm, Callback endCallback,
                                   bool enableFullscreenButton) {
+    Bubble asked{.step = step,
+                 .anchor = anchor,
+                 .speechTerm = std::string(speechTerm),
+                 .endCallback = endCallback,
+                 .enableFullscreenButton = enableFullscreenButton};
     if (const auto speech = Begin(speechTerm, std::move(endCallback), true)) {
         smallCompanion->Show(anchor, *speech, enableFullscreenButton);
+        asked.canvasId = sortingOrder->CanvasId();
+        bubble = std::move(asked);
     }
 }
 
 void TutorialCompanion::ShowSmallTimed(CompanionAnchor anchor, std::string_view speechTerm, float duration,
                                        Callback endCallback) {
+    Bubble asked{.step = step, .anchor = anchor, .speechTerm = std::string(speechTerm), .duration = duration};
     if (const auto speech = Begin(speechTerm, endCallback, false)) {
         timedShowRoutine.Start(CompleteAfter(duration));
         smallCompanion->Show(anchor, *speech, false);
+        asked.canvasId = sortingOrder->CanvasId();
+        bubble = std::move(asked);
     } else if (endCallback) {
         endCallback();
     }
@@ -80,8 +90,16 @@ std::optional<Speech> TutorialCompanion::Begin(std::string_view speechTerm, Call
                   .isRaised = std::ranges::count(raisedSpeeches, speechTerm) > 0,
                   .dialogSkips = skips ? *skips : std::vector<bool>()};
 
+    // A step that speaks again has moved on from what it said before.
+    std::erase_if(cutShort, [this](const Bubble& cut) { return cut.step == step; });
+    if (bubble && bubble->step != step && smallCompanion->IsSpeaking()) {
+        cutShort.push_back(std::move(*bubble));
+    }
     if (timedShowRoutine.IsRunning()) {
-        Complete();
+        timedShowRoutine.Stop();
+        if (const Callback timedEnd = std::exchange(onSpeechEnd, nullptr)) {
+            timedEnd();
+        }
     }
     HideViews(true);
     PlaySound(&SoundEffectsManager::Woosh);
@@ -100,6 +118,7 @@ const std::vector<bool>* TutorialCompanion::FindDialogSkips(std::string_view spe
 }
 
 void TutorialCompanion::Hide(const TutorialStep& caller, bool instantHide) {
+    std::erase_if(cutShort, [&](const Bubble& cut) { return cut.step == &caller; });
     if (speaker == &caller) {
         PlaySound(&SoundEffectsManager::Woosh);
         HideViews(instantHide);
@@ -109,6 +128,7 @@ void TutorialCompanion::Hide(const TutorialStep& caller, bool instantHide) {
 void TutorialCompanion::HideViews(bool instantHide) {
     speaker = nullptr;
     onSpeechEnd = nullptr;
+    bubble.reset();
     timedShowRoutine.Stop();
     bigCompanion->Hide(instantHide);
     smallCompanion->Hide(instantHide);
@@ -117,11 +137,30 @@ void TutorialCompanion::HideViews(bool instantHide) {
 void TutorialCompanion::Complete() {
     // Taken out first, because the callback usually starts the next speech.
     const Callback callback = std::move(onSpeechEnd);
-    Hide(*speaker, false);
+    PlaySound(&SoundEffectsManager::Woosh);
+    HideViews(false);
     if (callback) {
         callback();
     }
     OnSpeechRead.Raise();
+}
+
+void TutorialCompanion::SayAgainWhatWasCut() {
+    while (!cutShort.empty() && !bigCompanion->IsSpeaking() && !smallCompanion->IsSpeaking()) {
+        Bubble again = std::move(cutShort.back());
+        cutShort.pop_back();
+        if (!again.step) {
+            continue;
+        }
+        // In its own name, and on its own layer, though nobody holds the companion.
+        step = again.step;
+        SetSortingOrder(again.canvasId);
+        if (again.duration) {
+            ShowSmallTimed(again.anchor, again.speechTerm, *again.duration);
+        } else {
+            ShowSmall(again.anchor, again.speechTerm, std::move(again.endCallback), again.enableFullscreenButton);
+        }
+    }
 }
 
 Engine::Routine TutorialCompanion::CompleteAfter(float seconds) {

@@ -25,17 +25,33 @@ public:
                    bool enableFullscreenButton = false);
     /// The callback runs once, when the bubble is read, replaced or out of time; at once if it is hidden remotely.
     void ShowSmallTimed(CompanionAnchor anchor, std::string_view speechTerm, float duration, Callback endCallback = {});
-    /// Takes back the step's own speech, without its callback.
+    /// Takes back the step's own speech, without its callback, and any bubble of the step that is to be said again.
     void Hide(const TutorialStep& caller, bool instantHide);
 
     /// A new step finds the companion on its usual layer.
     void SetStep(TutorialStep& borrower);
     void SetSortingOrder(CanvasId canvasId);
 
+    /// From the start, the last bubble that another step's speech has cut short, unless something is being said. The
+    /// lender calls it whenever nobody holds the companion.
+    void SayAgainWhatWasCut();
+
     /// The step whose dialogue the player is reading, or null.
     Engine::Ref<TutorialStep> StepInDialogue() const { return bigCompanion->IsSpeaking() ? speaker : nullptr; }
 
 private:
+    /// A bubble as it was asked for, so that it can be said again from the start when another step has cut it short.
+    struct Bubble {
+        Engine::Ref<TutorialStep> step;
+        CompanionAnchor anchor{};
+        std::string speechTerm;
+        Callback endCallback;
+        bool enableFullscreenButton = false;
+        /// Set for a timed bubble, whose callback has run when it was cut.
+        std::optional<float> duration;
+        CanvasId canvasId{};
+    };
+
     void Describe(Engine::Fields& fields) override;
     void OnCreate() override;
 
@@ -59,5 +75,9 @@ private:
     /// Differs from the borrower when a step has left its speech standing and given the companion back.
     Engine::Ref<TutorialStep> speaker;
     Callback onSpeechEnd;
+    /// The bubble on the screen, while there is one.
+    std::optional<Bubble> bubble;
+    /// The newest last.
+    std::vector<Bubble> cutShort;
     UniqueCoroutine timedShowRoutine{*this};
 };

@@ -3,19 +3,22 @@
 #include "tutorial/TutorialStep.h"
 #include "tutorial/companion/TutorialCompanion.h"
 
+namespace {
+
+void WarnInUse(TutorialStepId user) {
+    Engine::Log::Warning("Failed to get instance. Currently in use by: {}", Engine::EnumName(user));
+}
+
+} // namespace
+
 TutorialCompanionController::TutorialCompanionController(TutorialCompanion& lent) : companion(lent) {
     OnInstanceAvailable.Add(this, &TutorialCompanionController::ExecuteFromQueue);
     lent.OnSpeechRead.Add(this, &TutorialCompanionController::ExecuteFromQueue);
 }
 
-std::optional<TutorialStepId> TutorialCompanionController::User() const {
-    const Engine::Ref<TutorialStep> speaker = companion->StepInDialogue();
-    return speaker ? speaker->StepId() : owner;
-}
-
 Engine::Ref<TutorialCompanion> TutorialCompanionController::TryGetInstance(TutorialStep& caller) {
-    if (const auto user = User(); user && user != caller.StepId()) {
-        Engine::Log::Warning("Failed to get instance. Currently in use by: {}", Engine::EnumName(*user));
+    if (owner && owner != caller.StepId()) {
+        WarnInUse(*owner);
         return nullptr;
     }
     owner = caller.StepId();
@@ -27,43 +30,67 @@ Engine::Ref<TutorialCompanion> TutorialCompanionController::TryGetOwnedInstance(
     return owner == caller.StepId() ? companion : nullptr;
 }
 
+bool TutorialCompanionController::IsDialogueStanding() const {
+    const Engine::Ref<TutorialStep> speaker = companion->StepInDialogue();
+    return speaker && speaker->StepId() != owner;
+}
+
+Engine::Ref<TutorialCompanion> TutorialCompanionController::Lend(TutorialStep& caller) {
+    if (const Engine::Ref<TutorialStep> speaker = companion->StepInDialogue();
+        speaker && speaker->StepId() != caller.StepId()) {
+        WarnInUse(speaker->StepId());
+        return nullptr;
+    }
+    return TryGetInstance(caller);
+}
+
 void TutorialCompanionController::ScheduleExecution(TutorialStep& caller, Action action, bool holdInstance) {
-    if (!TryGetInstance(caller)) {
-        executionQueue.push_back({caller, std::move(action), holdInstance});
+    if (!Lend(caller)) {
+        executionQueue.push_back({caller, std::move(action)});
         return;
     }
-    action(*companion);
+    (*action)(*companion);
     if (!holdInstance) {
         FreeInstance(caller);
     }
 }
 
-void TutorialCompanionController::UnscheduleExecution(const TutorialStep& caller) {
-    std::erase_if(executionQueue, [&](const TutorialCompanionAction& entry) { return entry.caller == &caller; });
+void TutorialCompanionController::UnscheduleExecution(const TutorialStep& caller, const Action& action) {
+    const auto found = std::ranges::find_if(executionQueue, [&](const TutorialCompanionAction& entry) {
+        return entry.caller == &caller && entry.action == action;
+    });
+    if (found != executionQueue.end()) {
+        executionQueue.erase(found);
+    }
 }
 
 void TutorialCompanionController::FreeInstance(const TutorialStep& caller) {
     if (TryGetOwnedInstance(caller)) {
         owner.reset();
-    }
-    if (!InUse()) {
         OnInstanceAvailable.Raise();
     }
 }
 
 void TutorialCompanionController::Hide(const TutorialStep& caller, bool instantHide) {
     companion->Hide(caller, instantHide);
+    if (!owner) {
+        companion->SayAgainWhatWasCut();
+    }
 }
 
 void TutorialCompanionController::ExecuteFromQueue() {
-    // The step that has just got the companion may have further requests waiting behind those of others.
-    const auto canRun = [this](const TutorialCompanionAction& entry) {
-        return User().value_or(entry.caller->StepId()) == entry.caller->StepId();
-    };
-    for (auto next = executionQueue.end();
-         (next = std::ranges::find_if(executionQueue, canRun)) != executionQueue.end();) {
-        TutorialCompanionAction entry = std::move(*next);
-        executionQueue.erase(next);
-        ScheduleExecution(*entry.caller, std::move(entry.action), entry.holdInstance);
+    if (executionQueue.empty()) {
+        if (!owner) {
+            companion->SayAgainWhatWasCut();
+        }
+        return;
     }
+    if (!Lend(*executionQueue.front().caller)) {
+        return;
+    }
+    const TutorialCompanionAction entry = std::move(executionQueue.front());
+    executionQueue.pop_front();
+    (*entry.action)(*companion);
+    // Which runs the next one in turn.
+    FreeInstance(*entry.caller);
 }
