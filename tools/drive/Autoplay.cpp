@@ -8,6 +8,7 @@
 #include "engine/system/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSurvey.h"
 #include "inventory/feedback/ItemEarnedFeedback.h"
@@ -32,6 +33,8 @@
 #include "universe/Planet.h"
 #include "universe/screens/HangarUI.h"
 #include "universe/screens/UniverseUI.h"
+
+#include <map>
 
 using namespace Engine;
 using namespace Stage;
@@ -71,6 +74,47 @@ Ref<SceneObject> HiddenTarget() {
         }
     }
     return nullptr;
+}
+
+bool ShowsActive(const SceneObject& object, std::string_view name) {
+    return std::ranges::any_of(object.Children(), [name](const SceneObject& child) {
+        return child.IsActiveInHierarchy() && (child.Name() == name || ShowsActive(child, name));
+    });
+}
+
+/// All that it draws but the shade, which dims the rest of the screen.
+void CollectSpeechAreas(const SceneObject& object, std::vector<Rect>& areas) {
+    for (const SceneObject& child : object.Children()) {
+        if (!child.IsActiveInHierarchy() || child.Name() == "Shade") {
+            continue;
+        }
+        if (const auto area = child.Get<Image>() ? ScreenSurvey::VisibleArea(child) : std::nullopt) {
+            areas.push_back(*area);
+        }
+        CollectSpeechAreas(child, areas);
+    }
+}
+
+/// In picture pixels, as `look` gives them: left, top, width, height.
+std::string Describe(const Rect& area) {
+    return fmt::format("[{:.0f},{:.0f},{:.0f},{:.0f}]", area.min.x, static_cast<float>(Screen::Height()) - area.max.y,
+                       area.Width(), area.Height());
+}
+
+/// The middle of a thing is what shows what it is; its edges may be generous.
+Rect Middle(const Rect& area) {
+    return {area.min + area.Size() * 0.25f, area.max - area.Size() * 0.25f};
+}
+
+/// What the companion draws over the game while it speaks: its bubble or box, and itself.
+std::vector<Rect> SpeechAreas() {
+    std::vector<Rect> areas;
+    for (const auto& view : Session().Tutorial()->GetAllInChildren<Kestrune::Tutorial::BaseTutorialCompanion>()) {
+        if (view->IsSpeaking()) {
+            CollectSpeechAreas(view->Object(), areas);
+        }
+    }
+    return areas;
 }
 
 bool IsInMainTutorial() {
@@ -135,6 +179,9 @@ public:
 private:
     /// Each of these says whether it has used the turn.
     bool TakeTurn() {
+        if (driver.ChecksHands()) {
+            NoteSpeech();
+        }
         return KeepLocalSave() || ListenToCompanion() || FollowHand() || TakeUpInvitation() || PlayLaunch() ||
                SeekHand() || BuyResearch() || AnswerScreen() || UseMap() || RunHangar();
     }
@@ -147,14 +194,50 @@ private:
         if (!view) {
             return false;
         }
+        // In strict play the player reads each page to its end, as a person would, and so sees what it covers.
+        if (driver.ChecksHands() && view->IsSpeaking() && !ShowsActive(view->Object(), "Next")) {
+            return true;
+        }
         const auto buttons = view->GetAllInChildren<Button>();
         return std::ranges::any_of(buttons, [this](const auto& button) { return Tap(button->Object()); });
     }
 
     bool FollowHand() {
         const auto target = PointedAt();
+        if (target && driver.ChecksHands()) {
+            CheckHand(*target);
+        }
         // The upgrade button may be dead only because too many levels are chosen.
         return target && (Tap(*target) || (Hud().UpgradeUI()->LockClose() && Tap("Amounts/One")));
+    }
+
+    /// Notes what the companion's speech lies over, so that the hand that follows cannot point at it.
+    void NoteSpeech() {
+        const std::vector<Rect> speech = SpeechAreas();
+        if (speech.empty()) {
+            return;
+        }
+        const Ref<SceneObject> companion = Session().Tutorial()->Object().Find("Companion");
+        for (const ScreenSurvey::Item& item : ScreenSurvey::Items()) {
+            const Rect middle = Middle(item.area);
+            const auto over =
+                std::ranges::find_if(speech, [&](const Rect& area) { return !area.Intersection(middle).IsEmpty(); });
+            if (item.isTappable && over != speech.end() && !item.object->IsInside(*companion)) {
+                underSpeech.insert_or_assign(item.object.Get(), std::pair(item.object, *over));
+            }
+        }
+    }
+
+    void CheckHand(const SceneObject& target) {
+        for (const auto& [object, speech] : std::exchange(underSpeech, {}) | std::views::values) {
+            if (object && (object == &target || object->IsInside(target))) {
+                throw DriveFailure(fmt::format("the companion's speech at {} covered {}, where its hand then pointed",
+                                               Describe(speech), target.Path()));
+            }
+        }
+        if (!Driver::TouchPoint(target)) {
+            throw DriveFailure(fmt::format("something else would get the touch meant for {}", target.Path()));
+        }
     }
 
     /// A hand hides while the upgrade screen covers what it points at, or while that lies off the screen. With the
@@ -369,6 +452,8 @@ private:
     Habits habits;
     /// Chosen anew after each launch and absence, and not in between, or the player would never settle.
     std::optional<HangarId> errand;
+    /// In strict play, the things that the companion's speech has lain over since the last hand, and where it lay.
+    std::map<const SceneObject*, std::pair<Ref<SceneObject>, Rect>> underSpeech;
     HangarId newestHangar;
     int launches = 0;
     int turnsOnScreen = 0;

@@ -47,6 +47,10 @@ public:
     void Expect(std::string text) { expectedErrors.push_back(std::move(text)); }
     void ThrowIfErrorWasLogged();
     void SetStopsAtErrors(bool stops) { stopsAtErrors = stops; }
+    /// Autoplay then reads each page to its end, and fails where a player could not follow a tutorial hand: its
+    /// target would not take the touch, or the companion's speech lay over the target.
+    void SetChecksHands() { checksHands = true; }
+    bool ChecksHands() const { return checksHands; }
     bool HasLoggedError() const { return hasLoggedError; }
 
 private:
@@ -56,6 +60,7 @@ private:
     std::optional<std::string> newError;
     bool stopsAtErrors = true;
     bool hasLoggedError = false;
+    bool checksHands = false;
 
     /// Made for the first picture, so that a run without one needs no GL.
     std::unique_ptr<Engine::Window> window;

@@ -30,6 +30,7 @@ struct DriveOptions {
     std::string script = "-";
     bool isVerbose = false;
     bool keepsGoing = false;
+    bool checksHands = false;
     bool isInWindow = false;
 };
 
@@ -110,6 +111,9 @@ int Run(const DriveOptions& options) {
 
     Driver driver;
     driver.SetStopsAtErrors(!options.keepsGoing);
+    if (options.checksHands) {
+        driver.SetChecksHands();
+    }
     if (options.shownTemplate.empty()) {
         StartGame();
     } else {
@@ -140,6 +144,8 @@ int main(int argc, char** argv) {
     parser.add_option("--show", options.shownTemplate, "Shows one template in place of the game");
     parser.add_flag("--verbose", options.isVerbose, "Prints the whole log");
     parser.add_flag("--keep-going", options.keepsGoing, "Plays on after a logged error, and fails at the end");
+    parser.add_flag("--strict", options.checksHands,
+                    "Autoplay reads each page, and fails where a tutorial hand cannot be followed");
     parser.add_flag("--window", options.isInWindow, "Shows the template in a real window, on the real clock");
     parser.add_option("script", options.script, "The script's file, or - for standard input");
     return RunProgram(parser, argc, argv, [&] { return Run(options); });
