@@ -2,6 +2,7 @@
 #include "boosts/instant/InstantBoostManager.h"
 #include "boosts/instant/screens/InstantBoostFeedback.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ScreenSurvey.h"
 #include "persistence/GameSessionModel.h"
 #include "platform/Platform.h"
 #include "production/Player.h"
@@ -10,6 +11,7 @@
 #include "ui/cameras/HangarCameraManager.h"
 #include "ui/feedback/FeedbackManager.h"
 #include "ui/world/WorldInteractableActor.h"
+#include "ui/world/WorldInteractableActorIndicatorUI.h"
 
 class SpaceDog : public BoostTest {
 protected:
@@ -116,12 +118,26 @@ TEST_F(SpaceDog, LeavesWithTheHangarAndIsReportedOnce) {
     EXPECT_EQ(std::ranges::count(EventNames(), "InstantBoost"), 1);
 }
 
-TEST_F(SpaceDog, IndicatorLeadsDownFromATallTower) {
+TEST_F(SpaceDog, IndicatorLeadsDownFromATallTowerAndCoversNoOtherButton) {
     Start(1, SampleSave("AfterTutorial"));
     // From the top of the tower the ground is out of sight.
     HangarCameraManager::Current()->CameraDrag()->MoveToTop();
     Manager().ForceVisit();
-    Play(2.5f);
+    // On its way the dog passes below the first platform's button, which stands at the foot of the view.
+    for (int frame = 0; frame < 210; ++frame) {
+        Step();
+        const auto items = Engine::ScreenSurvey::Items();
+        const auto isIndicator = [](const Engine::ScreenSurvey::Item& item) {
+            return item.object->GetInParents<WorldInteractableActorIndicatorUI>() != nullptr;
+        };
+        const auto indicator = std::ranges::find_if(items, isIndicator);
+        for (const auto& item : items) {
+            if (indicator != items.end() && item.isTappable && !isIndicator(item)) {
+                ASSERT_TRUE(item.area.Intersection(indicator->area).IsEmpty())
+                    << item.object->Path() << " after " << frame << " frames";
+            }
+        }
+    }
     ASSERT_FALSE(IsShown("SpaceDog"));
     Tap("Indicator");
     Play(1);

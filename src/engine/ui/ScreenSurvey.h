@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 
-/// What a player could read and tap now, for tools and tests.
+/// What a player could read and tap now, for tools and tests, and for what must keep clear of the things to tap.
 namespace Engine::ScreenSurvey {
 
 struct Item {

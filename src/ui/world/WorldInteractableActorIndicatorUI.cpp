@@ -6,8 +6,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/hud/PersistentUI.h"
+#include "ui/world/ClearSpot.h"
 
 ENGINE_REGISTER(WorldInteractableActorIndicatorUI);
+
+namespace {
+
+constexpr double TappableAreasLast = 0.25;
+
+} // namespace
 
 void WorldInteractableActorIndicatorUI::Describe(Engine::Fields& fields) {
     fields("indicator", indicator);
@@ -85,9 +92,24 @@ void WorldInteractableActorIndicatorUI::PointAt(const Assignment& current) {
     if (point.y > current.screenBot && point.y < current.screenTop) {
         Park();
     } else {
-        indicator->Object().SetPosition(
-            {point.x, point.y < current.screenTop ? current.screenBot : current.screenTop, 0});
+        const float y = point.y < current.screenTop ? current.screenBot : current.screenTop;
+        indicator->Object().SetPosition({KeepClear(point.x, y), y, 0});
     }
+}
+
+float WorldInteractableActorIndicatorUI::KeepClear(float x, float y) {
+    if (Engine::Time::Now() >= tappableAreasTakenAt + TappableAreasLast) {
+        tappableAreasTakenAt = Engine::Time::Now();
+        // Other indicators move aside as well, and would push this one about.
+        tappableAreas = ClearSpot::TappableAreas([](const Engine::SceneObject& object) {
+            return object.Get<WorldInteractableActorIndicatorUI>() != nullptr;
+        });
+    }
+    const Engine::Rect extents = indicator->LocalRect();
+    const Engine::Vec2 scale(indicator->Object().WorldScale());
+    const Engine::Vec2 where{x, y};
+    const Engine::Rect box{where + extents.min * scale, where + extents.max * scale};
+    return ClearSpot::NearestClearX(box, tappableAreas, 0, static_cast<float>(Engine::Screen::Width())).value_or(x);
 }
 
 void WorldInteractableActorIndicatorUI::Park() {

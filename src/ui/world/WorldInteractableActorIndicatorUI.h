@@ -11,7 +11,8 @@ class RectTransform;
 class Sprite;
 } // namespace Engine
 
-/// A portrait at the top or bottom edge of the view, which points at a visitor that is out of sight.
+/// A portrait at the top or bottom edge of the view, which points at a visitor that is out of sight. It moves aside
+/// rather than lie over another thing that takes a tap.
 class WorldInteractableActorIndicatorUI final : public PoolableObject {
 public:
     /// The view lies between the HUD's header and footer, unless other heights are given in screen pixels.
@@ -38,6 +39,8 @@ private:
     void HandleClick();
     Engine::Routine MoveIndicatorRoutine(Assignment current);
     void PointAt(const Assignment& current);
+    /// The x nearest to the given one at which the indicator, at that height, covers nothing else that takes a tap.
+    float KeepClear(float x, float y);
     void Park();
 
     Engine::Ref<Engine::RectTransform> indicator;
@@ -46,5 +49,8 @@ private:
     Engine::Ref<Engine::Image> portrait;
 
     std::optional<Assignment> assignment;
+    /// Taken anew a few times a second, as the camera and the visitors move.
+    std::vector<Engine::Rect> tappableAreas;
+    double tappableAreasTakenAt = -1e9;
     UniqueCoroutine moveRoutine{*this};
 };

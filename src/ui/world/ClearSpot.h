@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+#include <span>
+
+/// Where something that floats over the game can stand without lying over another thing that takes a tap.
+namespace ClearSpot {
+
+/// The screen areas of the things that take a tap now, but for those that `isIgnored` accepts or lie inside them.
+std::vector<Engine::Rect> TappableAreas(const std::function<bool(const Engine::SceneObject&)>& isIgnored);
+
+/// The x nearest to the box's own at which, moved sideways, it overlaps none of the areas and stays between `left` and
+/// `right`; none when there is no such room.
+std::optional<float> NearestClearX(const Engine::Rect& box, std::span<const Engine::Rect> areas, float left,
+                                   float right);
+
+} // namespace ClearSpot

@@ -1,0 +1,32 @@
+#include "ui/world/ClearSpot.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Engine::Rect Box(float left, float right, float bottom = 0, float top = 100) {
+    return {{left, bottom}, {right, top}};
+}
+
+} // namespace
+
+TEST(ClearSpot, MovesABoxAsLittleAsItTakesToClearWhatIsInItsBand) {
+    struct Case {
+        const char* what;
+        Engine::Rect box;
+        std::vector<Engine::Rect> areas;
+        std::optional<float> middle;
+    };
+    const Case cases[]{
+        {"nothing in the way", Box(100, 140), {Box(0, 540, 200, 300)}, 120},
+        {"to the nearer side", Box(100, 140), {Box(110, 200)}, 90},
+        {"to the other side", Box(180, 220), {Box(110, 200)}, 220},
+        {"past a second button", Box(100, 140), {Box(110, 200), Box(30, 109)}, 220},
+        {"kept on the screen", Box(0, 40), {Box(30, 100)}, 120},
+        {"no room at all", Box(100, 140), {Box(0, 540)}, std::nullopt},
+        {"into the screen", Box(-30, 10), {}, 20},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(ClearSpot::NearestClearX(test.box, test.areas, 0, 540), test.middle) << test.what;
+    }
+}
