@@ -1,3 +1,5 @@
+#include "engine/system/Device.h"
+#include "engine/ui/RectTransform.h"
 #include "persistence/GameSaveFile.h"
 #include "persistence/GameSessionModel.h"
 #include "rewards/RewardTest.h"
@@ -90,6 +92,37 @@ TEST_F(RandomRewardTest, TheCountdownWaitsForAQuestionAndEndsInADismissal) {
     EXPECT_EQ(History().iteration, 4);
     EXPECT_EQ(History().lastAction, RandomRewardAction::Dismiss);
     RemoteSettings::RandomRewards::CustomPrice.Reset();
+}
+
+TEST_F(RandomRewardTest, TheCraneComesToRestClearOfTheHudAndOfAllElseToTap) {
+    Start();
+    for (const int height : {960, 1170}) {
+        SCOPED_TRACE(height);
+        if (Engine::Screen::Height() != height) {
+            Engine::Screen::Resize({540, height});
+            Restart();
+            EnterHangar();
+            Play(1);
+        }
+        Session().RandomRewardManager()->ForceSpawn(RandomRewardActorType::Crane);
+        // Its way in takes 8.25 s.
+        Play(9);
+        const auto items = Engine::ScreenSurvey::Items();
+        const auto crane = std::ranges::find_if(items, [](const auto& item) { return item.object->Name() == "Crane"; });
+        ASSERT_NE(crane, items.end());
+        const Engine::Rect area = crane->area;
+        EXPECT_GE(area.min.x, 0);
+        EXPECT_LE(area.max.x, Engine::Screen::Width());
+        EXPECT_TRUE(area.Intersection(Session().PersistentUI()->Header()->ScreenRect()).IsEmpty());
+        EXPECT_TRUE(area.Intersection(Session().PersistentUI()->Footer()->ScreenRect()).IsEmpty());
+        for (const auto& item : items) {
+            if (item.isTappable && !item.object->IsInside(*crane->object)) {
+                EXPECT_TRUE(item.area.Intersection(area).IsEmpty()) << item.object->Path();
+            }
+        }
+        Tap("Crane");
+        EXPECT_TRUE(IsOffered());
+    }
 }
 
 TEST_F(RandomRewardTest, ACarrierComesByItselfAndLeavesWithItsHangar) {

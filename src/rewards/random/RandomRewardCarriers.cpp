@@ -4,7 +4,10 @@
 #include "boosts/instant/InstantBoostManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/system/Device.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/Collections.h"
 #include "foundation/Mathfx.h"
 #include "missions/MissionBuilder.h"
@@ -14,6 +17,9 @@
 #include "ui/audio/SoundEffectsManager.h"
 #include "ui/cameras/HangarCameraManager.h"
 #include "ui/effects/AnimatorExtensions.h"
+#include "ui/hud/PersistentUI.h"
+#include "ui/world/ClearSpot.h"
+#include "ui/world/WorldInteractableActorIndicatorUI.h"
 #include "universe/Galaxy.h"
 #include "universe/Planet.h"
 #include "universe/UniverseMap.h"
@@ -72,10 +78,49 @@ void RandomRewardCrane::Reposition() {
         whole.Encapsulate(renderer->WorldBounds());
     }
     const float loadHalfWidth = renderers.at(0)->WorldBounds().Extents().x;
+    // The present on its pallet, without the cable.
+    const Engine::Bounds load = Get<Engine::Collider>()->WorldBounds();
+    const Engine::Vec3 loadOffset = load.Center() - Object().Position();
 
     originPosition = {leftEdge - 1.1f * whole.Size().x, lane.y, lane.z};
     Object().SetPosition(originPosition);
-    moveRoutine.Start(Travel({rightEdge - loadHalfWidth, lane.y, lane.z}));
+    moveRoutine.Start(Travel(ClearOfTaps({rightEdge - loadHalfWidth, lane.y, lane.z}, load.Extents(), loadOffset)));
+}
+
+Engine::Vec3 RandomRewardCrane::ClearOfTaps(Engine::Vec3 rest, Engine::Vec3 loadExtents,
+                                            Engine::Vec3 loadOffset) const {
+    const Engine::Camera& camera = *HangarCameraManager::Current()->Camera();
+    const Engine::Vec3 middle = rest + loadOffset;
+    const Engine::Vec2 corner = camera.WorldToScreenPoint(middle - loadExtents);
+    const Engine::Vec2 opposite = camera.WorldToScreenPoint(middle + loadExtents);
+    const Engine::Rect box{glm::min(corner, opposite), glm::max(corner, opposite)};
+
+    std::vector<Engine::Rect> areas = ClearSpot::TappableAreas([this](const Engine::SceneObject& object) {
+        return &object == &Object() || object.Get<WorldInteractableActorIndicatorUI>() != nullptr;
+    });
+    float ceiling = static_cast<float>(Engine::Screen::Height());
+    if (const auto hud = GameSession::Current()->PersistentUI()) {
+        areas.push_back(hud->Footer()->ScreenRect());
+        ceiling = hud->Header()->ScreenRect().min.y;
+    }
+    // Along the lane first, then ever higher on a shorter cable, up to the header: the nearest clear place wins.
+    const Engine::Vec2 screen(Engine::Screen::Size());
+    std::optional<Engine::Vec2> best;
+    for (float rise = 0; box.max.y + rise <= ceiling; rise += box.Height() / 4) {
+        const Engine::Rect raised{box.min + Engine::Vec2(0, rise), box.max + Engine::Vec2(0, rise)};
+        if (const auto x = ClearSpot::NearestClearX(raised, areas, 0, screen.x)) {
+            const Engine::Vec2 place{*x, raised.Center().y};
+            const auto distance = [&](Engine::Vec2 to) { return glm::length(to - box.Center()); };
+            if (!best || distance(place) < distance(*best)) {
+                best = place;
+            }
+        }
+    }
+    if (!best) {
+        return rest;
+    }
+    const float depth = camera.WorldToViewportPoint(middle).z;
+    return camera.ViewportToWorldPoint({*best / screen, depth}) - loadOffset;
 }
 
 Engine::Routine RandomRewardCrane::Travel(Engine::Vec3 destination) {

@@ -4,7 +4,7 @@
 #include "rewards/random/RandomRewardActor.h"
 
 /// Swings its load in from the left edge of the screen, across the top of the tower and back again. It brakes while its
-/// popup is open.
+/// popup is open. It rests near the right edge, but where its load covers nothing else that takes a tap.
 class RandomRewardCrane final : public RandomRewardActorInstance {
 public:
     RandomRewardCrane() : RandomRewardActorInstance(RandomRewardActorType::Crane) {}
@@ -17,6 +17,9 @@ private:
     void Leave(bool playerInteracted) override;
 
     void Reposition();
+    /// The resting place along the lane nearest to the given one at which the load covers neither the HUD nor anything
+    /// that takes a tap; the given one when the lane has no such room.
+    Engine::Vec3 ClearOfTaps(Engine::Vec3 rest, Engine::Vec3 loadExtents, Engine::Vec3 loadOffset) const;
     Engine::Routine Travel(Engine::Vec3 destination);
     Engine::Routine Depart();
 
