@@ -122,7 +122,7 @@ void TutorialStep::FreeCompanion() {
 }
 
 bool TutorialStep::IsCompanionFree() const {
-    return !CompanionController().InUse();
+    return !CompanionController().InUse() && !CompanionController().IsDialogueStanding();
 }
 
 void TutorialStep::DisableCommandTableTabs() {

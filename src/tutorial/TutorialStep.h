@@ -63,6 +63,7 @@ protected:
     void Hint(CompanionAnchor anchor, std::string speechTerm, Callback then = {});
     void HideCompanion();
     void FreeCompanion();
+    /// Nobody holds the companion, and no dialogue is being read.
     bool IsCompanionFree() const;
 
     /// These two also switch the back key.

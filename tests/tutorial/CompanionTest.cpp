@@ -15,6 +15,7 @@ public:
     using TutorialStep::BorrowCompanion;
     using TutorialStep::Hint;
     using TutorialStep::HoldCompanion;
+    using TutorialStep::IsCompanionFree;
     using TutorialStep::Say;
 
     explicit TalkingStep(TutorialStepId stepId) : id(stepId) { OnEnd.Add(this, &TalkingStep::Dismiss); }
@@ -155,6 +156,7 @@ TEST_F(CompanionSpeech, ADialogueFromTheQueueIsReadToItsEndThoughTheCompanionIsF
     holder.End();
     EXPECT_FALSE(Lender().Owner());
     EXPECT_TRUE(Lender().IsDialogueStanding());
+    EXPECT_FALSE(hinter.IsCompanionFree()) << "Steps that wait for calm wait for the dialogue too";
 
     ReadUntilCalledBack(1);
     EXPECT_TRUE(IsSaying(OnePage));
