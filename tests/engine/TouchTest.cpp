@@ -253,8 +253,9 @@ children:
     EXPECT_EQ(items[0].text, "Buy");
     EXPECT_TRUE(items[0].isTappable && !items[0].isEnabled && !items[0].isCovered);
 
-    Show("Image: {}");
+    const Ref<SceneObject> cover = Show("Image: {}");
     EXPECT_TRUE(ScreenSurvey::Items().at(0).isCovered);
+    EXPECT_FALSE(ScreenSurvey::Items(cover.Get()).at(0).isCovered) << "Seen through what covers it";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Device.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -117,6 +118,19 @@ std::vector<Rect> SpeechAreas() {
     return areas;
 }
 
+/// What the companion is saying, page by page; empty while it is silent.
+std::string SpokenPage() {
+    std::string page;
+    for (const auto& view : Session().Tutorial()->GetAllInChildren<Kestrune::Tutorial::BaseTutorialCompanion>()) {
+        if (view->IsSpeaking()) {
+            for (const auto& label : view->GetAllInChildren<Label>()) {
+                page += label->Text();
+            }
+        }
+    }
+    return page;
+}
+
 bool IsInMainTutorial() {
     return Session().Tutorial()->InProgress(TutorialSequenceId::Main);
 }
@@ -217,12 +231,18 @@ private:
         if (speech.empty()) {
             return;
         }
+        // Only the last page before a hand sends the player to its target.
+        if (std::string page = SpokenPage(); page != lastPage) {
+            lastPage = std::move(page);
+            underSpeech.clear();
+        }
+        // Only what the player would see but for the speech, and not what a screen below the companion hides.
         const Ref<SceneObject> companion = Session().Tutorial()->Object().Find("Companion");
-        for (const ScreenSurvey::Item& item : ScreenSurvey::Items()) {
+        for (const ScreenSurvey::Item& item : ScreenSurvey::Items(companion.Get())) {
             const Rect middle = Middle(item.area);
             const auto over =
                 std::ranges::find_if(speech, [&](const Rect& area) { return !area.Intersection(middle).IsEmpty(); });
-            if (item.isTappable && over != speech.end() && !item.object->IsInside(*companion)) {
+            if (item.isTappable && !item.isCovered && over != speech.end() && !item.object->IsInside(*companion)) {
                 underSpeech.insert_or_assign(item.object.Get(), std::pair(item.object, *over));
             }
         }
@@ -452,8 +472,9 @@ private:
     Habits habits;
     /// Chosen anew after each launch and absence, and not in between, or the player would never settle.
     std::optional<HangarId> errand;
-    /// In strict play, the things that the companion's speech has lain over since the last hand, and where it lay.
+    /// In strict play, the things that the last page of the companion's speech has lain over, and where it lay.
     std::map<const SceneObject*, std::pair<Ref<SceneObject>, Rect>> underSpeech;
+    std::string lastPage;
     HangarId newestHangar;
     int launches = 0;
     int turnsOnScreen = 0;

@@ -30,6 +30,8 @@ std::optional<Rect> AreaThrough(const Camera& camera, const SceneObject& object)
 /// Gathers items in drawing order, marking each as covered when something that stops touches is drawn over it.
 class Survey {
 public:
+    explicit Survey(const SceneObject* clear) : seeThrough(clear) {}
+
     void AddColliders(const Camera& camera) {
         for (const Ref<Collider>& collider : Scenes::FindAll<Collider>()) {
             const auto handler = collider->GetInParents<PointerHandler>();
@@ -68,6 +70,9 @@ public:
 
 private:
     void Cover(const SceneObject& cover, const Rect& area) {
+        if (seeThrough && cover.IsInside(*seeThrough)) {
+            return;
+        }
         for (Item& item : items) {
             item.isCovered |= area.Contains(item.area.Center()) && !cover.IsInside(*item.object);
         }
@@ -93,12 +98,14 @@ private:
         }
         items.push_back({label.Object(), std::move(text), area});
     }
+
+    const SceneObject* seeThrough;
 };
 
 } // namespace
 
-std::vector<Item> Items() {
-    Survey survey;
+std::vector<Item> Items(const SceneObject* seeThrough) {
+    Survey survey(seeThrough);
     for (const Ref<Camera>& camera : Camera::AllThatShow()) {
         survey.AddColliders(*camera);
         survey.AddWidgets(camera);

@@ -17,8 +17,9 @@ struct Item {
     bool isCovered = false;
 };
 
-/// Every visible label and tappable thing, 3D objects included, from the bottom to the top.
-std::vector<Item> Items();
+/// Every visible label and tappable thing, 3D objects included, from the bottom to the top. What is drawn inside
+/// `seeThrough` covers nothing.
+std::vector<Item> Items(const SceneObject* seeThrough = nullptr);
 /// Where any object shows: by its rectangle, its collider or its position. Nothing when it is inactive, faded out,
 /// clipped or off the screen.
 std::optional<Rect> VisibleArea(const SceneObject& object);
