@@ -91,25 +91,31 @@ Engine::Vec3 RandomRewardCrane::ClearOfTaps(Engine::Vec3 rest, Engine::Vec3 load
                                             Engine::Vec3 loadOffset) const {
     const Engine::Camera& camera = *HangarCameraManager::Current()->Camera();
     const Engine::Vec3 middle = rest + loadOffset;
-    const Engine::Vec2 corner = camera.WorldToScreenPoint(middle - loadExtents);
-    const Engine::Vec2 opposite = camera.WorldToScreenPoint(middle + loadExtents);
-    const Engine::Rect box{glm::min(corner, opposite), glm::max(corner, opposite)};
+    // As a touch finds it, at the depth of its middle, with a little room around it.
+    constexpr float Margin = 4;
+    const Engine::Vec2 corner = camera.WorldToScreenPoint({Engine::Vec2(middle - loadExtents), middle.z});
+    const Engine::Vec2 opposite = camera.WorldToScreenPoint({Engine::Vec2(middle + loadExtents), middle.z});
+    const Engine::Rect box{glm::min(corner, opposite) - Margin, glm::max(corner, opposite) + Margin};
 
     std::vector<Engine::Rect> areas = ClearSpot::TappableAreas([this](const Engine::SceneObject& object) {
         return &object == &Object() || object.Get<WorldInteractableActorIndicatorUI>() != nullptr;
     });
+    // Between the HUD's header and footer.
+    float floor = 0;
     float ceiling = static_cast<float>(Engine::Screen::Height());
     if (const auto hud = GameSession::Current()->PersistentUI()) {
-        areas.push_back(hud->Footer()->ScreenRect());
+        floor = hud->Footer()->ScreenRect().max.y;
         ceiling = hud->Header()->ScreenRect().min.y;
     }
-    // Along the lane first, then ever higher on a shorter cable, up to the header: the nearest clear place wins.
+    // On a shorter or a longer cable where the lane has no room: the nearest clear place wins.
     const Engine::Vec2 screen(Engine::Screen::Size());
+    const float step = box.Height() / 4;
     std::optional<Engine::Vec2> best;
-    for (float rise = 0; box.max.y + rise <= ceiling; rise += box.Height() / 4) {
-        const Engine::Rect raised{box.min + Engine::Vec2(0, rise), box.max + Engine::Vec2(0, rise)};
-        if (const auto x = ClearSpot::NearestClearX(raised, areas, 0, screen.x)) {
-            const Engine::Vec2 place{*x, raised.Center().y};
+    for (float bottom = floor; bottom + box.Height() <= ceiling; bottom += step) {
+        const Engine::Vec2 shift{0, bottom - box.min.y};
+        const Engine::Rect moved{box.min + shift, box.max + shift};
+        if (const auto x = ClearSpot::NearestClearX(moved, areas, 0, screen.x)) {
+            const Engine::Vec2 place{*x, moved.Center().y};
             const auto distance = [&](Engine::Vec2 to) { return glm::length(to - box.Center()); };
             if (!best || distance(place) < distance(*best)) {
                 best = place;

@@ -17,8 +17,8 @@ private:
     void Leave(bool playerInteracted) override;
 
     void Reposition();
-    /// The resting place along the lane nearest to the given one at which the load covers neither the HUD nor anything
-    /// that takes a tap; the given one when the lane has no such room.
+    /// The resting place nearest to the given one, along the lane or above or below it, at which the load covers
+    /// neither the HUD nor anything that takes a tap; the given one when the screen has no such room.
     Engine::Vec3 ClearOfTaps(Engine::Vec3 rest, Engine::Vec3 loadExtents, Engine::Vec3 loadOffset) const;
     Engine::Routine Travel(Engine::Vec3 destination);
     Engine::Routine Depart();
