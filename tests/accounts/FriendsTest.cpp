@@ -6,6 +6,7 @@
 #include "accounts/screens/social/SocialUserPictureUI.h"
 #include "accounts/social/LocalSocialUser.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Image.h"
 #include "foundation/text/Base64.h"
 #include "platform/accounts/local/LocalCloudStorage.h"
 #include "support/FlakyDisk.h"
@@ -105,6 +106,33 @@ TEST_F(Friends, LeaderboardListsTheBestTwentyAndThePlayerEvenWithUnknownHangars)
     EXPECT_EQ(places[20], "26");
     EXPECT_EQ(Column("Location").front(), "");
     EXPECT_EQ(Column("Location").back(), "Moon");
+}
+
+using LeaderboardRow = EngineTest;
+
+TEST_F(LeaderboardRow, FriendsTakeTheColoursInTurnByPlaceOrKeepTheirOwnWithoutAny) {
+    const auto friendUser = std::make_shared<SocialUser>(FacebookProfile{"7", "Maya", {{.isSilhouette = true}}},
+                                                         SocialUserStats{.rocketsLaunched = 3});
+    struct Colors {
+        Engine::Color row;
+        Engine::Color position;
+        bool operator==(const Colors&) const = default;
+    };
+    const auto colorsAt = [&](std::string_view colors, std::size_t position) {
+        const auto row = Make(fmt::format("use: UI/Accounts/LeaderboardRow\n"
+                                          "SocialUserEntryUI: {{backgroundColors: {0}, positionBackgroundColors: {0}}}",
+                                          colors));
+        row->Get<SocialUserEntryUI>()->Setup(friendUser, position);
+        return Colors{row->Get<Engine::Image>()->GetColor(), row->Find("Position")->Get<Engine::Image>()->GetColor()};
+    };
+    constexpr Engine::Color red{1, 0, 0};
+    constexpr Engine::Color green{0, 1, 0};
+    EXPECT_EQ(colorsAt(R"(["#ff0000", "#00ff00"])", 0), (Colors{red, red}));
+    EXPECT_EQ(colorsAt(R"(["#ff0000", "#00ff00"])", 3), (Colors{green, green}));
+
+    const auto own = Make("use: UI/Accounts/LeaderboardRow");
+    EXPECT_EQ(colorsAt("[]", 4),
+              (Colors{own->Get<Engine::Image>()->GetColor(), own->Find("Position")->Get<Engine::Image>()->GetColor()}));
 }
 
 TEST_F(Friends, PictureComesOnlyFromAWebAddressAndOnlyForWhoeverIsStillShown) {

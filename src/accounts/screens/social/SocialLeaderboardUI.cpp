@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/layout/RowList.h"
+#include "ui/widgets/RowColors.h"
 
 ENGINE_REGISTER(LeaderboardPositionUI);
 ENGINE_REGISTER(SocialScoreSingleStatUI);
@@ -40,10 +41,6 @@ std::vector<Standing> Standings(const std::shared_ptr<LocalSocialUser>& player) 
     return standings;
 }
 
-Engine::Color InTurn(const std::vector<Engine::Color>& colors, std::size_t position) {
-    return colors.at(position % std::max<std::size_t>(colors.size(), 1));
-}
-
 } // namespace
 
 void LeaderboardPositionUI::Describe(Engine::Fields& fields) {
@@ -52,8 +49,10 @@ void LeaderboardPositionUI::Describe(Engine::Fields& fields) {
     fields("positionText", positionText);
 }
 
-void LeaderboardPositionUI::Setup(std::size_t position, Engine::Color backgroundColor) {
-    background->SetColor(backgroundColor);
+void LeaderboardPositionUI::Setup(std::size_t position, std::optional<Engine::Color> backgroundColor) {
+    if (backgroundColor) {
+        background->SetColor(*backgroundColor);
+    }
     for (std::size_t index = 0; index < topPositions.size(); ++index) {
         topPositions[index]->SetActive(index == position);
     }
@@ -100,10 +99,12 @@ void SocialUserEntryUI::Setup(std::shared_ptr<const ISocialUser> newUser, std::s
 
     userName->SetText(user->Name());
     location->SetText(stats.Location());
-    background->SetColor(isLocal ? localPlayerBgColor : InTurn(backgroundColors, position));
+    if (const auto color = isLocal ? localPlayerBgColor : ColorInTurn(backgroundColors, position)) {
+        background->SetColor(*color);
+    }
     localPlayerBackgroundDetail->SetActive(isLocal);
     picture->Setup(user->Picture());
-    positionUI->Setup(position, isLocal ? localPlayerPositionBgColor : InTurn(positionBackgroundColors, position));
+    positionUI->Setup(position, isLocal ? localPlayerPositionBgColor : ColorInTurn(positionBackgroundColors, position));
     stat->Setup(stats.rocketsLaunched, isLocal ? localPlayerStatsBgColor : statsColor);
 }
 

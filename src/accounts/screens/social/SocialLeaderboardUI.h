@@ -2,6 +2,8 @@
 
 #include "engine/scene/Template.h"
 
+#include <optional>
+
 namespace Engine {
 class Image;
 class Label;
@@ -13,8 +15,8 @@ class SocialUserPictureUI;
 /// A place in a ranking: a medal for the first few, a number for the rest.
 class LeaderboardPositionUI final : public Engine::Component {
 public:
-    /// Counted from 0.
-    void Setup(std::size_t position, Engine::Color backgroundColor);
+    /// Counted from 0. Without a colour the background keeps its own.
+    void Setup(std::size_t position, std::optional<Engine::Color> backgroundColor);
 
 private:
     void Describe(Engine::Fields& fields) override;
