@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/system/Device.h"
 #include "ui/adaptation/KeepInsideSafeArea.h"
+#include "ui/adaptation/KestruneInputModule.h"
 
 namespace {
 
@@ -81,6 +82,31 @@ children:
     EXPECT_FALSE(bar.WorldSpace());
     EXPECT_EQ(bar.OffsetY(), -45);
     EXPECT_EQ(Edges("Bar")[3], 915);
+}
+
+using TouchData = WidgetTest;
+
+TEST_F(TouchData, SaysWhatTheFingerLandedOnAndWhetherItWentDownOrUpInThisFrame) {
+    const auto button = Show("{rect: {size: 200}, Image: {}}");
+    struct Seen {
+        Engine::SceneObject* object;
+        bool pressed, released;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto seen = [] {
+        const auto& touch = Engine::Input::CurrentTouch();
+        const auto data = KestruneInputModule::GetTouchEventData(touch.value());
+        return Seen{data.pointer.pressedObject.Get(), data.pressed, data.released};
+    };
+    Engine::Input::FeedPointerDown({270, 480});
+    Step();
+    EXPECT_EQ(seen(), (Seen{button.Get(), true, false}));
+    Engine::Input::FeedPointerMove({280, 470});
+    Step();
+    EXPECT_EQ(seen(), (Seen{button.Get(), false, false}));
+    Engine::Input::FeedPointerUp({280, 470});
+    Step();
+    EXPECT_EQ(seen(), (Seen{button.Get(), false, true}));
 }
 
 } // namespace

@@ -11,12 +11,23 @@ inline const Engine::PointerEvent* GetCurrentPointerEventData() {
     return Engine::EventSystem::CurrentPointer();
 }
 
+/// A touch as the interface sees it in this frame.
+struct TouchEventData {
+    Engine::PointerEvent pointer;
+    /// The finger landed in this frame.
+    bool pressed = false;
+    /// The finger lifted, or the touch was cancelled, in this frame.
+    bool released = false;
+};
+
 /// The engine's record of the touch, or for one that has just ended a record of what lies under it.
-inline Engine::PointerEvent GetTouchEventData(const Engine::Touch& touch) {
-    if (const Engine::PointerEvent* pointer = GetCurrentPointerEventData()) {
-        return *pointer;
-    }
-    return {.position = touch.position, .pressedObject = Engine::EventSystem::ObjectAt(touch.position)};
+inline TouchEventData GetTouchEventData(const Engine::Touch& touch) {
+    const Engine::PointerEvent* current = GetCurrentPointerEventData();
+    return {.pointer = current ? *current
+                               : Engine::PointerEvent{.position = touch.position,
+                                                      .pressedObject = Engine::EventSystem::ObjectAt(touch.position)},
+            .pressed = touch.phase == Engine::TouchPhase::Began,
+            .released = touch.IsOver()};
 }
 
 } // namespace KestruneInputModule

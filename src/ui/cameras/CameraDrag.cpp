@@ -76,7 +76,7 @@ void CameraDrag::Tick() {
 }
 
 bool CameraDrag::IsTouchOverBlockingUI() const {
-    const auto touched = KestruneInputModule::GetTouchEventData(touch).pressedObject;
+    const auto touched = KestruneInputModule::GetTouchEventData(touch).pointer.pressedObject;
     return touched && blockingLayer.Contains(touched->GetLayer());
 }
 
