@@ -1,6 +1,7 @@
 #include "engine/WidgetTest.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Device.h"
+#include "ui/adaptation/AdaptableContent.h"
 #include "ui/adaptation/KeepInsideSafeArea.h"
 #include "ui/adaptation/KestruneInputModule.h"
 
@@ -82,6 +83,43 @@ children:
     EXPECT_FALSE(bar.WorldSpace());
     EXPECT_EQ(bar.OffsetY(), -45);
     EXPECT_EQ(Edges("Bar")[3], 915);
+}
+
+using RatioMover = WidgetTest;
+
+TEST_F(RatioMover, RisesAndFallsWithTheScrolledShareOfItsSpanButNotUnderTheGround) {
+    struct Case {
+        float height, scrolled, y;
+    };
+    const Case cases[] = {
+        {200, 100, -3}, // half the content scrolled up: down by half the span of 10
+        {200, -100, 7}, // scrolled down: up as far
+        {200, 200, -4}, // the whole content: it would sink to -8, but the ground is at -4
+        {0, 50, 2},     // a content without size moves nothing
+    };
+    for (const auto& [height, scrolled, y] : cases) {
+        const auto root = Make(fmt::format(R"(
+children:
+  Screen:
+    Canvas: {{}}
+    children:
+      Content: {{rect: {{size: [100, {}]}}}}
+  Mover:
+    position: [0, 2, 0]
+    AdaptableContentRatioMover:
+      {{groundOffset: -4, adjustableContent: ../Screen/Content, upperRightPivot: ./Top, lowerLeftPivot: ./Bottom}}
+    children:
+      Top: {{position: [0, 10, 0]}}
+      Bottom: {{}}
+      Eye: {{active: false, Camera: {{}}}})",
+                                           height));
+        root->Find("Screen/Content")->Get<Engine::RectTransform>()->SetAnchoredPosition({0, scrolled});
+        Step();
+        const auto mover = root->Find("Mover");
+        EXPECT_FLOAT_EQ(mover->Position().y, y) << height << " " << scrolled;
+        EXPECT_EQ(mover->Get<AdaptableContentRatioMover>()->Camera(), mover->Find("Eye")->Get<Engine::Camera>());
+        root->Destroy();
+    }
 }
 
 using TouchData = WidgetTest;
