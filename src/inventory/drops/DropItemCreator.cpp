@@ -36,6 +36,7 @@ void DropItemCreator::CreateDropItem(Engine::Vec3 initialPosition, const Number&
     if (!AreDropsAllowed()) {
         return;
     }
+    // Research gives the drop chance as a share to add, 0 when it changes nothing, so the two sets add up too.
     const float bonus = SpaceCenterSession::Current()->HangarModifiers().DropItemProbabilityModifier() +
                         GameSession::Current()->GlobalHangarModifiers().DropItemProbabilityModifier();
     if (Engine::Random::Value() > DropChance(dropItemConfiguration, bonus, trip, workerCount)) {
