@@ -147,4 +147,12 @@ TEST_F(TouchData, SaysWhatTheFingerLandedOnAndWhetherItWentDownOrUpInThisFrame) 
     EXPECT_EQ(seen(), (Seen{button.Get(), false, true}));
 }
 
+using DeviceAdaptation = WidgetTest;
+
+TEST_F(DeviceAdaptation, PlatformSpecificObjectStaysOnlyWhereItIsMeantFor) {
+    // This build goes by the Android setting.
+    EXPECT_TRUE(Make("PlatformSpecificEnable: {enableOnAndroid: true, enableOnIOS: false}")->IsActiveSelf());
+    EXPECT_FALSE(Make("PlatformSpecificEnable: {enableOnAndroid: false, enableOnIOS: true}")->IsActiveSelf());
+}
+
 } // namespace
