@@ -132,20 +132,29 @@ void MissionManager::SetupCamera() {
 void MissionManager::PlaceCamera() const {
     const auto drag = SpaceCenterSession::Current()->CameraManager()->CameraDrag();
     const ITutorialSequence& tutorial = GameSession::Current()->Tutorial()->GetSequence(TutorialSequenceId::Main);
-    const auto& floors = EngineerWorkAreas();
-    const auto forSale =
-        std::ranges::find_if(floors, [](const auto& floor) { return floor->IsLocked() && !floor->IsPayload(); });
-
     if (!tutorial.IsStepComplete(TutorialStepId::UpgradePlatform)) {
         drag->MoveToMiddle();
     } else if (tutorial.CurrentStepId() == TutorialStepId::NewLeaderUnlocked) {
         drag->MoveToBot();
-    } else if (tutorial.CurrentStepId() == TutorialStepId::UseBattery) {
+    } else if (tutorial.CurrentStepId() != TutorialStepId::UseBattery) {
+        // The battery's step holds the camera at the roof, and frames the work when it lets go.
+        FrameWork();
+    }
+}
+
+void MissionManager::FrameWork() const {
+    const auto state = CurrentState();
+    if (!missionBuilder || !state) {
         return;
-    } else if (forSale != floors.end()) {
+    }
+    const auto drag = SpaceCenterSession::Current()->CameraManager()->CameraDrag();
+    const auto& floors = EngineerWorkAreas();
+    const auto forSale =
+        std::ranges::find_if(floors, [](const auto& floor) { return floor->IsLocked() && !floor->IsPayload(); });
+    if (forSale != floors.end()) {
         // Low enough that the ground's buttons stay clear of the tab bar while the new floor is in view.
         drag->ShowFromBelow((*forSale)->UiPivotAreaUpgrade()->Position());
-    } else if (IsWaitingForPayload(*CurrentState())) {
+    } else if (IsWaitingForPayload(*state)) {
         drag->MoveToTop();
     } else {
         drag->MoveToBot();

@@ -110,6 +110,8 @@ class UseBatteryTutorialStep final : public SpaceCenterTutorialStep {
     void OnLeave() override {
         SetPopupLocked(false);
         Camera().SetEnabled(true);
+        // Left at the roof, the camera would keep the ground out of view for the rest of the mission.
+        Mission().FrameWork();
         EnableCommandTableTabs();
     }
 
