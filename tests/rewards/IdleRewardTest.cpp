@@ -1,3 +1,4 @@
+#include "boosts/IncomeBoostManager.h"
 #include "missions/objectives/Objective.h"
 #include "production/hangar/GameInfo.h"
 #include "production/hangar/GameInfoCache.h"
@@ -97,6 +98,16 @@ TEST_F(IdleRewardTest, EachAbsenceIsPaidOnce) {
     EXPECT_EQ(TakePaidSeconds(), 0);
     Away(Day);
     EXPECT_NEAR(TakePaidSeconds(), 0, Slack);
+}
+
+TEST_F(IdleRewardTest, PaysWhatItOfferedThoughABatteryEndedWhileAway) {
+    // Tripled for the first ten minutes of the hour away.
+    IncomeBoostManager::Current().ActivateGlobalBoost("RouletteBoost", 3, 600);
+    Away(3600);
+    ASSERT_TRUE(IsOffered());
+    Play(2);
+    Tap("Collect");
+    EXPECT_NEAR(TakePaidSeconds(), 600 * 3 + 3000, Slack);
 }
 
 TEST_F(IdleRewardTest, APopupThatWasLeftOpenCannotBuryIt) {

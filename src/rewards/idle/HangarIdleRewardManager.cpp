@@ -63,13 +63,15 @@ Number HangarIdleRewardManager::GetMoneyReward(std::optional<Number> moneyReward
     return IdleRewardCalculator::GetIdleReward(rate, IdleTime(), boosts);
 }
 
-void HangarIdleRewardManager::StoreIdleReward() {
+Number HangarIdleRewardManager::StoreIdleReward() {
     gameInfo.SetIdleRewardClaimed(false);
+    storedReward = GetMoneyReward();
+    return *storedReward;
 }
 
 void HangarIdleRewardManager::ApplyIdleReward(float multiplier, bool showParticles) {
     GameSession& session = *GameSession::Current();
-    const Number amount = GetMoneyReward() * multiplier;
+    const Number amount = (storedReward ? *std::exchange(storedReward, std::nullopt) : GetMoneyReward()) * multiplier;
     if (showParticles) {
         session.Player().SoftCurrencyWallet().Earn(amount, CurrencyEarnSource::IdleReward);
     } else {

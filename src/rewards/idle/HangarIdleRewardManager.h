@@ -34,9 +34,11 @@ public:
     /// With the running batteries. A screen passes the rate that it shows already.
     Number GetMoneyReward(std::optional<Number> moneyRewardPerSecond = std::nullopt) const;
 
-    /// From now on saves keep the hangar's last game time, so the reward waits until it is paid.
-    void StoreIdleReward();
-    /// Pays into the wallet and the rocket, and begins the next idle period.
+    /// Holds the reward as it stands now, which the offer shows, and returns it. From now on saves keep the hangar's
+    /// last game time, so the reward waits until it is paid.
+    Number StoreIdleReward();
+    /// Pays into the wallet and the rocket what was held, or else the reward as it stands, and begins the next idle
+    /// period.
     void ApplyIdleReward(float multiplier, bool showParticles);
 
 private:
@@ -44,4 +46,6 @@ private:
 
     Engine::DateTime initialTime;
     GameInfo& gameInfo;
+    /// A battery that ran during the absence may end while the offer is open; the offer still pays what it showed.
+    std::optional<Number> storedReward;
 };

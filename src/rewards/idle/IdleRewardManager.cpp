@@ -114,8 +114,7 @@ void IdleRewardManager::ShowIdleReward() {
     Number money;
     const HangarIdleRewardManager* longestIdle = nullptr;
     for (const auto& hangar : idleRewardManagers) {
-        money += hangar->GetMoneyReward();
-        hangar->StoreIdleReward();
+        money += hangar->StoreIdleReward();
         if (hangar->HasLastGameTime() && (!longestIdle || hangar->IdleTime() > longestIdle->IdleTime())) {
             longestIdle = hangar.get();
         }
