@@ -17,6 +17,7 @@
 #include "missions/launch/RocketLaunchMinigame.h"
 #include "missions/results/EndGameUI.h"
 #include "production/areas/BaseWorkArea.h"
+#include "production/screens/upgrade/UpgradeAmountSelectors.h"
 #include "production/screens/upgrade/UpgradeUI.h"
 #include "production/screens/world/UnderConstructionWorkAreaUI.h"
 #include "production/screens/world/WorkAreaUIUpgradeButton.h"
@@ -48,10 +49,19 @@ constexpr double StallSeconds = 300;
 /// A player who faces a longer wait than this, with nothing to buy, puts the phone down.
 constexpr double BoredomSeconds = 300;
 constexpr double Hour = 3600;
+constexpr int Day = 24 * 3600;
 constexpr double AbsenceSeconds = 4 * Hour;
 /// Research is worth a trip at the price of the first number of levels, and worth buying, once there, at the second.
 constexpr double ResearchBargain = 0.5;
 constexpr double ResearchLimit = 2;
+/// An errand that still faces a longer wait, with nothing left to buy, is given up.
+constexpr double LongErrandSeconds = 180;
+
+/// A moment in seconds from the first start, as the day and the time of day.
+std::string Moment(double seconds) {
+    const int whole = static_cast<int>(seconds);
+    return fmt::format("day {} at {}:{:02}", whole / Day + 1, whole % Day / 3600, whole % 3600 / 60);
+}
 
 struct Habits {
     /// The one hangar to play in; otherwise the player moves on and runs errands.
@@ -184,11 +194,18 @@ public:
         driver.Away(seconds);
         secondsAway += seconds;
         errand.reset();
+        passedOver.clear();
         NoteProgress();
     }
 
     /// The seconds since the start, played or not.
     double Now() const { return Time::Real() + secondsAway; }
+
+    /// When each hangar that opened in this player's time did so.
+    std::optional<double> OpeningOf(HangarId hangar) const {
+        const auto found = openings.find(hangar);
+        return found == openings.end() ? std::nullopt : std::optional(found->second);
+    }
 
 private:
     /// Each of these says whether it has used the turn.
@@ -372,14 +389,19 @@ private:
             return CloseUpgradeScreen() || Tap("ResearchTab/Button");
         }
         if (!errand && !habits.home && !IsInMainTutorial()) {
-            errand = HangarStrategy::Errand();
+            errand = HangarStrategy::Errand(passedOver);
+            reserve = Coins().Current() * (1 - HangarStrategy::PocketMoney);
         }
-        const auto area = HangarStrategy::NextPurchase();
+        const bool isOnErrand = errand == Hangar().Id();
+        const auto area = HangarStrategy::NextPurchase(isOnErrand ? reserve : Number::Zero);
         if (!area) {
+            if (isOnErrand && HangarStrategy::SecondsToLaunch() > LongErrandSeconds) {
+                passedOver.push_back(*std::exchange(errand, std::nullopt));
+            }
             return Tap("LeaderBoost") || Wait();
         }
         if (Hud().UpgradeUI()->IsOpen() && Hud().UpgradeUI()->CurrentWorkArea() == area) {
-            return Upgrade(*area);
+            return Upgrade(*area, isOnErrand ? reserve : Number::Zero);
         }
         if (CloseUpgradeScreen()) {
             return true;
@@ -392,11 +414,16 @@ private:
         return true;
     }
 
-    /// Buys in tens when rich, so that the other links get their share.
-    bool Upgrade(BaseWorkArea& area) {
-        const int amount = area.MaxUpgradeAmount() >= 20 ? 10 : 1;
-        if (Hud().UpgradeUI()->CurrentUpgradeAmount() != amount) {
-            Tap(amount == 1 ? "Amounts/One" : "Amounts/Ten");
+    bool Upgrade(BaseWorkArea& area, const Number& spared) {
+        static const std::map<int, std::string_view> Toggles{{1, "Amounts/One"},
+                                                             {10, "Amounts/Ten"},
+                                                             {50, "Amounts/Fifty"},
+                                                             {IUpgradeAmountSelector::MAX_AMOUNT, "Amounts/Max"}};
+        // The screen counts the highest amount out itself. Until it offers the others, it buys one level at a time.
+        const int amount = HangarStrategy::UpgradeAmount(area, spared);
+        const int levels = amount == IUpgradeAmountSelector::MAX_AMOUNT ? area.MaxUpgradeAmount() : amount;
+        if (Hud().UpgradeUI()->CurrentUpgradeAmount() != levels) {
+            Tap(Toggles.at(amount));
         }
         if (Tap("Buy/Upgrade") && !IsInMainTutorial()) {
             NoteProgress();
@@ -454,15 +481,18 @@ private:
             Announce(fmt::format("launch {} from {}", ++launches, Hangar().Id()));
         }
         if (std::exchange(newestHangar, Session().HighestHangar()) != Session().HighestHangar()) {
+            openings[newestHangar] = Now();
             Announce(fmt::format("{} opens", newestHangar));
         }
     }
 
     void Announce(std::string_view news) {
         const int played = static_cast<int>(Time::Real());
-        fmt::print("{} after {}:{:02} of play and {:.0f} h away\n", news, played / 60, played % 60, secondsAway / Hour);
+        fmt::print("{} after {}:{:02} of play and {:.0f} h away, on {}\n", news, played / 60, played % 60,
+                   secondsAway / Hour, Moment(Now()));
         std::fflush(stdout);
         errand.reset();
+        passedOver.clear();
         NoteProgress();
     }
 
@@ -475,7 +505,12 @@ private:
     /// In strict play, the things that the last page of the companion's speech has lain over, and where it lay.
     std::map<const SceneObject*, std::pair<Ref<SceneObject>, Rect>> underSpeech;
     std::string lastPage;
+    /// The coins that an errand leaves alone.
+    Number reserve;
+    /// Older hangars whose launch proved slower than it looked, since the last launch or absence.
+    std::vector<HangarId> passedOver;
     HangarId newestHangar;
+    std::map<HangarId, double> openings;
     int launches = 0;
     int turnsOnScreen = 0;
     float buildRatio = 0;
@@ -483,6 +518,18 @@ private:
     double lastProgress = 0;
     double secondsAway = 0;
 };
+
+/// Throws as soon as a hangar has opened outside its window, or can no longer open within it.
+void CheckWindows(const Autoplayer& player, std::span<const OpeningWindow> windows) {
+    for (const auto& [hangar, earliest, latest] : windows) {
+        const auto opening = player.OpeningOf(hangar);
+        if (opening ? *opening < earliest || *opening > latest : player.Now() > latest) {
+            throw DriveFailure(fmt::format("{} opened {}, not between {} and {}", hangar,
+                                           opening ? "on " + Moment(*opening) : "too late", Moment(earliest),
+                                           Moment(latest)));
+        }
+    }
+}
 
 } // namespace
 
@@ -513,7 +560,7 @@ void AutoplayIn(Driver& driver, HangarId hangar, int rockets) {
     player.PlayUntilLaunch(Session().TotalRocketsLaunched() + rockets);
 }
 
-void Campaign(Driver& driver, int hangars, int days) {
+void Campaign(Driver& driver, int hangars, int days, std::span<const OpeningWindow> windows) {
     constexpr int VisitsPerDay = 4;
     const auto isDone = [hangars] { return std::ssize(Session().AvailableHangars()) >= hangars; };
 
@@ -525,6 +572,11 @@ void Campaign(Driver& driver, int hangars, int days) {
         }
         const double end = player.Now() + (visit == 0 ? Hour : Hour / 6);
         player.PlayUntil([&] { return player.Now() >= end || isDone(); });
+        fmt::print("day {}, hour {}, {} launches, {} coins: {}\n", hour / 24 + 1, hour % 24,
+                   Session().TotalRocketsLaunched(), Coins().Current().ToNiceString(),
+                   HangarStrategy::DescribeNewest());
+        std::fflush(stdout);
+        CheckWindows(player, windows);
     }
     if (!isDone()) {
         throw DriveFailure(fmt::format("only {} hangars are open", Session().AvailableHangars().size()));

@@ -3,6 +3,7 @@
 #include "foundation/HangarId.h"
 #include "gamedata/ids/TutorialStepId.h"
 
+#include <span>
 #include <string_view>
 
 class Driver;
@@ -18,5 +19,13 @@ void AutoplayInto(Driver& driver, TutorialStepId step, float seconds);
 void AutoplayUntilVisible(Driver& driver, std::string_view target);
 /// Plays likewise, but goes to one hangar and stays there until it has launched so many more rockets.
 void AutoplayIn(Driver& driver, HangarId hangar, int rockets);
-/// Plays in the sittings of docs/pacing.md until so many hangars are open, which must take no more than so many days.
-void Campaign(Driver& driver, int hangars, int days);
+/// The time in which a hangar must open, in seconds from the first start of the game.
+struct OpeningWindow {
+    HangarId hangar;
+    double earliest;
+    double latest;
+};
+
+/// Plays in the sittings of docs/pacing.md until so many hangars are open, which must take no more than so many days,
+/// and each hangar of the windows must open within its own.
+void Campaign(Driver& driver, int hangars, int days, std::span<const OpeningWindow> windows = {});

@@ -47,6 +47,29 @@ private:
     std::vector<std::string> words;
 };
 
+/// Seconds from a length such as "1d12h" or "15m42s".
+double ParseDuration(const std::string& text) {
+    static const std::regex part(R"((\d+(?:\.\d+)?)([dhms]))");
+    static const std::map<char, double> units{{'d', 86400}, {'h', 3600}, {'m', 60}, {'s', 1}};
+    if (!std::regex_match(text, std::regex(R"((\d+(\.\d+)?[dhms])+)"))) {
+        throw DriveFailure(fmt::format("{} is no length of time", text));
+    }
+    double seconds = 0;
+    for (std::sregex_iterator at(text.begin(), text.end(), part), end; at != end; ++at) {
+        seconds += std::stod((*at)[1]) * units.at((*at)[2].str()[0]);
+    }
+    return seconds;
+}
+
+/// After the count of hangars and days come windows: a hangar, and the earliest and the latest moment of its opening.
+void PlayCampaign(Driver& driver, const Words& words) {
+    std::vector<OpeningWindow> windows;
+    for (std::size_t index = 3; words.Has(index); index += 3) {
+        windows.push_back({HangarId(words[index]), ParseDuration(words[index + 1]), ParseDuration(words[index + 2])});
+    }
+    Campaign(driver, Engine::ToInt(words.Number(1)), Engine::ToInt(words.Number(2)), windows);
+}
+
 Engine::Vec2 Reach(const Driver& driver, const std::string& target) {
     if (const auto point = driver.TouchPoint(target)) {
         return *point;
@@ -122,10 +145,7 @@ const std::map<std::string_view, Command> Commands{
      }},
     {"launch", [](Driver& driver,
                   const Words& words) { AutoplayIn(driver, HangarId(words[1]), Engine::ToInt(words.Number(2, 1))); }},
-    {"campaign",
-     [](Driver& driver, const Words& words) {
-         Campaign(driver, Engine::ToInt(words.Number(1)), Engine::ToInt(words.Number(2)));
-     }},
+    {"campaign", PlayCampaign},
     {"monkey", [](Driver& driver, const Words& words) { Monkey(driver, Engine::ToInt(words.Number(1))); }},
     {"option", UseOption},
     {"console",

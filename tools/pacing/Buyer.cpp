@@ -67,6 +67,8 @@ void Buyer::Visit(double start) {
             chronicle.longestWait = std::max(chronicle.longestWait, now - waitingSince);
         }
     }
+    chronicle.visits.push_back(
+        {start, static_cast<int>(chronicle.launches.size()), wallet, hangars.back().Describe(globalResearch)});
 }
 
 void Buyer::CollectIdleRewards() {

@@ -20,8 +20,17 @@ struct Chronicle {
         Number previousIncome;
     };
 
+    struct Visit {
+        double time;
+        int launches;
+        Number wallet;
+        /// The newest hangar as the visit leaves it.
+        std::string newest;
+    };
+
     std::vector<Launch> launches;
     std::vector<Opening> openings;
+    std::vector<Visit> visits;
     /// The longest stretch of the first sitting in which the player could buy nothing useful.
     double longestWait = 0;
     Number totalEarned;

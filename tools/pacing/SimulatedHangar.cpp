@@ -84,6 +84,21 @@ void SimulatedHangar::Launch() {
     }
 }
 
+std::string SimulatedHangar::Describe(const SimulatedResearch& global) const {
+    const Throughput limit = MeasureThroughput();
+    std::string levels;
+    for (const Area& floor : floors) {
+        levels += fmt::format("{}{}", levels.empty() ? "" : ",", floor.level);
+    }
+    return fmt::format(
+        "{} mission {} earns {}: deliverers {} at {}, elevator {} at {}, floors {} at {}; goal {}, {} to go", id,
+        mission + 1, Income(global).ToNiceString(), deliverers.level,
+        (limit.deliverers * OutputFactor(Workstation::Deliverer, global)).ToNiceString(), elevator.level,
+        (limit.elevator * OutputFactor(Workstation::Elevator, global)).ToNiceString(), levels,
+        (limit.floors * OutputFactor(Workstation::Platform, global)).ToNiceString(), Goal().ToNiceString(),
+        RemainingGoal().ToNiceString());
+}
+
 const IWorkAreaBalance& SimulatedHangar::RowOf(const Area& area) const {
     return *BalanceDatabase::GenerateDefault().GetWorkAreaBalance(id, area.workstation, area.floor,
                                                                   std::max(area.level, 1));

@@ -30,6 +30,9 @@ public:
     bool IsReadyToLaunch() const { return HasPayload() && RemainingGoal() == Number::Zero; }
     void Launch();
 
+    /// Its income, the output and level of each station and its goal, in the words of the drive tool's campaign.
+    std::string Describe(const SimulatedResearch& global) const;
+
 private:
     struct Area {
         Workstation workstation;

@@ -43,6 +43,13 @@ void PrintOpenings(const Chronicle& chronicle) {
     }
 }
 
+void PrintVisits(const Chronicle& chronicle) {
+    for (const Chronicle::Visit& visit : chronicle.visits) {
+        fmt::print("{}, {} launches, {} coins: {}\n", Moment(visit.time), visit.launches, visit.wallet.ToNiceString(),
+                   visit.newest);
+    }
+}
+
 template <class Events>
 double TimeOf(const Events& events, std::size_t index) {
     return index < events.size() ? events[index].time : Never;
@@ -68,7 +75,7 @@ bool PrintTargets(const Buyer& buyer) {
         fmt::print("| {} | {} | {} |\n", target, measured, holds ? "yes" : "NO");
         allHold = allHold && holds;
     };
-    const auto& [launches, openings, longestWait, totalEarned] = buyer.GetChronicle();
+    const auto& [launches, openings, visits, longestWait, totalEarned] = buyer.GetChronicle();
     const double lastOpening = TimeOf(openings, BalanceDatabase::GenerateDefault().GetAllHangarsBalance().size() - 2);
     const int mostMissions = std::ranges::max(buyer.Hangars(), {}, &SimulatedHangar::Mission).Mission();
     const Number highestLevels = PriceOfHighestLevels();
@@ -92,15 +99,20 @@ int main(int argc, char** argv) {
     int hangarCount = static_cast<int>(BalanceDatabase::GenerateDefault().GetAllHangarsBalance().size());
     int days = 90;
     std::size_t shownLaunches = 20;
+    bool showsVisits = false;
 
     CLI::App app("Plays Novaquill's balance tables as a sensible player would. Fails if a pacing target is missed.");
     app.add_option("--hangars", hangarCount, "Stop when so many are open");
     app.add_option("--days", days, "Stop after so many")->capture_default_str();
     app.add_option("--launches", shownLaunches, "List so many")->capture_default_str();
+    app.add_flag("--visits", showsVisits, "Describe the newest hangar at the end of each visit");
     CLI11_PARSE(app, argc, argv);
 
     Buyer buyer;
     buyer.Play(hangarCount, days);
+    if (showsVisits) {
+        PrintVisits(buyer.GetChronicle());
+    }
     PrintLaunches(buyer.GetChronicle(), shownLaunches);
     PrintOpenings(buyer.GetChronicle());
     return PrintTargets(buyer) ? EXIT_SUCCESS : EXIT_FAILURE;
