@@ -60,7 +60,7 @@ constexpr double LongErrandSeconds = 180;
 /// A moment in seconds from the first start, as the day and the time of day.
 std::string Moment(double seconds) {
     const int whole = static_cast<int>(seconds);
-    return fmt::format("day {} at {}:{:02}", whole / Day + 1, whole % Day / 3600, whole % 3600 / 60);
+    return fmt::format("day {} at {}:{:02}:{:02}", whole / Day + 1, whole % Day / 3600, whole % 3600 / 60, whole % 60);
 }
 
 struct Habits {
