@@ -37,6 +37,13 @@ protected:
         return *Engine::SceneObject::Create("Step", &Tutorial().Object())->Add<TalkingStep>(id);
     }
 
+    /// A step that keeps the companion until it ends, so that the steps made after it queue their requests.
+    static TalkingStep& NewHolder() {
+        TalkingStep& holder = NewStep(TutorialStepId::HelpLaunch);
+        holder.HoldCompanion();
+        return holder;
+    }
+
     static Engine::Label& Text() { return *View()->Object().Find("//Text")->Get<Engine::Label>(); }
     /// The bubble's, at an anchor on the right.
     static Engine::Label& RightText() { return *View()->Object().Find("//Right/Panel/Text")->Get<Engine::Label>(); }
@@ -132,10 +139,9 @@ TEST_F(CompanionSpeech, StepsWaitTheirTurnAndADialogueIsNeverCutShort) {
 }
 
 TEST_F(CompanionSpeech, AQueuedRequestGivesTheCompanionBackOnceItHasRun) {
-    TalkingStep& holder = NewStep(TutorialStepId::HelpLaunch);
+    TalkingStep& holder = NewHolder();
     TalkingStep& first = NewStep(TutorialStepId::ReturnToEarth);
     TalkingStep& second = NewStep(TutorialStepId::MissionCenter);
-    holder.HoldCompanion();
     first.HoldCompanion(
         [this](TutorialCompanion& companion) { companion.ShowSmall(CompanionAnchor::MidLeft, OnePage, count); });
     second.Hint(CompanionAnchor::MidRight, ThreePages, count);
@@ -147,10 +153,9 @@ TEST_F(CompanionSpeech, AQueuedRequestGivesTheCompanionBackOnceItHasRun) {
 }
 
 TEST_F(CompanionSpeech, ADialogueFromTheQueueIsReadToItsEndThoughTheCompanionIsFree) {
-    TalkingStep& holder = NewStep(TutorialStepId::HelpLaunch);
+    TalkingStep& holder = NewHolder();
     TalkingStep& speaker = NewStep(TutorialStepId::ReturnToEarth);
     TalkingStep& hinter = NewStep(TutorialStepId::MissionCenter);
-    holder.HoldCompanion();
     speaker.Say(ThreePages, count);
     hinter.Hint(CompanionAnchor::MidRight, OnePage);
     holder.End();
@@ -163,7 +168,6 @@ TEST_F(CompanionSpeech, ADialogueFromTheQueueIsReadToItsEndThoughTheCompanionIsF
 }
 
 TEST_F(CompanionSpeech, AStepWithdrawsOneQueuedRequestAndKeepsTheOthers) {
-    TalkingStep& holder = NewStep(TutorialStepId::HelpLaunch);
     TalkingStep& step = NewStep(TutorialStepId::ReturnToEarth);
     const auto say = [this](const char* term) {
         return std::make_shared<const std::function<void(TutorialCompanion&)>>(
@@ -171,7 +175,7 @@ TEST_F(CompanionSpeech, AStepWithdrawsOneQueuedRequestAndKeepsTheOthers) {
     };
     const TutorialCompanionController::Action withdrawn = say(OnePage);
     const TutorialCompanionController::Action kept = say(ThreePages);
-    holder.HoldCompanion();
+    TalkingStep& holder = NewHolder();
     Lender().ScheduleExecution(step, withdrawn, false);
     Lender().ScheduleExecution(step, kept, false);
     Lender().UnscheduleExecution(step, withdrawn);
