@@ -142,12 +142,13 @@ void MissionManager::PlaceCamera() const {
     }
 }
 
-void MissionManager::FrameWork() const {
+void MissionManager::FrameWork(bool glide) const {
     const auto state = CurrentState();
     if (!missionBuilder || !state) {
         return;
     }
     const auto drag = SpaceCenterSession::Current()->CameraManager()->CameraDrag();
+    const Engine::Vec3 start = drag->Object().LocalPosition();
     const auto& floors = EngineerWorkAreas();
     const auto forSale =
         std::ranges::find_if(floors, [](const auto& floor) { return floor->IsLocked() && !floor->IsPayload(); });
@@ -158,6 +159,9 @@ void MissionManager::FrameWork() const {
         drag->MoveToTop();
     } else {
         drag->MoveToBot();
+    }
+    if (glide) {
+        drag->GlideFrom(start);
     }
 }
 

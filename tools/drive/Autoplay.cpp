@@ -147,7 +147,9 @@ bool IsInMainTutorial() {
 
 bool IsScreenInTheWay() {
     const ICloseable* top = Hud().CloseableUIManager()->CurrentOpen().Get();
-    if (LootBoxManager::IsOpen() || ItemEarnedFeedback::Current().GetInChildren<Button>()) {
+    // A launch's results lie over the map too, which a restart may open above them on the stack.
+    if (LootBoxManager::IsOpen() || ItemEarnedFeedback::Current().GetInChildren<Button>() ||
+        Session().EndGameUI()->IsActiveInHierarchy()) {
         return true;
     }
     return top && top != Hud().UpgradeUI().Get() && top != Map().UniverseUI().Get();

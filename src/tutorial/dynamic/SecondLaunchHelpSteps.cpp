@@ -82,6 +82,8 @@ class HelpWithPayloadTutorialStep final : public SpaceCenterTutorialStep {
         if (holdsCamera) {
             Camera().StopAnimating();
             Camera().SetEnabled(true);
+            // Left at the roof, the camera would keep the elevator and the deliverers under the tab bar.
+            Mission().FrameWork(true);
         }
     }
 

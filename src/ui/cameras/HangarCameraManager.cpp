@@ -106,6 +106,12 @@ void HangarCameraDrag::ShowFromBelow(Engine::Vec3 point) {
     }
 }
 
+void HangarCameraDrag::GlideFrom(Engine::Vec3 start) {
+    const Engine::Vec3 end = Object().LocalPosition();
+    Object().SetLocalPosition(start);
+    AnimateToPosition(end);
+}
+
 float HangarCameraDrag::WorldHeightOf(float screenShare) const {
     const float depth = std::abs(Bounds()->Z());
     return Camera()->ViewportToWorldPoint({0.5f, screenShare, depth}).y -

@@ -31,6 +31,8 @@ public:
     /// Jumps as low as it can with the point still well below the header, so that the ground stays in view as long as
     /// the point allows.
     void ShowFromBelow(Engine::Vec3 point);
+    /// Turns the jump just made into a glide from where the camera stood before it. Dragging is on once it arrives.
+    void GlideFrom(Engine::Vec3 start);
 
 private:
     void OnStart() override;

@@ -56,7 +56,26 @@ void WorkAreaSwitcher::EvaluateIndicators(const BaseWorkArea& current) const {
     }
 }
 
+void WorkAreaSwitcher::OnDeactivate() {
+    CyclicSelectionUI::OnDeactivate();
+    ReleaseCamera();
+}
+
 void WorkAreaSwitcher::MoveCameraToTarget(Engine::Ref<BaseWorkArea> workArea) {
     const Engine::Vec3 target = workArea->UiPivotAreaUpgrade()->Position();
     HangarCameraManager::Current()->CameraDrag()->AnimateToPosition(target, true, CameraSeconds);
+    cameraTarget = workArea;
+}
+
+void WorkAreaSwitcher::ReleaseCamera() {
+    const auto area = std::exchange(cameraTarget, nullptr);
+    // The hangar, or the mission whose area it was, may be going down.
+    const auto cameras = HangarCameraManager::Current();
+    if (!area || !cameras) {
+        return;
+    }
+    HangarCameraDrag& drag = *cameras->CameraDrag();
+    const Engine::Vec3 start = drag.Object().LocalPosition();
+    drag.ShowFromBelow(area->UiPivotAreaUpgrade()->Position());
+    drag.GlideFrom(start);
 }

@@ -20,6 +20,9 @@ private:
 
 /// Steps the upgrade panel through the hangar's unlocked areas, and takes the camera along. It stays hidden until
 /// enough rockets have flown.
+///
+/// When the panel closes, a camera that it took along comes down as far as the last area shown allows, so that the
+/// ground's buttons are not left under the tab bar.
 class WorkAreaSwitcher final : public CyclicSelectionUI<Engine::Ref<BaseWorkArea>> {
 public:
     static constexpr int ROCKETS_TO_UNLOCK = 2;
@@ -28,6 +31,11 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDeactivate() override;
     void EvaluateIndicators(const BaseWorkArea& current) const;
     void MoveCameraToTarget(Engine::Ref<BaseWorkArea> workArea);
+    void ReleaseCamera();
+
+    /// The area that the camera was last taken to, until it is let go of.
+    Engine::Ref<BaseWorkArea> cameraTarget;
 };
