@@ -6,6 +6,7 @@
 #include "engine/core/Worker.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Application.h"
+#include "engine/system/WindowLoop.h"
 #include "gamedata/balance/BalanceDatabase.h"
 #include "missions/MissionManager.h"
 #include "persistence/GameSaveFile.h"
@@ -83,6 +84,21 @@ TEST_F(GameSessionTest, QuitKeepsTheGameAndTheSettings) {
     Boot();
     EXPECT_EQ(Stars().Current(), 77);
     EXPECT_FALSE(ApplicationSession::Settings().IsMusicActive());
+}
+
+TEST_F(GameSessionTest, PowerSavingDrawsThirtyFramesASecondFromTheStartAndAtEachToggle) {
+    const auto drawn = [] { return Engine::PacedFrameRate(Engine::Application::TargetFrameRate(), true); };
+    Boot(SampleSave("AfterTutorial"));
+    EXPECT_EQ(drawn(), 60);
+    ApplicationSession::Settings().TogglePowerSaving(true);
+    EXPECT_EQ(drawn(), 30);
+
+    Engine::Application::Shutdown();
+    Platform::UseLocalServices();
+    Boot();
+    EXPECT_EQ(drawn(), 30);
+    ApplicationSession::Settings().TogglePowerSaving(false);
+    EXPECT_EQ(drawn(), 60);
 }
 
 TEST_F(GameSessionTest, PauseLeavesTheSaveOnDiskBeforeTheGameGoesToTheBackground) {

@@ -29,7 +29,7 @@ bool IsPaused();
 /// Calls every active component's OnAppPause when the state changes.
 void SetPaused(bool paused);
 
-/// At most 60 frames a second are drawn, whatever is asked for.
+/// At most 60 frames a second are drawn, whatever is asked for; -1 is the platform's default (`PacedFrameRate`).
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 

@@ -19,6 +19,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int MaxFrameRate = 60;
+constexpr int DefaultFrameRate = 30;
 constexpr int MostLateFrames = 120;
 constexpr int PausedPollMilliseconds = 250;
 
@@ -55,9 +56,8 @@ private:
         Guard("drawing", [this] { renderer.Draw(); });
         renderer.Present();
 
-        const int asked = Application::TargetFrameRate();
         const auto interval = std::chrono::nanoseconds(std::chrono::seconds(1)) /
-                              (asked > 0 ? std::min(asked, MaxFrameRate) : MaxFrameRate);
+                              PacedFrameRate(Application::TargetFrameRate(), hasFocus);
         WatchPace(elapsed > interval * 3 / 2);
         nextFrame = std::max(nextFrame + interval, Clock::now());
         std::this_thread::sleep_until(nextFrame);
@@ -95,8 +95,14 @@ private:
         case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(false); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: Input::FeedPointerCancel(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            hasFocus = true;
+            SetPaused(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            hasFocus = false;
+            Input::FeedPointerCancel();
+            break;
         default: break;
         }
     }
@@ -140,10 +146,17 @@ private:
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;
     int lateFrames = 0;
+    /// Until the desktop says otherwise, as one without a window manager never does.
+    bool hasFocus = true;
     bool isClosing = false;
 };
 
 } // namespace
+
+int PacedFrameRate(int asked, bool hasFocus) {
+    const int rate = asked > 0 ? std::min(asked, MaxFrameRate) : DefaultFrameRate;
+    return hasFocus ? rate : std::min(rate, DefaultFrameRate);
+}
 
 int RunInWindow(int argc, char** argv, const std::string& title, const std::function<void()>& start) {
     const std::string name = CLI::detail::to_lower(title);
