@@ -95,6 +95,9 @@ PersistenceFileManager::LoadedSave PersistenceFileManager::Load(const std::strin
             document->Metadata() = GameSaveMetadata(Engine::Device::UniqueId());
         }
         loaded.document = std::make_shared<GameSaveFile>(std::move(*document));
+    } catch (const SaveTooOldException& error) {
+        Engine::Log::Warning("{}", error.what());
+        SetAside(file);
     } catch (const std::exception& error) {
         Engine::Log::Exception("Migrating " + file, error);
         SetAside(file);

@@ -31,7 +31,7 @@ public:
     PersistenceFileManager() = delete;
 
     /// Reads a save, or else the temporary file of an interrupted write, and migrates it. A save that cannot be read
-    /// or migrated is moved to a backup name; for as long as that fails, nothing is written over it.
+    /// or migrated, or is too old, is moved to a backup name; for as long as that fails, nothing is written over it.
     static LoadedSave Load(const std::string& file, bool skipMigration);
 
     /// Nothing when the file is missing or does not hold such a record. A ".gzip" file is decompressed. Writes that

@@ -112,33 +112,40 @@ TEST_F(UnusableSaves, ImpossibleWalletsAndLevelsBecomeTheLeastPossibleAndEachRep
     EXPECT_EQ(WarningsAbout("which cannot be"), 0u);
 }
 
-TEST_F(UnusableSaves, AnUnreadableSaveIsKeptAndThePlayerToldOnceBeforeTheGreeting) {
+TEST_F(UnusableSaves, AnUnreadableOrTooOldSaveIsKeptAndThePlayerToldOnceBeforeTheGreeting) {
     const std::string damaged = R"({"metadata": {"hasValue": fal)";
-    Put(Persistence::TargetPath(), damaged);
-    Put(Persistence::TargetPath() + ".tmp", damaged);
-    Put("Cloud/CloudSave.json", damaged);
+    std::string tooOld = SampleSaveText("AfterTutorial");
+    tooOld.replace(tooOld.find("1.31.0"), 6, "1.11.9");
     ExpectError("Failed to read");
 
-    Boot();
-    EXPECT_EQ(Contents(Persistence::TargetPath() + ".unreadable-1"), damaged);
-    ASSERT_EQ(Popups().size(), 1u);
-    EXPECT_EQ(Popups()[0]->Object().GetInChildren<Engine::Label>()->Text(),
-              ScriptLocalization::Main::unreadable_save_popup_title());
-    Play(5);
-    EXPECT_FALSE(IsGreeting()) << "the message comes first";
-    ASSERT_EQ(Popups().size(), 1u);
+    for (const std::string& bytes : {damaged, tooOld}) {
+        SCOPED_TRACE(bytes.substr(0, 60));
+        StartOver();
+        Put(Persistence::TargetPath(), bytes);
+        Put(Persistence::TargetPath() + ".tmp", bytes);
+        Put("Cloud/CloudSave.json", bytes);
 
-    Popups()[0]->Close();
-    EXPECT_TRUE(PlayUntil(IsGreeting, 5));
-    EXPECT_TRUE(Popups().empty());
-    EXPECT_EQ(Session().TotalRocketsLaunched(), 0);
+        Boot();
+        EXPECT_EQ(Contents(Persistence::TargetPath() + ".unreadable-1"), bytes);
+        ASSERT_EQ(Popups().size(), 1u);
+        EXPECT_EQ(Popups()[0]->Object().GetInChildren<Engine::Label>()->Text(),
+                  ScriptLocalization::Main::unreadable_save_popup_title());
+        Play(5);
+        EXPECT_FALSE(IsGreeting()) << "the message comes first";
+        ASSERT_EQ(Popups().size(), 1u);
 
-    Restart();
-    Play(2);
-    EXPECT_TRUE(Popups().empty());
-    EXPECT_TRUE(IsGreeting());
-    EXPECT_EQ(Contents(Persistence::TargetPath() + ".unreadable-1"), damaged);
-    EXPECT_FALSE(Contents(Persistence::TargetPath() + ".unreadable-2"));
+        Popups()[0]->Close();
+        EXPECT_TRUE(PlayUntil(IsGreeting, 5));
+        EXPECT_TRUE(Popups().empty());
+        EXPECT_EQ(Session().TotalRocketsLaunched(), 0);
+
+        Restart();
+        Play(2);
+        EXPECT_TRUE(Popups().empty());
+        EXPECT_TRUE(IsGreeting());
+        EXPECT_EQ(Contents(Persistence::TargetPath() + ".unreadable-1"), bytes);
+        EXPECT_FALSE(Contents(Persistence::TargetPath() + ".unreadable-2"));
+    }
 }
 
 TEST_F(UnusableSaves, AnIntegerOutOfRangeComesBackAsTheNearestAllowedValueAndTheRestOfTheSaveIsKept) {
