@@ -148,6 +148,32 @@ TEST_F(UnusableSaves, AnUnreadableOrTooOldSaveIsKeptAndThePlayerToldOnceBeforeTh
     }
 }
 
+TEST_F(UnusableSaves, ANewerVersionsSaveIsCopiedBeforeItIsWrittenBackAndThePlayerToldOnce) {
+    std::string newer = SampleSaveText("AfterTutorial");
+    newer.replace(newer.find("1.31.0"), 6, "99.0.0");
+    newer.replace(newer.find(R"("PlayerModel": {)"), 16, R"("PlayerModel": {"Starships": [1, 2],)");
+    const std::string copy = Persistence::TargetPath() + ".version-99.0.0-1";
+    Put(Persistence::TargetPath(), newer);
+
+    Boot();
+    EXPECT_EQ(Contents(copy), newer);
+    ASSERT_EQ(Popups().size(), 1u);
+    EXPECT_EQ(Popups()[0]->Object().GetInChildren<Engine::Label>()->Text(),
+              ScriptLocalization::Main::newer_save_popup_title());
+    Popups()[0]->Close();
+    Play(2);
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_EQ(Session().TotalRocketsLaunched(), 4) << "the game goes on from the save";
+    EXPECT_EQ(SavedGame()->Model().VersionProperty(), SemanticVersion("1.31.0"));
+
+    Restart();
+    Play(2);
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_EQ(Session().TotalRocketsLaunched(), 4);
+    EXPECT_EQ(Contents(copy), newer);
+    EXPECT_FALSE(Contents(Persistence::TargetPath() + ".version-99.0.0-2"));
+}
+
 TEST_F(UnusableSaves, AnIntegerOutOfRangeComesBackAsTheNearestAllowedValueAndTheRestOfTheSaveIsKept) {
     const auto starCredits = [] { return std::int64_t{Persistence::GetPlayer().hardCurrency.current}; };
     const auto leaderCards = [] {
