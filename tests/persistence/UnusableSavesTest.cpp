@@ -114,8 +114,7 @@ TEST_F(UnusableSaves, ImpossibleWalletsAndLevelsBecomeTheLeastPossibleAndEachRep
 
 TEST_F(UnusableSaves, AnUnreadableOrTooOldSaveIsKeptAndThePlayerToldOnceBeforeTheGreeting) {
     const std::string damaged = R"({"metadata": {"hasValue": fal)";
-    std::string tooOld = SampleSaveText("AfterTutorial");
-    tooOld.replace(tooOld.find("1.31.0"), 6, "1.11.9");
+    const std::string tooOld = SampleSaveText("Version1.11");
     ExpectError("Failed to read");
 
     for (const std::string& bytes : {damaged, tooOld}) {
@@ -149,9 +148,8 @@ TEST_F(UnusableSaves, AnUnreadableOrTooOldSaveIsKeptAndThePlayerToldOnceBeforeTh
 }
 
 TEST_F(UnusableSaves, ANewerVersionsSaveIsCopiedBeforeItIsWrittenBackAndThePlayerToldOnce) {
-    std::string newer = SampleSaveText("AfterTutorial");
-    newer.replace(newer.find("1.31.0"), 6, "99.0.0");
-    newer.replace(newer.find(R"("PlayerModel": {)"), 16, R"("PlayerModel": {"Starships": [1, 2],)");
+    // With a record that this version does not know.
+    const std::string newer = SampleSaveText("NewerVersion");
     const std::string copy = Persistence::TargetPath() + ".version-99.0.0-1";
     Put(Persistence::TargetPath(), newer);
 
