@@ -45,12 +45,15 @@ void StartOn(GameSession& session) {
     }
 }
 
-/// The player would otherwise take the new game for the loss of the old one. The message comes before anything of the
-/// new game, its greeting included, and hides the world until it is read.
-void TellOfKeptSave(GameSession& session) {
-    const auto popup = Engine::Instantiate<SimplePopup>("Popups/UnreadableSavePopup");
-    popup->Setup(ScriptLocalization::Main::unreadable_save_popup_title(),
-                 ScriptLocalization::Main::unreadable_save_popup_description(), [] {
+/// The player would otherwise take a new game for the loss of the old one, or miss what the older version leaves out of
+/// a newer one's save. The message comes before anything of the game, a greeting included, and hides the world until it
+/// is read.
+void TellOfKeptSave(GameSession& session, Persistence::KeptSave kept) {
+    using namespace ScriptLocalization::Main;
+    const bool isNewer = kept == Persistence::KeptSave::FromNewerVersion;
+    const auto popup = Engine::Instantiate<SimplePopup>("Popups/KeptSavePopup");
+    popup->Setup(isNewer ? newer_save_popup_title() : unreadable_save_popup_title(),
+                 isNewer ? newer_save_popup_description() : unreadable_save_popup_description(), [] {
                      if (const Engine::Ref<GameSession> current = GameSession::Current()) {
                          current->PersistentUI()->BlackOverlay()->SetActive(true);
                          StartOn(*current);
@@ -62,8 +65,8 @@ void TellOfKeptSave(GameSession& session) {
 } // namespace
 
 void FirstScreen::Show(GameSession& session) {
-    if (Persistence::TakeKeptAsideSave()) {
-        TellOfKeptSave(session);
+    if (const Persistence::KeptSave kept = Persistence::TakeKeptSave(); kept != Persistence::KeptSave::None) {
+        TellOfKeptSave(session, kept);
     } else {
         StartOn(session);
     }

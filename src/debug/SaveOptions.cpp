@@ -37,13 +37,13 @@ void SaveState(const std::string& name) {
 }
 
 void LoadState(const std::string& name) {
-    const auto [document, loadedVersion] = PersistenceFileManager::Load(name + ".json", false);
+    const PersistenceFileManager::LoadedSave loaded = PersistenceFileManager::Load(name + ".json", false);
     // Version zero is a save that the migrations have given up on, and replaced by a new game.
-    if (!document || loadedVersion == SemanticVersion::ZeroVersion) {
+    if (!loaded.document || loaded.loadedVersion == SemanticVersion::ZeroVersion) {
         Engine::Log::Warning("{} is missing or unreadable, so the game goes on as it is", name);
         return;
     }
-    ApplicationSession::ReloadWithNewSave(document);
+    ApplicationSession::ReloadWithNewSave(loaded.document);
     Engine::Log::Info("{}", StringExtensions::ToColor("Loaded SaveState " + name, ColorPresets::Tan));
 }
 

@@ -27,7 +27,7 @@ SemanticVersion loadedVersion;
 std::string targetPath = Persistence::GameSaveFileName;
 std::optional<GameSettingsModel> settingsCache;
 bool isLoading = false;
-bool isKeptAsideUntold = false;
+Persistence::KeptSave untoldKeptSave = Persistence::KeptSave::None;
 
 void WipeObsoletePreferences() {
     if (Engine::Preferences::Has(ApplicationKey) || Engine::Preferences::Has(ObsoleteGameKey)) {
@@ -61,12 +61,14 @@ void Persistence::Load(bool skipMigration) {
         throw Engine::InvalidOperation("GameSaveFile is being loaded.");
     }
     const ScopedFlag loading(isLoading);
-    auto [document, version] = PersistenceFileManager::Load(targetPath, skipMigration);
+    auto [document, version, isFromNewerVersion] = PersistenceFileManager::Load(targetPath, skipMigration);
     loadedVersion = version;
     // A save whose temporary file takes its place is not lost. One that was kept aside because no game could start on
     // it is told of at the new game that follows.
     if (PersistenceFileManager::TakeSetAside(targetPath) && !document) {
-        isKeptAsideUntold = true;
+        untoldKeptSave = KeptSave::Unusable;
+    } else if (isFromNewerVersion) {
+        untoldKeptSave = KeptSave::FromNewerVersion;
     }
     activeSave = document
                      ? std::move(document)
@@ -75,7 +77,7 @@ void Persistence::Load(bool skipMigration) {
 
 void Persistence::Unload() {
     activeSave.reset();
-    isKeptAsideUntold = false;
+    untoldKeptSave = KeptSave::None;
     loadedVersion = SemanticVersion::ZeroVersion;
     targetPath = GameSaveFileName;
     settingsCache.reset();
@@ -129,7 +131,7 @@ void Persistence::Overwrite(std::shared_ptr<::GameSaveFile> gameSaveFile) {
     PersistenceFileManager::Write(targetPath, *gameSaveFile);
     activeSave = std::move(gameSaveFile);
     // Whatever was kept aside, this is the save that the player has chosen, or has back.
-    isKeptAsideUntold = false;
+    untoldKeptSave = KeptSave::None;
 }
 
 void Persistence::Delete() {
@@ -144,8 +146,8 @@ void Persistence::WriteMetadata(const CloudObjectMetadata& metadata) {
     }
 }
 
-bool Persistence::TakeKeptAsideSave() {
-    return std::exchange(isKeptAsideUntold, false);
+Persistence::KeptSave Persistence::TakeKeptSave() {
+    return std::exchange(untoldKeptSave, KeptSave::None);
 }
 
 std::shared_ptr<GameSaveFile> Persistence::GameSaveFile() {

@@ -52,9 +52,16 @@ public:
     static const GameSaveMetadata* LocalMeta();
     /// The version that the active save had before it was migrated.
     static const SemanticVersion& LoadedVersion();
-    /// True once after a new game has taken the place of a save that could not be used, which was moved to a backup
-    /// name: the player is to be told that it is kept.
-    static bool TakeKeptAsideSave();
+    /// What the player is to be told of a save that was kept under a backup name.
+    enum class KeptSave {
+        None,
+        /// A new game has taken the place of a save that could not be used.
+        Unusable,
+        /// The game goes on from a save of a newer version, of which a copy is kept as it was.
+        FromNewerVersion,
+    };
+    /// Each is told of once, and only until the player chooses another save.
+    static KeptSave TakeKeptSave();
 
     static const std::string& TargetPath();
     /// An empty name goes back to the usual file.

@@ -16,14 +16,17 @@ namespace {
 
 using Path = std::filesystem::path;
 
-/// The unusable saves that could not be moved out of the way yet.
-std::set<Path> filesToKeep;
+/// The saves that are to be moved out of the way before they are written over, with the word that their backup names
+/// carry: unusable ones that could not be moved yet, and those of a newer version that could not be copied.
+std::map<Path, std::string> filesToKeep;
 /// Those that were, until someone asks.
 std::set<Path> filesSetAside;
 
-Path UnusedBackupPath(const Path& path) {
+constexpr std::string_view UnreadableLabel = "unreadable";
+
+Path UnusedBackupPath(const Path& path, std::string_view label) {
     for (int number = 1;; ++number) {
-        Path backup = fmt::format("{}.unreadable-{}", path.string(), number);
+        Path backup = fmt::format("{}.{}-{}", path.string(), label, number);
         if (!Engine::Files().Exists(backup)) {
             return backup;
         }
@@ -31,22 +34,41 @@ Path UnusedBackupPath(const Path& path) {
 }
 
 /// Frees a save's name without losing what it holds: a later version, or a person, may still make sense of it.
-bool MoveToBackup(const Path& path) {
+bool MoveToBackup(const Path& path, std::string_view label) {
     try {
         if (Engine::Files().Exists(path)) {
-            const Path backup = UnusedBackupPath(path);
+            const Path backup = UnusedBackupPath(path, label);
             Engine::Files().Rename(path, backup);
             Engine::Files().Sync(path.parent_path());
-            Engine::Log::Warning("The unreadable save was kept as {}", backup.string());
+            Engine::Log::Warning("The save was kept as {}", backup.string());
             filesSetAside.insert(path);
         }
         filesToKeep.erase(path);
         return true;
     } catch (const std::exception& error) {
-        Engine::Log::Error("The unreadable save {} could not be moved, so it is not written over: {}", path.string(),
+        Engine::Log::Error("The save {} could not be moved, so it is not written over: {}", path.string(),
                            error.what());
-        filesToKeep.insert(path);
+        filesToKeep.insert_or_assign(path, std::string(label));
         return false;
+    }
+}
+
+/// Writing a newer version's save back would leave out all that this version does not know, so the file as it was
+/// is copied first. Should the copy fail, the file itself goes to the backup name before it is first written over.
+void KeepCopy(const Path& source, const Path& path, const SemanticVersion& version) {
+    const std::string label = fmt::format("version-{}", version);
+    try {
+        const std::optional<std::string> bytes = Engine::Files().Read(source);
+        if (!bytes) {
+            throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory), source.string());
+        }
+        const Path backup = UnusedBackupPath(path, label);
+        Engine::Files().WriteAtomically(backup, *bytes);
+        Engine::Log::Warning("The save of version {} was copied to {}", version, backup.string());
+    } catch (const std::exception& error) {
+        Engine::Log::Error("The save of version {} could not be copied, so it is to be moved aside: {}", version,
+                           error.what());
+        filesToKeep.insert_or_assign(path, label);
     }
 }
 
@@ -74,18 +96,24 @@ Engine::Routine ReportFullDisk(Engine::Task<bool> write) {
 } // namespace
 
 PersistenceFileManager::LoadedSave PersistenceFileManager::Load(const std::string& file, bool skipMigration) {
+    const Path path = GetFullPath(file);
     std::optional<GameSaveFile> document = Read<GameSaveFile>(file);
+    Path source = path;
     if (document) {
-        filesToKeep.erase(GetFullPath(file));
+        filesToKeep.erase(path);
     } else {
         SetAside(file);
         document = ReadFromTempFile(file);
+        if (filesToKeep.contains(path) || !Engine::Files().Exists(path)) {
+            source = GetFullPath(file + TEMP_EXTENSION);
+        }
     }
 
     LoadedSave loaded{nullptr, ApplicationSession::Version()};
     if (!document) {
         return loaded;
     }
+    const SemanticVersion writtenBy = document->Model().VersionProperty();
     try {
         if (!skipMigration) {
             loaded.loadedVersion = GameSaveMigration::Migrate(document->Model());
@@ -95,9 +123,18 @@ PersistenceFileManager::LoadedSave PersistenceFileManager::Load(const std::strin
             document->Metadata() = GameSaveMetadata(Engine::Device::UniqueId());
         }
         loaded.document = std::make_shared<GameSaveFile>(std::move(*document));
+    } catch (const SaveTooOldException& error) {
+        Engine::Log::Warning("{}", error.what());
+        SetAside(file);
+        return loaded;
     } catch (const std::exception& error) {
         Engine::Log::Exception("Migrating " + file, error);
         SetAside(file);
+        return loaded;
+    }
+    if (writtenBy > ApplicationSession::Version()) {
+        KeepCopy(source, path, writtenBy);
+        loaded.isFromNewerVersion = true;
     }
     return loaded;
 }
@@ -156,7 +193,8 @@ void PersistenceFileManager::WriteAllText(const std::string& file, std::string t
 void PersistenceFileManager::QueueWrite(const std::string& file, std::function<std::string()> contents) {
     const Path path = GetFullPath(file);
     const auto succeeded = latestWrites[path] = std::make_shared<bool>(false);
-    if (filesToKeep.contains(path) && !MoveToBackup(path)) {
+    if (const auto kept = filesToKeep.find(path);
+        kept != filesToKeep.end() && !MoveToBackup(path, std::string(kept->second))) {
         return;
     }
     auto write = [path, succeeded, contents = std::move(contents)] { return WriteFile(path, contents, *succeeded); };
@@ -186,7 +224,7 @@ void PersistenceFileManager::Copy(const std::string& file, const std::string& de
 
 bool PersistenceFileManager::SetAside(const std::string& file) {
     Engine::Worker::Drain();
-    return MoveToBackup(GetFullPath(file));
+    return MoveToBackup(GetFullPath(file), UnreadableLabel);
 }
 
 bool PersistenceFileManager::TakeSetAside(const std::string& file) {

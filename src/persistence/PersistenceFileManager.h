@@ -23,6 +23,9 @@ public:
         std::shared_ptr<GameSaveFile> document;
         /// The version before migration.
         SemanticVersion loadedVersion;
+        /// A newer version wrote it. What this one does not know will be gone from the file once it is written, so a
+        /// copy of the file as it was is kept under a backup name.
+        bool isFromNewerVersion = false;
     };
 
     /// Raised on the main thread after each write that failed for lack of space.
@@ -31,7 +34,8 @@ public:
     PersistenceFileManager() = delete;
 
     /// Reads a save, or else the temporary file of an interrupted write, and migrates it. A save that cannot be read
-    /// or migrated is moved to a backup name; for as long as that fails, nothing is written over it.
+    /// or migrated, or is too old, is moved to a backup name; one of a newer version is copied to one. For as long as
+    /// either fails, nothing is written over it.
     static LoadedSave Load(const std::string& file, bool skipMigration);
 
     /// Nothing when the file is missing or does not hold such a record. A ".gzip" file is decompressed. Writes that

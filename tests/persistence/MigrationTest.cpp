@@ -94,9 +94,8 @@ TEST_F(Migration, MigratedSaveIsNotMigratedAgain) {
     EXPECT_EQ(copy->ToJson(), file->ToJson());
 }
 
-TEST_F(Migration, SavesTooOldOrWithoutALaunchStartAnew) {
-    const std::tuple<const char*, int, bool> cases[]{
-        {"1.11.9", 40, true}, {"1.21.0", 0, true}, {"1.21.0", 1, false}, {"1.22.0", 0, false}};
+TEST_F(Migration, SavesWithoutALaunchStartAnewAndTooOldOnesAreLeftAsTheyAre) {
+    const std::tuple<const char*, int, bool> cases[]{{"1.21.0", 0, true}, {"1.21.0", 1, false}, {"1.22.0", 0, false}};
     for (const auto& [version, rockets, isAbandoned] : cases) {
         GameSaveModel save = SaveOf(version, rockets);
         const std::string id = save.Id();
@@ -104,6 +103,12 @@ TEST_F(Migration, SavesTooOldOrWithoutALaunchStartAnew) {
         EXPECT_EQ(save.Id() != id, isAbandoned) << version;
         EXPECT_FALSE(GameSaveMigration::IsMigrationInProgress());
     }
+
+    GameSaveModel tooOld = SaveOf("1.11.9", 40);
+    const std::string before = tooOld.ToJson();
+    EXPECT_THROW(GameSaveMigration::Migrate(tooOld), SaveTooOldException);
+    EXPECT_EQ(tooOld.ToJson(), before);
+    EXPECT_FALSE(GameSaveMigration::IsMigrationInProgress());
 }
 
 TEST_F(Migration, WorkersBecomeCardsAndRenamedStacksKeepTheirSize) {

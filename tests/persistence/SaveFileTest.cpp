@@ -171,6 +171,23 @@ TEST_F(SaveFile, SaveWhoseMigrationFailsIsKeptAsItWas) {
     EXPECT_EQ(Contents("ActiveSave.json.unreadable-1"), old);
 }
 
+TEST_F(SaveFile, NewerSaveThatCannotBeCopiedIsMovedAsideBeforeItIsWrittenOver) {
+    ExpectError("could not be copied");
+    std::string newer = SaveWith(6);
+    newer.replace(newer.find("1.31.0"), 6, "99.0.0");
+    FlakyDisk disk;
+    Put(MainFile, newer);
+    disk.FailAfter(0, std::errc::no_space_on_device);
+    Persistence::Load();
+    EXPECT_EQ(Persistence::GetGameSession().totalRocketsLaunched, 6);
+    EXPECT_EQ(Contents(MainFile), newer);
+
+    disk.Recover();
+    Flush(7);
+    EXPECT_EQ(Contents("ActiveSave.json.version-99.0.0-1"), newer);
+    EXPECT_EQ(RocketsAtNextStart(), 7);
+}
+
 TEST_F(SaveFile, DeletedSaveDoesNotComeBackFromItsTemporaryFile) {
     Flush(3);
     Put(TempFile, SaveWith(4));

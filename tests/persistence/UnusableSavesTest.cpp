@@ -1,3 +1,4 @@
+#include "app/ApplicationSession.h"
 #include "engine/core/Worker.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Application.h"
@@ -6,6 +7,7 @@
 #include "persistence/GameSaveFile.h"
 #include "persistence/Persistence.h"
 #include "persistence/PersistenceFileManager.h"
+#include "platform/Platform.h"
 #include "production/Player.h"
 #include "production/screens/currency/CurrencyCounters.h"
 #include "support/GameTest.h"
@@ -41,6 +43,16 @@ protected:
         const std::filesystem::path path = PersistenceFileManager::GetFullPath(file);
         Engine::Files().CreateFolders(path.parent_path());
         Engine::Files().Write(path, bytes);
+    }
+
+    /// Without a game, and with nothing in the save folder.
+    static void StartOver() {
+        if (ApplicationSession::IsStarted()) {
+            Engine::Application::Shutdown();
+            Platform::UseLocalServices();
+        }
+        Engine::Worker::Drain();
+        std::filesystem::remove_all(PersistenceFileManager::DefaultDirectory());
     }
 
     static std::optional<std::string> Contents(const std::string& file) {
@@ -100,33 +112,120 @@ TEST_F(UnusableSaves, ImpossibleWalletsAndLevelsBecomeTheLeastPossibleAndEachRep
     EXPECT_EQ(WarningsAbout("which cannot be"), 0u);
 }
 
-TEST_F(UnusableSaves, AnUnreadableSaveIsKeptAndThePlayerToldOnceBeforeTheGreeting) {
+TEST_F(UnusableSaves, AnUnreadableOrTooOldSaveIsKeptAndThePlayerToldOnceBeforeTheGreeting) {
     const std::string damaged = R"({"metadata": {"hasValue": fal)";
-    Put(Persistence::TargetPath(), damaged);
-    Put(Persistence::TargetPath() + ".tmp", damaged);
-    Put("Cloud/CloudSave.json", damaged);
+    const std::string tooOld = SampleSaveText("Version1.11");
     ExpectError("Failed to read");
 
+    for (const std::string& bytes : {damaged, tooOld}) {
+        SCOPED_TRACE(bytes.substr(0, 60));
+        StartOver();
+        Put(Persistence::TargetPath(), bytes);
+        Put(Persistence::TargetPath() + ".tmp", bytes);
+        Put("Cloud/CloudSave.json", bytes);
+
+        Boot();
+        EXPECT_EQ(Contents(Persistence::TargetPath() + ".unreadable-1"), bytes);
+        ASSERT_EQ(Popups().size(), 1u);
+        EXPECT_EQ(Popups()[0]->Object().GetInChildren<Engine::Label>()->Text(),
+                  ScriptLocalization::Main::unreadable_save_popup_title());
+        Play(5);
+        EXPECT_FALSE(IsGreeting()) << "the message comes first";
+        ASSERT_EQ(Popups().size(), 1u);
+
+        Popups()[0]->Close();
+        EXPECT_TRUE(PlayUntil(IsGreeting, 5));
+        EXPECT_TRUE(Popups().empty());
+        EXPECT_EQ(Session().TotalRocketsLaunched(), 0);
+
+        Restart();
+        Play(2);
+        EXPECT_TRUE(Popups().empty());
+        EXPECT_TRUE(IsGreeting());
+        EXPECT_EQ(Contents(Persistence::TargetPath() + ".unreadable-1"), bytes);
+        EXPECT_FALSE(Contents(Persistence::TargetPath() + ".unreadable-2"));
+    }
+}
+
+TEST_F(UnusableSaves, ANewerVersionsSaveIsCopiedBeforeItIsWrittenBackAndThePlayerToldOnce) {
+    // With a record that this version does not know.
+    const std::string newer = SampleSaveText("NewerVersion");
+    const std::string copy = Persistence::TargetPath() + ".version-99.0.0-1";
+    Put(Persistence::TargetPath(), newer);
+
     Boot();
-    EXPECT_EQ(Contents(Persistence::TargetPath() + ".unreadable-1"), damaged);
+    EXPECT_EQ(Contents(copy), newer);
     ASSERT_EQ(Popups().size(), 1u);
     EXPECT_EQ(Popups()[0]->Object().GetInChildren<Engine::Label>()->Text(),
-              ScriptLocalization::Main::unreadable_save_popup_title());
-    Play(5);
-    EXPECT_FALSE(IsGreeting()) << "the message comes first";
-    ASSERT_EQ(Popups().size(), 1u);
-
+              ScriptLocalization::Main::newer_save_popup_title());
     Popups()[0]->Close();
-    EXPECT_TRUE(PlayUntil(IsGreeting, 5));
+    Play(2);
     EXPECT_TRUE(Popups().empty());
-    EXPECT_EQ(Session().TotalRocketsLaunched(), 0);
+    EXPECT_EQ(Session().TotalRocketsLaunched(), 4) << "the game goes on from the save";
+    EXPECT_EQ(SavedGame()->Model().VersionProperty(), SemanticVersion("1.31.0"));
 
     Restart();
     Play(2);
     EXPECT_TRUE(Popups().empty());
-    EXPECT_TRUE(IsGreeting());
-    EXPECT_EQ(Contents(Persistence::TargetPath() + ".unreadable-1"), damaged);
-    EXPECT_FALSE(Contents(Persistence::TargetPath() + ".unreadable-2"));
+    EXPECT_EQ(Session().TotalRocketsLaunched(), 4);
+    EXPECT_EQ(Contents(copy), newer);
+    EXPECT_FALSE(Contents(Persistence::TargetPath() + ".version-99.0.0-2"));
+}
+
+TEST_F(UnusableSaves, AnIntegerOutOfRangeComesBackAsTheNearestAllowedValueAndTheRestOfTheSaveIsKept) {
+    const auto starCredits = [] { return std::int64_t{Persistence::GetPlayer().hardCurrency.current}; };
+    const auto leaderCards = [] {
+        return std::int64_t{Persistence::GetPlayer().inventory.inventory.at(0)->remainingUses};
+    };
+    const auto lastStepsPart = [] {
+        return std::int64_t{Persistence::GetGameSession().tutorial.dynamicSequence.steps.back().substep};
+    };
+    constexpr const char* StarCredits = "model.PlayerModel.HardCurrency.current";
+    constexpr const char* LeaderCards = "model.PlayerModel.Inventory.inventory[0].RemainingUses";
+    constexpr const char* LastStepsPart = "model.GameSessionModel.Tutorial.dynamicSequence.steps[17].substep";
+    struct Case {
+        const char* key;
+        std::function<std::int64_t()> valueAtStart;
+        /// The field's text in the sample, and what takes its place.
+        const char* sound;
+        const char* damaged;
+        std::int64_t nearest;
+    };
+    // Star credits go up to a billion, and counts of uses to a million.
+    const Case cases[]{
+        {StarCredits, starCredits, R"("current": 500})", R"("current": 1e308})", 1'000'000'000},
+        {StarCredits, starCredits, R"("current": 500})", R"("current": 2147483648})", 1'000'000'000},
+        {StarCredits, starCredits, R"("current": 500})", R"("current": -1e308})", 0},
+        {StarCredits, starCredits, R"("current": 500})", R"("current": "-Infinity"})", 0},
+        {StarCredits, starCredits, R"("current": 500})", R"("current": "NaN"})", 0},
+        {LeaderCards, leaderCards, R"("RemainingUses": 12)", R"("RemainingUses": -3)", 0},
+        {LeaderCards, leaderCards, R"("RemainingUses": 12)", R"("RemainingUses": 1e308)", 1'000'000},
+        {LastStepsPart, lastStepsPart, R"("stepId": 117, "substep": 0)", R"("stepId": 117, "substep": 2147483648)",
+         std::numeric_limits<int>::max()},
+    };
+    for (const Case& damage : cases) {
+        SCOPED_TRACE(damage.damaged);
+        std::string save = SampleSaveText("AfterTutorial");
+        const std::size_t at = save.find(damage.sound);
+        ASSERT_NE(at, std::string::npos);
+        save.replace(at, std::string_view(damage.sound).size(), damage.damaged);
+        StartOver();
+        Put(Persistence::TargetPath(), save);
+
+        std::optional<std::int64_t> atStart;
+        GameSession::OnGameSessionInitialized.Add(this, [&] { atStart = damage.valueAtStart(); });
+        Boot();
+        GameSession::OnGameSessionInitialized.RemoveAll(this);
+        EXPECT_EQ(atStart, damage.nearest);
+        EXPECT_EQ(Session().TotalRocketsLaunched(), 4) << "the rest of the save is there";
+        EXPECT_FALSE(Contents(Persistence::TargetPath() + ".unreadable-1"));
+        EXPECT_EQ(WarningsAbout(fmt::format("The stored {} was", damage.key)), 1u);
+
+        warnings.clear();
+        Restart();
+        EXPECT_EQ(WarningsAbout("The stored"), 0u) << "the save was written back sound";
+        EXPECT_EQ(damage.valueAtStart(), damage.nearest);
+    }
 }
 
 } // namespace

@@ -1,8 +1,99 @@
 #include "engine/core/Codec.h"
 
-#include <charconv>
+#include "engine/core/Log.h"
 
-namespace Engine::Detail {
+#include <charconv>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+/// The number that the data holds, whole or not, or nothing when it holds no number.
+std::optional<double> NumberIn(const Data& data) {
+    try {
+        return data.AsDouble();
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
+}
+
+/// The value as the log shows it.
+std::string Shown(const Data& data) {
+    return data.Visit([](const auto& value) -> std::string {
+        using Held = std::decay_t<decltype(value)>;
+        if constexpr (std::same_as<Held, std::monostate>) {
+            return "null";
+        } else if constexpr (std::same_as<Held, std::string>) {
+            return fmt::format("\"{}\"", value);
+        } else if constexpr (std::is_arithmetic_v<Held>) {
+            return fmt::format("{}", value);
+        } else {
+            return "a list or record";
+        }
+    });
+}
+
+} // namespace
+
+ReadContext ReadContext::Member(std::string_view name) const {
+    ReadContext member = *this;
+    member.outer = this;
+    member.key = name;
+    return member;
+}
+
+ReadContext ReadContext::Item(std::size_t position) const {
+    ReadContext item = Member({});
+    item.index = position;
+    return item;
+}
+
+std::string ReadContext::Path() const {
+    if (!outer) {
+        return {};
+    }
+    std::string path = outer->Path();
+    if (key.empty()) {
+        return fmt::format("{}[{}]", path, index);
+    }
+    return path.empty() ? std::string(key) : fmt::format("{}.{}", path, key);
+}
+
+namespace Detail {
+
+std::int64_t ReadInteger(const Data& data, std::int64_t least, std::int64_t most, std::int64_t current,
+                         const ReadContext& context) {
+    if (context.isAsset) {
+        const std::int64_t integer = data.AsInteger();
+        if (integer < least || integer > most) {
+            data.Fail("the number is out of range");
+        }
+        return integer;
+    }
+    std::int64_t integer = 0;
+    bool isBeyondReach = false;
+    try {
+        // A whole number is taken as it is, beyond the reach of a double's precision.
+        integer = data.AsInteger();
+    } catch (const DataError&) {
+        const std::optional<double> number = NumberIn(data);
+        if (!number || std::isnan(*number)) {
+            Log::Warning("The stored {} was {}, which is no number, so it stays {}", context.Path(), Shown(data),
+                         current);
+            return current;
+        }
+        // A number 2^63 or more from zero, or the text of a number that is not whole: "1e308", "-Infinity", "2.5".
+        isBeyondReach = std::abs(*number) >= 0x1p63;
+        integer = !isBeyondReach ? static_cast<std::int64_t>(*number)
+                  : *number < 0  ? std::numeric_limits<std::int64_t>::min()
+                                 : std::numeric_limits<std::int64_t>::max();
+    }
+    const std::int64_t nearest = std::clamp(integer, least, most);
+    if (nearest != integer || isBeyondReach) {
+        Log::Warning("The stored {} was {}, which cannot be, so it is {} now", context.Path(), Shown(data), nearest);
+    }
+    return nearest;
+}
 
 double Widen(float value) {
     char digits[32];
@@ -28,4 +119,5 @@ Data WriteComponents(const float* components, int count) {
     return Data(std::move(items));
 }
 
-} // namespace Engine::Detail
+} // namespace Detail
+} // namespace Engine

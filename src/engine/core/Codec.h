@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 
 #include <array>
+#include <limits>
 #include <map>
 
 namespace Engine {
@@ -18,6 +19,15 @@ struct ReadContext {
     bool isAsset = false;
     /// While a component is filled: its object, from which references start.
     SceneObject* object = nullptr;
+    /// Where the value lies, for the log: the context of what holds it, and its key or its index there.
+    const ReadContext* outer = nullptr;
+    std::string_view key;
+    std::size_t index = 0;
+
+    ReadContext Member(std::string_view name) const;
+    ReadContext Item(std::size_t position) const;
+    /// The keys from the document's root, such as "model.PlayerModel.Inventory.inventory[2].RemainingUses".
+    std::string Path() const;
 };
 
 /// How a type is read from Data and, unless only assets hold it, written back. Specialise it for a new kind of field;
@@ -50,6 +60,18 @@ Data WriteValue(T& value) {
 }
 
 namespace Detail {
+/// A whole number within least..most. In stored JSON one beyond them comes back as the nearest of the two, and
+/// anything that is no number leaves the current value; either is logged under its key. In an asset both throw.
+std::int64_t ReadInteger(const Data& data, std::int64_t least, std::int64_t most, std::int64_t current,
+                         const ReadContext& context);
+
+template <std::integral T>
+inline constexpr std::int64_t LeastOf = std::is_signed_v<T> ? std::int64_t{std::numeric_limits<T>::min()} : 0;
+template <std::integral T>
+inline constexpr std::int64_t MostOf = std::in_range<std::int64_t>(std::numeric_limits<T>::max())
+                                           ? static_cast<std::int64_t>(std::numeric_limits<T>::max())
+                                           : std::numeric_limits<std::int64_t>::max();
+
 /// The double with the float's shortest decimal form, so that 0.1f is stored as 0.1.
 double Widen(float value);
 /// One number for all components, or a list of them; components beyond the list keep their values.
@@ -71,12 +93,9 @@ struct Codec<bool> {
 
 template <std::integral T>
 struct Codec<T> {
-    static void Read(const Data& data, T& value, const ReadContext&) {
-        const std::int64_t integer = data.AsInteger();
-        if (!std::in_range<T>(integer)) {
-            data.Fail("the number is out of range");
-        }
-        value = static_cast<T>(integer);
+    static void Read(const Data& data, T& value, const ReadContext& context) {
+        value = static_cast<T>(Detail::ReadInteger(data, Detail::LeastOf<T>, Detail::MostOf<T>,
+                                                   static_cast<std::int64_t>(value), context));
     }
     static Data Write(T value) { return Data(static_cast<std::int64_t>(value)); }
 };
@@ -102,14 +121,16 @@ struct Codec<std::string> {
 template <class T>
     requires std::is_enum_v<T>
 struct Codec<T> {
-    static void Read(const Data& data, T& value, const ReadContext&) {
+    static void Read(const Data& data, T& value, const ReadContext& context) {
         if constexpr (NamedEnum<T>) {
             if (const auto named = data.IsText() ? ParseEnum<T>(data.AsText()) : std::nullopt) {
                 value = *named;
                 return;
             }
         }
-        value = static_cast<T>(data.AsInteger());
+        using Integer = std::underlying_type_t<T>;
+        value = static_cast<T>(Detail::ReadInteger(data, Detail::LeastOf<Integer>, Detail::MostOf<Integer>,
+                                                   static_cast<std::int64_t>(value), context));
     }
     static Data Write(T value) { return Data(static_cast<std::int64_t>(value)); }
 };
@@ -131,8 +152,10 @@ struct Codec<Color> {
 
 template <>
 struct Codec<DateTime> {
-    static void Read(const Data& data, DateTime& value, const ReadContext&) {
-        value = DateTime::FromBinary(data.AsInteger());
+    static void Read(const Data& data, DateTime& value, const ReadContext& context) {
+        constexpr std::int64_t Least = std::numeric_limits<std::int64_t>::min();
+        constexpr std::int64_t Most = std::numeric_limits<std::int64_t>::max();
+        value = DateTime::FromBinary(Detail::ReadInteger(data, Least, Most, value.ToBinary(), context));
     }
     static Data Write(DateTime value) { return Data(value.ToBinary()); }
 };
@@ -164,12 +187,13 @@ template <class T>
 struct Codec<T> {
     static void Read(const Data& data, T& list, const ReadContext& context) {
         list.clear();
-        for (const Data& item : data.AsList()) {
+        for (std::size_t index = 0; const Data& item : data.AsList()) {
             if (!item.IsNull()) {
                 typename T::value_type value{};
-                ReadValue(item, value, context);
+                ReadValue(item, value, context.Item(index));
                 list.push_back(std::move(value));
             }
+            ++index;
         }
     }
 
@@ -194,7 +218,7 @@ struct Codec<std::array<T, Count>> {
             data.Fail("expected a list of " + std::to_string(Count));
         }
         for (std::size_t index = 0; index < Count; ++index) {
-            ReadValue(data.AsList()[index], array[index], context);
+            ReadValue(data.AsList()[index], array[index], context.Item(index));
         }
     }
 
@@ -215,7 +239,7 @@ struct Codec<std::map<Key, T, Compare>> {
         for (const auto& [name, member] : data.AsMap()) {
             Key key{};
             ReadValue(Data(name).At(member.Where()), key, context);
-            ReadValue(member, map[key], context);
+            ReadValue(member, map[key], context.Member(name));
         }
     }
 

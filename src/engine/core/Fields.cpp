@@ -84,7 +84,7 @@ void Fields::ReadField(std::string_view name, void* value, const Access& access,
         return;
     }
     try {
-        access.read(found->second, value, *context);
+        access.read(found->second, value, context->Member(name));
     } catch (const std::exception& error) {
         if (!context->isAsset) {
             throw DataError(fmt::format("{}: {}", name, error.what()));

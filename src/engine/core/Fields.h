@@ -8,7 +8,8 @@ namespace Engine {
 
 /// The visitor to which a type lists its fields, once, in `void Describe(Fields&)`. That one list reads and writes
 /// JSON, fills a component or an asset from YAML, and tells clips what they may call and drive.
-/// In JSON a missing key keeps its default and an unknown one is ignored; in YAML both are errors.
+/// In JSON a missing key keeps its default, an unknown one is ignored, and a whole number beyond what its field can
+/// hold is read as the nearest one that it can; in YAML all three are errors.
 class Fields {
 public:
     /// Throws DataError when JSON does not fit; a fault in YAML is logged, and the other fields are still read.

@@ -24,10 +24,6 @@ std::multimap<std::pair<SemanticVersion, MigrationType>, GameSaveMigrator> Steps
 }
 
 void RunSteps(GameSaveModel& gameSave) {
-    if (const SemanticVersion oldestSupported("1.12.0"); gameSave.VersionProperty() < oldestSupported) {
-        throw MigrationAbortAndWipeSaveException(gameSave.VersionProperty(), oldestSupported,
-                                                 "Support for versions prior to 1.12.0 was deprecated");
-    }
     SaveRepair::BoundCounts(gameSave);
     const ScopedFlag inProgress(isMigrationInProgress);
     for (const auto& [order, step] : StepsInOrder()) {
@@ -37,8 +33,16 @@ void RunSteps(GameSaveModel& gameSave) {
 
 } // namespace
 
+SaveTooOldException::SaveTooOldException(const SemanticVersion& version, const SemanticVersion& oldestSupported)
+    : runtime_error(
+          fmt::format("Aborting migration from {} to {}. Reason: Support for versions prior to {} was deprecated",
+                      version, oldestSupported, oldestSupported)) {}
+
 SemanticVersion GameSaveMigration::Migrate(GameSaveModel& gameSave) {
     const SemanticVersion loadedVersion = gameSave.VersionProperty();
+    if (const SemanticVersion oldestSupported("1.12.0"); loadedVersion < oldestSupported) {
+        throw SaveTooOldException(loadedVersion, oldestSupported);
+    }
     try {
         RunSteps(gameSave);
     } catch (const MigrationAbortAndWipeSaveException& abandoned) {

@@ -114,6 +114,8 @@ inline constexpr Term mission_replace_button{"Main/mission_replace_button"};
 inline constexpr Term mission_replace_description{"Main/mission_replace_description"};
 inline constexpr Term mission_replace_note{"Main/mission_replace_note"};
 inline constexpr Term mission_replace_title{"Main/mission_replace_title"};
+inline constexpr Term newer_save_popup_description{"Main/newer_save_popup_description"};
+inline constexpr Term newer_save_popup_title{"Main/newer_save_popup_title"};
 inline constexpr Term next_mission_description{"Main/next_mission_description"};
 inline constexpr Term no_credits_popup_shop_button{"Main/no_credits_popup_shop_button"};
 inline constexpr Term notification_popup_description{"Main/notification_popup_description"};

@@ -31,10 +31,30 @@ TEST(Fields, JsonKeepsOrderLargeIntegersAndNonFiniteNumbers) {
 TEST(Fields, JsonMayLackOrAddKeysButNotMisfit) {
     EXPECT_EQ(FromJson<Record>(R"({"other":1,"ratio":null})").count, 5);
     const std::string deep(100'000, '[');
-    for (const char* json :
-         {R"({"count":"x"})", R"({"count":3000000000})", R"({"values":{}})", "[]", "{", deep.c_str()}) {
+    for (const char* json : {R"({"values":{}})", "[]", "{", deep.c_str()}) {
         EXPECT_THROW(FromJson<Record>(json), DataError) << std::string(json).substr(0, 30);
     }
+}
+
+TEST(Fields, StoredWholeNumbersOutOfRangeComeBackAsTheNearestThatFitsAndOnlyAnAssetRefusesThem) {
+    constexpr std::int64_t Least = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t Most = std::numeric_limits<std::int64_t>::max();
+    const std::tuple<const char*, std::int64_t, int> cases[]{
+        {R"({"count":3000000000})", 0, std::numeric_limits<int>::max()},
+        {R"({"count":-1e308})", 0, std::numeric_limits<int>::min()},
+        {R"({"count":"x"})", 0, 5},
+        {R"({"count":"NaN"})", 0, 5},
+        {R"({"count":[1]})", 0, 5},
+        {R"({"ticks":1e308,"count":"2.5"})", Most, 2},
+        {R"({"ticks":"-Infinity"})", Least, 5},
+        {R"({"ticks":9223372036854775807})", Most, 5},
+    };
+    for (const auto& [json, ticks, count] : cases) {
+        const Record record = FromJson<Record>(json);
+        EXPECT_EQ(std::pair(record.ticks, record.count), std::pair(ticks, count)) << json;
+    }
+    int level = 0;
+    EXPECT_THROW(ReadValue(Data::FromJson("3000000000"), level, {.isAsset = true}), DataError);
 }
 
 TEST(Format, NumbersRoundAsAPersonWould) {
