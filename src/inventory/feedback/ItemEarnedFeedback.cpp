@@ -26,7 +26,7 @@ bool OpenOwnedBox(const std::string& itemId) {
     return box != nullptr;
 }
 
-/// Cards are bought, or won on the wheel, in no chest: they are shown in the chest's model under their own title.
+/// Cards that came in no chest, bought or won on the wheel, are shown in the chest's model under their own title.
 std::function<bool()> OpeningOfCards(RewardMap cards) {
     return [cards = std::move(cards)] {
         LootBoxManager::OpenLootBox(LootBoxCatalog::SuperMissionLootBox, cards,

@@ -22,8 +22,8 @@ public:
 
     /// Uses the box up and shows what it held.
     static void OpenLootBox(const LootBox& lootBox);
-    /// Shows prizes that the player has already been given as the contents of a box, under the box's name unless a
-    /// title is given: prizes that came in no box of that name are not said to have.
+    /// Shows prizes that the player has already been given as the contents of a box: under the box's name, or under the
+    /// title given for prizes that came in no such box.
     static void OpenLootBox(std::string_view lootBoxId, RewardMap rewards, std::string title = {});
 
     /// How the centres' screens show a box that they have opened: through the scene transition, with the back key off
