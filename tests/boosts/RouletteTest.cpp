@@ -4,6 +4,7 @@
 #include "boosts/roulette/screens/BoostRouletteUIEntryManager.h"
 #include "boosts/roulette/screens/RouletteNotificationBadge.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ScreenSurvey.h"
 #include "inventory/Inventory.h"
 #include "production/Player.h"
 #include "services/remote/RemoteSceneObject.h"
@@ -11,6 +12,8 @@
 #include "ui/hud/PersistentUI.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 using testing::ElementsAre;
 
@@ -102,6 +105,39 @@ TEST_F(Roulette, LikePrizesAddUpAndArePaidOnLeaving) {
         boosts.emplace(boost->duration, boost->multiplier);
     }
     EXPECT_THAT(boosts, ElementsAre(testing::Pair(1800, 4), testing::Pair(3600, 5)));
+}
+
+TEST_F(Roulette, EachBoostWonIsAnnouncedWithItsOwnMultiplierBesideOnesThatRun) {
+    OpenWith({R"({"multiplier": {"value": 2, "duration": 3600}})", R"({"multiplier": {"value": 5, "duration": 900}})"});
+    Boosts().ActivateGlobalBoost("RouletteBoost", 2, 7200);
+    while (Rules().AvailableSpins() > 0) {
+        StartSpin();
+        StopWheel();
+    }
+    Tap("Leave");
+
+    const auto shown = [](std::string_view path) {
+        for (const auto& item : Engine::ScreenSurvey::Items()) {
+            if (item.object->Path().ends_with(path)) {
+                return item.text;
+            }
+        }
+        return std::string();
+    };
+    std::multiset<std::pair<std::string, std::string>> announced;
+    std::string last;
+    for (int popup = 0; popup < 2; ++popup) {
+        // A popup takes a tap only after its first second.
+        ASSERT_TRUE(PlayUntil(
+            [&] { return !shown("Prize/Multiplier/Name").empty() && shown("Prize/Multiplier/Name") != last; }, 2));
+        last = shown("Prize/Multiplier/Name");
+        announced.emplace(last, shown("Prize/Multiplier/Icon/RoundBoostIcon/Picture/Multiplier"));
+        Play(1.1f);
+        Tap("Popup/Continue");
+    }
+    EXPECT_THAT(announced, ElementsAre(testing::Pair("Production 2x!", "2x"), testing::Pair("Production 5x!", "5x")));
+    // The header counts every boost that runs.
+    EXPECT_EQ(shown("Header/Multiplier/Total/Label"), "9x");
 }
 
 TEST_F(Roulette, LeavingEarlyIsAskedAboutAndPaysEvenATurningWheel) {

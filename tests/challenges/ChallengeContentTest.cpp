@@ -2,6 +2,7 @@
 #include "challenges/artifacts/ArtifactObjectivesDatabase.h"
 #include "challenges/missions/DailyMissionDatabases.h"
 #include "challenges/missions/PlayerMissions.h"
+#include "engine/core/Fields.h"
 #include "engine/text/Localization.h"
 #include "gamedata/balance/BalanceDatabase.h"
 #include "gamedata/colors/ColorCollections.h"
@@ -38,6 +39,26 @@ TEST_F(ContentChallenges, EveryMissionCanBeTrackedShownAndPaid) {
         EXPECT_LE(reward.minCredits, reward.maxCredits);
         EXPECT_NO_THROW(reward.CardDropTable());
         EXPECT_NO_THROW(reward.BatteryDropTable());
+    }
+}
+
+TEST_F(ContentChallenges, RowsReadAsIndentedJsonThatHoldsTheWholeRow) {
+    const DailyMission& mission = Missions().missions.front();
+    const DailyMissionChance& chance = DailyMissionChanceDatabase::Instance().Collection().missionChances.back();
+    const struct {
+        std::string text;
+        std::string line;
+        std::string minified;
+        std::string readBack;
+    } cases[] = {
+        {mission.ToString(), fmt::format("\n  \"id\": \"{}\",\n", mission.id), Engine::ToJson(mission),
+         Engine::ToJson(Engine::FromJson<DailyMission>(mission.ToString()))},
+        {chance.ToString(), fmt::format("\n  \"currentDifficultySum\": {},\n", chance.currentDifficultySum),
+         Engine::ToJson(chance), Engine::ToJson(Engine::FromJson<DailyMissionChance>(chance.ToString()))},
+    };
+    for (const auto& [text, line, minified, readBack] : cases) {
+        EXPECT_NE(text.find(line), std::string::npos) << text;
+        EXPECT_EQ(readBack, minified);
     }
 }
 

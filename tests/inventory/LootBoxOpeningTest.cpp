@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "inventory/feedback/ItemEarnedFeedback.h"
+#include "inventory/lootboxes/LootBox.h"
 #include "inventory/lootboxes/LootBoxCatalog.h"
 #include "inventory/opening/LootBoxManager.h"
 #include "inventory/opening/RewardCard.h"
@@ -7,6 +8,8 @@
 #include "production/wallets/Currency.h"
 #include "rewards/RewardTest.h"
 #include "ui/hud/PersistentUI.h"
+
+#include <functional>
 
 namespace {
 
@@ -68,6 +71,39 @@ TEST_F(LootBoxOpeningTest, ALeadersCardTellsOfTheUnlockAndOfSpareCards) {
     Play(3);
     EXPECT_EQ(Stars().Current(), starsBefore + 2 * 5);
     EXPECT_TRUE(Shows("HardCurrency/Verdict"));
+}
+
+TEST_F(LootBoxOpeningTest, CardsThatCameInNoChestAreNotTitledAsOne) {
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        bool isAnnounced;
+        const char* title;
+    } cases[] = {
+        {"a challenge chest",
+         [] {
+             LootBoxCatalog::Instance().GenerateLootBoxAndAddToInventory(LootBoxCatalog::SuperMissionLootBox);
+             LootBoxManager::OpenLootBox(LootBox(Inventory::Current().GetById(LootBoxCatalog::SuperMissionLootBox)));
+         },
+         false, "Challenge Chest"},
+        {"cards won on the wheel",
+         [] { ItemEarnedFeedback::Current().ShowSuperWorkerAsLootBox({Win("super_worker_02", 3)}); }, true,
+         "Leader Cards"},
+        {"cards bought", [] { ItemEarnedFeedback::Current().ShowSuperWorker("super_worker_02", 2, true); }, true,
+         "Leader Cards"},
+    };
+    for (const auto& [what, open, isAnnounced, title] : cases) {
+        open();
+        if (isAnnounced) {
+            Play(1.1f);
+            Tap("Popup/Continue");
+        }
+        ASSERT_TRUE(PlayUntil([] { return Shows("Screen/Continue"); }, 2)) << what;
+        EXPECT_TRUE(Shows(title)) << what;
+        EXPECT_EQ(Shows("Challenge Chest"), std::string_view(title) == "Challenge Chest") << what;
+        TapThroughTheScene();
+        Play(1);
+    }
 }
 
 TEST_F(LootBoxOpeningTest, TwoRequestsAtOnceMakeOneScene) {

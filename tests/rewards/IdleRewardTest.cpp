@@ -11,6 +11,8 @@
 #include "support/Journals.h"
 #include "ui/hud/PersistentUI.h"
 
+#include <functional>
+
 namespace {
 
 constexpr double Day = 86400;
@@ -150,6 +152,56 @@ TEST_F(IdleRewardTest, StarCreditsMultiplyBySixOnlyOncePaid) {
     EXPECT_EQ(reported("IdleReward"), 1);
     EXPECT_EQ(EventParameter("IdleReward", "source"), "HardCurrency");
     EXPECT_NEAR(TakePaidSeconds() / 6, 3600, Slack);
+}
+
+TEST_F(IdleRewardTest, PaysWhatItOfferedThoughTheGamePausedWhileItWasOpen) {
+    const auto shownText = [](std::string_view path) {
+        for (const auto& item : Engine::ScreenSurvey::Items()) {
+            if (item.object->Path().ends_with(path)) {
+                return item.text;
+            }
+        }
+        return std::string();
+    };
+    const struct {
+        const char* what;
+        const char* shown;
+        double multiplier;
+        std::function<void()> choose;
+    } cases[] = {
+        // The video pauses the game, and the game resumes before the video pays.
+        {"video", "Video/Gain/Label", 3,
+         [] {
+             ASSERT_TRUE(PlayUntil(AdManager::IsReady));
+             Tap("Video/Button");
+             ASSERT_TRUE(PlayUntil(AdManager::IsShowing));
+             Away(0);
+             ASSERT_TRUE(PlayUntil([] { return !IsOffered(); }));
+         }},
+        // The player looks away and comes back before paying with star credits.
+        {"star credits", "Credits/Gain/Label", 6,
+         [] {
+             Stars().SetCurrent(25);
+             Away(30);
+             ASSERT_TRUE(IsOffered());
+             Tap("Credits/Button");
+             Tap("20");
+             EXPECT_EQ(Stars().Current(), 5);
+         }},
+    };
+    for (const auto& [what, shown, multiplier, choose] : cases) {
+        // Tripled for the first ten minutes of the hour away.
+        IncomeBoostManager::Current().ActivateGlobalBoost("RouletteBoost", 3, 600);
+        Away(3600);
+        ASSERT_TRUE(IsOffered()) << what;
+        const std::string offered = shownText(shown);
+        TakePaidSeconds();
+        choose();
+        EXPECT_FALSE(IsOffered()) << what;
+        const Number paidNow = paid;
+        EXPECT_EQ(paidNow.ToNiceString(), offered) << what;
+        EXPECT_NEAR(TakePaidSeconds() / multiplier, 600 * 3 + 3000, Slack) << what;
+    }
 }
 
 TEST_F(IdleRewardTest, AnOfferThatWasNotTakenSurvivesARestart) {

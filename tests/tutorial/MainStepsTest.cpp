@@ -9,6 +9,7 @@
 #include "leaders/SuperWorkerBoostManager.h"
 #include "missions/results/EndGameUI.h"
 #include "missions/screens/ObjectiveManagerUI.h"
+#include "missions/screens/RocketUI.h"
 #include "production/areas/BaseWorkArea.h"
 #include "production/screens/currency/CurrencyCounters.h"
 #include "production/screens/currency/NoMoneyState.h"
@@ -38,8 +39,8 @@ protected:
     }
 
     /// A game on Earth that has come as far as the step.
-    static void BootAt(TutorialStepId step, int rockets, int substep = 0) {
-        const auto save = QuietSave();
+    static void BootAt(TutorialStepId step, int rockets, int substep = 0,
+                       const std::shared_ptr<GameSaveFile>& save = QuietSave()) {
         GameSessionModel& model = save->Model().gameSessionModel;
         model.tutorial.SequenceOf(Main) = {Main, static_cast<int>(step) - 1, substep};
         model.totalRocketsLaunched = rockets;
@@ -100,6 +101,35 @@ TEST_F(MainSteps, ACrashInTheFirstLaunchCountsItOnceAndShowsNoResults) {
     EXPECT_TRUE(IsRunning(FirstPlanetProgress));
     EXPECT_FALSE(Session().EndGameUI()->IsOpen());
     EXPECT_EQ(Session().TotalRocketsLaunched(), 1);
+}
+
+TEST_F(MainSteps, TheCargoSpeechFitsABarThatFilledWhileTheUpgradesWereOpen) {
+    Boot();
+    PlayInto(TutorialStepId::BuyPayload);
+    Mission().RocketUI()->ShowUpgradeUI(*Mission().AllWorkAreas().back());
+    Earn(Build().goal);
+    Play(2);
+    EXPECT_FALSE(View()) << "the companion waits for the upgrades to close";
+    Engine::Input::FeedKey(Engine::Key::Back);
+    ASSERT_TRUE(AwaitSpeech("Main/tutorial_buy_payload_01", 5));
+    EXPECT_GE(Stage::BuildRatio(), 1.0f);
+    // It may come at any point from half the bar to all of it, so it names no share of the build.
+    for (const std::string_view share : {"Halfway", "half"}) {
+        EXPECT_EQ(CompanionView::PagesOf("Main/tutorial_buy_payload_01").front().find(share), std::string::npos);
+    }
+}
+
+TEST_F(MainSteps, TheCrateSpeechAfterALaunchWhoseTargetsWereMissedCallsItNoPerfectOne) {
+    // A player who has no leader's card yet.
+    const auto save = QuietSave();
+    std::erase_if(save->Model().playerModel.inventory.inventory,
+                  [](const auto& item) { return item->itemClass == ItemClasses::SuperWorker; });
+    BootAt(NewLeaderUnlocked, 1, 0, save);
+    Launch();
+    AwaitResults();
+    ASSERT_TRUE(AwaitSpeech("Main/tutorial_new_leader_unlocked_01"));
+    EXPECT_EQ(CompanionView::PagesOf("Main/tutorial_new_leader_unlocked_01").front().find("perfect"),
+              std::string::npos);
 }
 
 TEST_F(MainSteps, TheFirstLaunchGoesFromTheTapOnItsButtonToTheMapWithTheHangarOutOfSight) {

@@ -84,13 +84,23 @@ void IncomeBoostSpritePool::Initialize() {
 
 Engine::Ref<IncomeBoostSprite> IncomeBoostSpritePool::GetIncomeBoostSprite(std::string_view boostId) {
     if (boostId == IncomeBoostCatalog::LaikaBoost) {
-        return Take(*laikaSpritePool, IncomeBoostColor::SpaceDog, IncomeBoostManager::Current().LaikaMultiplier());
+        return GetIncomeBoostSprite(boostId, IncomeBoostManager::Current().LaikaMultiplier());
     }
     if (boostId == IncomeBoostCatalog::RouletteBoost) {
-        return Take(*gearSpritePool, IncomeBoostColor::Gear, IncomeBoostManager::Current().RouletteMultiplier());
+        return GetIncomeBoostSprite(boostId, IncomeBoostManager::Current().RouletteMultiplier());
     }
     if (const IncomeBoostCatalogItem* battery = IncomeBoostCatalog::Instance().GetIncomeBoostData(boostId)) {
         return Take(*batterySpritePool, battery->Data().color, battery->Data().multiplier);
     }
     return Take(*batterySpritePool, IncomeBoostColor::Mystery, 0);
+}
+
+Engine::Ref<IncomeBoostSprite> IncomeBoostSpritePool::GetIncomeBoostSprite(std::string_view boostId, float multiplier) {
+    if (boostId == IncomeBoostCatalog::LaikaBoost) {
+        return Take(*laikaSpritePool, IncomeBoostColor::SpaceDog, multiplier);
+    }
+    if (boostId == IncomeBoostCatalog::RouletteBoost) {
+        return Take(*gearSpritePool, IncomeBoostColor::Gear, multiplier);
+    }
+    return GetIncomeBoostSprite(boostId);
 }

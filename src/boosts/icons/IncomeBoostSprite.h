@@ -37,6 +37,8 @@ public:
     void Initialize();
     /// The roulette's and the dog's icons show the sum of their running boosts. An unknown id gets the mystery battery.
     Engine::Ref<IncomeBoostSprite> GetIncomeBoostSprite(std::string_view boostId);
+    /// The icon of one boost of the roulette or the dog, as it was just won, beside the others that run.
+    Engine::Ref<IncomeBoostSprite> GetIncomeBoostSprite(std::string_view boostId, float multiplier);
 
 private:
     static constexpr const char* BATTERY_POOL = "BatterySpriteContainerPool";

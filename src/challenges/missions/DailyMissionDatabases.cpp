@@ -1,5 +1,6 @@
 #include "challenges/missions/DailyMissionDatabases.h"
 
+#include "engine/core/Fields.h"
 #include "engine/text/Localization.h"
 #include "foundation/Collections.h"
 #include "gamedata/databases/RewardDatabases.h"
@@ -48,6 +49,10 @@ const DailyMissionReward& DailyMissionRewardList::GetById(std::string_view id) c
     return RequireRow(rewards, &DailyMissionReward::id, id);
 }
 
+std::string DailyMissionChance::ToString() const {
+    return Engine::ToJson(*this, false);
+}
+
 void DailyMissionChance::Describe(Engine::Fields& fields) {
     fields("currentDifficultySum", currentDifficultySum);
     fields("easyChance", easyChance);
@@ -87,6 +92,10 @@ const Engine::Sprite* DailyMission::Icon() const {
 
 const DailyMissionReward& DailyMission::Reward() const {
     return DailyMissionRewardDatabase::Instance().Collection().GetById(rewardId);
+}
+
+std::string DailyMission::ToString() const {
+    return Engine::ToJson(*this, false);
 }
 
 void DailyMission::Describe(Engine::Fields& fields) {

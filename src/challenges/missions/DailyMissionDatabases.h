@@ -39,6 +39,8 @@ struct DailyMissionRewardList {
 
 /// The weight of each difficulty for the next mission, while the others add up to a given difficulty.
 struct DailyMissionChance {
+    /// Indented JSON, for logs.
+    std::string ToString() const;
     void Describe(Engine::Fields& fields);
 
     int currentDifficultySum = 0;
@@ -64,6 +66,8 @@ struct DailyMission {
     std::string MissionDescription() const;
     const Engine::Sprite* Icon() const;
     const DailyMissionReward& Reward() const;
+    /// Indented JSON, for logs.
+    std::string ToString() const;
     void Describe(Engine::Fields& fields);
 
     std::string id;

@@ -8,6 +8,7 @@
 #include "production/wallets/Currency.h"
 #include "ui/audio/SoundEffectsManager.h"
 #include "ui/feedback/FeedbackManager.h"
+#include "ui/localization/ScriptLocalization.h"
 #include "ui/stack/CloseButton.h"
 
 ENGINE_REGISTER(ItemEarnedFeedback);
@@ -25,9 +26,11 @@ bool OpenOwnedBox(const std::string& itemId) {
     return box != nullptr;
 }
 
+/// Cards that came in no chest, bought or won on the wheel, are shown in the chest's model under their own title.
 std::function<bool()> OpeningOfCards(RewardMap cards) {
     return [cards = std::move(cards)] {
-        LootBoxManager::OpenLootBox(LootBoxCatalog::SuperMissionLootBox, cards);
+        LootBoxManager::OpenLootBox(LootBoxCatalog::SuperMissionLootBox, cards,
+                                    ScriptLocalization::Main::leader_cards_title());
         return true;
     };
 }

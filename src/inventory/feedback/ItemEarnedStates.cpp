@@ -51,7 +51,9 @@ void ItemEarnedCurrency::Show(const Currency& currency) {
 }
 
 void ItemEarnedMultiplier::Show(std::string_view multiplierId, float multiplier) {
-    ItemSpriteContainerManager::Current().SetItemSprite(multiplierId, *itemSpriteContainer);
+    // The icon reads what the text announces, not the sum of the boosts of its kind that are running.
+    ItemSpriteContainerManager& icons = ItemSpriteContainerManager::Current();
+    icons.SetContainerSprite(icons.GetIncomeBoostSprite(multiplierId, multiplier), *itemSpriteContainer);
     Announce(Terms::main_ui_production(), MultiplierText(multiplier));
 }
 

@@ -40,6 +40,10 @@ Icon ItemSpriteContainerManager::GetIncomeBoostSprite(std::string_view boostId) 
     return incomeBoostPool->GetIncomeBoostSprite(boostId);
 }
 
+Icon ItemSpriteContainerManager::GetIncomeBoostSprite(std::string_view boostId, float multiplier) {
+    return incomeBoostPool->GetIncomeBoostSprite(boostId, multiplier);
+}
+
 Icon ItemSpriteContainerManager::GetCurrencySpriteContainer(const Currency& currency) {
     return genericSpritePool->GetCurrencySprite(currency);
 }

@@ -28,6 +28,8 @@ public:
     Icon GetItemSpriteContainer(std::string_view itemId);
     Icon GetItemSpriteContainer(const CatalogItem& item);
     Icon GetIncomeBoostSprite(std::string_view boostId);
+    /// A boost of the roulette or the dog with the multiplier that it was won with; any other id as above.
+    Icon GetIncomeBoostSprite(std::string_view boostId, float multiplier);
     Icon GetCurrencySpriteContainer(const Currency& currency);
     Icon GetCustomSpriteContainer(const Engine::Sprite* sprite);
 

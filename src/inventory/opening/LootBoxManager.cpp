@@ -60,7 +60,7 @@ void LootBoxManager::OpenLootBox(const LootBox& lootBox) {
     OpenLootBox(lootBoxId, lootBox.OpenLootBox());
 }
 
-void LootBoxManager::OpenLootBox(std::string_view lootBoxId, RewardMap rewards) {
+void LootBoxManager::OpenLootBox(std::string_view lootBoxId, RewardMap rewards, std::string title) {
     GameSession& session = *GameSession::Current();
     session.PersistentUI()->SetActive(false);
     session.SceneTransition()->FadeOut();
@@ -68,21 +68,21 @@ void LootBoxManager::OpenLootBox(std::string_view lootBoxId, RewardMap rewards) 
         ReportSecondOpening("", lootBoxId, rewards);
         return;
     }
-    session.StartCoroutine(LoadAndPlay(std::string(lootBoxId), std::move(rewards)));
+    session.StartCoroutine(LoadAndPlay(std::string(lootBoxId), std::move(rewards), std::move(title)));
 }
 
 Engine::RoutineHandle LootBoxManager::OpenLootBoxScene(std::string lootBoxId, RewardMap rewards) {
     return GameSession::Current()->StartCoroutine(LoadSceneAndPlay(std::move(lootBoxId), std::move(rewards)));
 }
 
-Engine::Routine LootBoxManager::LoadAndPlay(std::string lootBoxId, RewardMap rewards) {
+Engine::Routine LootBoxManager::LoadAndPlay(std::string lootBoxId, RewardMap rewards, std::string title) {
     co_await Engine::Until([load = LoadSceneOnce()] { return load->IsDone(); });
     if (IsOpen()) {
         ReportSecondOpening(" after scene load", lootBoxId, rewards);
         co_return;
     }
     instance = OfLoadedScene();
-    instance->Play(lootBoxId, std::move(rewards));
+    instance->Play(lootBoxId, std::move(rewards), title);
     GameSession::Current()->SceneTransition()->FadeOut();
 }
 
@@ -96,13 +96,13 @@ LootBoxManager& LootBoxManager::OfLoadedScene() {
     return *Engine::Scenes::Find(SceneName)->GetInChildren<LootBoxManager>();
 }
 
-void LootBoxManager::Play(const std::string& lootBoxId, RewardMap rewards) {
+void LootBoxManager::Play(const std::string& lootBoxId, RewardMap rewards, const std::string& title) {
     openingManager = GetInChildren<LootBoxOpeningManager>();
     RemoveListeners();
     openingManager->OnSceneStart.Add(this, [this] { StartScene(SceneName, true); });
     openingManager->OnPrizeOverview.Add(this, [] { OnPrizeOverview.Raise(); });
     openingManager->OnSceneEnd.Add(this, &LootBoxManager::EndScene);
-    openingManager->Play(lootBoxId, std::move(rewards));
+    openingManager->Play(lootBoxId, std::move(rewards), title);
 }
 
 void LootBoxManager::RemoveListeners() {

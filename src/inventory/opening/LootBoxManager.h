@@ -22,8 +22,9 @@ public:
 
     /// Uses the box up and shows what it held.
     static void OpenLootBox(const LootBox& lootBox);
-    /// Shows prizes that the player has already been given as the contents of a box.
-    static void OpenLootBox(std::string_view lootBoxId, RewardMap rewards);
+    /// Shows prizes that the player has already been given as the contents of a box: under the box's name, or under the
+    /// title given for prizes that came in no such box.
+    static void OpenLootBox(std::string_view lootBoxId, RewardMap rewards, std::string title = {});
 
     /// How the centres' screens show a box that they have opened: through the scene transition, with the back key off
     /// and the HUD's root left active. It runs on the session, as the scene hides the screen that asked for it.
@@ -36,11 +37,11 @@ public:
     /// The manager of the scene, which must have been loaded.
     static LootBoxManager& OfLoadedScene();
 
-    void Play(const std::string& lootBoxId, RewardMap rewards);
+    void Play(const std::string& lootBoxId, RewardMap rewards, const std::string& title = {});
     void EndScene() override;
 
 private:
-    static Engine::Routine LoadAndPlay(std::string lootBoxId, RewardMap rewards);
+    static Engine::Routine LoadAndPlay(std::string lootBoxId, RewardMap rewards, std::string title);
 
     void DisableElements() override;
     void RestoreElements() override;

@@ -28,8 +28,11 @@ void LootBoxOpeningManager::OnCreate() {
     clickArea->OnClick.Add(this, &LootBoxOpeningManager::HandleTap);
 }
 
-void LootBoxOpeningManager::Play(const std::string& lootBoxId, RewardMap rewards) {
+void LootBoxOpeningManager::Play(const std::string& lootBoxId, RewardMap rewards, const std::string& title) {
     PlaceBox(lootBoxId);
+    if (!title.empty()) {
+        lootBoxName->SetText(title);
+    }
     rewardItems = std::move(rewards);
     rewardsObtained = 0;
     PlaySound(&SoundEffectsManager::LootBoxStart);

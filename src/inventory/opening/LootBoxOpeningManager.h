@@ -22,7 +22,8 @@ public:
     Engine::Event<> OnPrizeOverview;
     Engine::Event<> OnSceneEnd;
 
-    void Play(const std::string& lootBoxId, RewardMap rewards);
+    /// Under the box's name when the title is empty.
+    void Play(const std::string& lootBoxId, RewardMap rewards, const std::string& title = {});
 
 private:
     static constexpr float FIRST_OPENING_TIME = 1.5f;

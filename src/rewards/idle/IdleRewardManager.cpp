@@ -93,7 +93,6 @@ void IdleRewardManager::CreateIdleRewardManagers() {
 void IdleRewardManager::ShowIdleReward() {
     GameSession& session = *GameSession::Current();
     session.MarkIdleRewardOffered();
-    CreateIdleRewardManagers();
 
     if (session.TotalRocketsLaunched() < Settings::IdleRewardSettings::ROCKETS_REQUIRED_TO_ENABLE_FEATURE) {
         GameInfo& hangar = SpaceCenterSession::Current()->GameInfo();
@@ -101,11 +100,13 @@ void IdleRewardManager::ShowIdleReward() {
         hangar.SetIdleRewardClaimed(true);
         return;
     }
-    // The popup's own video pauses the game. Paying on the way back would leave it nothing to multiply.
+    // The popup's own video pauses the game, and so may the player while it is open. The offer pays what it showed:
+    // its managers hold those amounts, and paying or rebuilding them on the way back would lose them.
     IdleRewardUI& popup = *session.PersistentUI()->IdleRewardUI();
     if (popup.HoldsReward()) {
         return;
     }
+    CreateIdleRewardManagers();
     if (IsPlayerBusy()) {
         ApplyIdleReward(IdleRewardSource::None, false);
         return;

@@ -97,6 +97,7 @@ inline constexpr Term instant_boost_title{"Main/instant_boost_title"};
 inline constexpr Term language_confirmation_description{"Main/language_confirmation_description"};
 inline constexpr Term language_confirmation_title{"Main/language_confirmation_title"};
 inline constexpr Term leader_cards_amount{"Main/leader_cards_amount"};
+inline constexpr Term leader_cards_title{"Main/leader_cards_title"};
 inline constexpr Term leaderboard_friends_title{"Main/leaderboard_friends_title"};
 inline constexpr Term leaderboard_profile_title{"Main/leaderboard_profile_title"};
 inline constexpr Term loading_text{"Main/loading_text"};
