@@ -17,5 +17,5 @@ void PlayerModel::Describe(Engine::Fields& fields) {
 }
 
 std::string PlayerModel::ToString() const {
-    return Engine::ToJson(*this);
+    return Engine::ToJson(*this, false);
 }

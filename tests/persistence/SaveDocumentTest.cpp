@@ -56,8 +56,13 @@ TEST_F(SaveDocument, IndentedFormsForPeopleHoldTheSameDocument) {
     EXPECT_EQ(Engine::FromJson<GameSaveFile>(save->ToJson(false)).ToJson(), minified);
     EXPECT_EQ(save->Model().ToJson(true), Engine::ToJson(save->Model()));
 
+    // Each record that the log shows reads one member to a line.
     const std::string session = save->Model().gameSessionModel.ToString();
     EXPECT_NE(session.find("\n  \"TotalRocketsLaunched\": 300,\n"), std::string::npos) << session.substr(0, 200);
+    for (const std::string& record :
+         {save->Model().playerModel.ToString(), save->Model().GameInfoModels().front().ToString()}) {
+        EXPECT_NE(record.find("\n  \""), std::string::npos) << record.substr(0, 200);
+    }
 }
 
 TEST_F(SaveDocument, DuplicateHangarsAndUnevenMetadataAreMended) {

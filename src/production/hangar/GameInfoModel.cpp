@@ -21,5 +21,5 @@ void GameInfoModel::Describe(Engine::Fields& fields) {
 }
 
 std::string GameInfoModel::ToString() const {
-    return Engine::ToJson(*this);
+    return Engine::ToJson(*this, false);
 }
