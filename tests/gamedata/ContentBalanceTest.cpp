@@ -94,16 +94,33 @@ TEST_F(ContentBalance, EveryLevelGainsAndEveryMilestoneJumps) {
                   Settings::WorkerSettings::ELEVATOR_CAPACITY_MULTIPLIER);
 }
 
-TEST_F(ContentBalance, NothingJumpsWhenTheTutorialSetGivesWay) {
+TEST_F(ContentBalance, TheTutorialSetGivesWayWithoutTakingAnything) {
     for (const Workstation workstation : Workstations) {
-        for (int level = 0; level <= EngineerBalance::MAX_LEVEL; ++level) {
-            ASSERT_EQ(RowOf(tutorial, Earth, workstation, level).ToString(),
-                      RowOf(standard, Earth, workstation, level).ToString());
+        for (int floor = 0; floor < (workstation == Workstation::Platform ? 3 : 1); ++floor) {
+            for (int level = 0; level <= EngineerBalance::MAX_LEVEL; ++level) {
+                SCOPED_TRACE(fmt::format("{} {} {}", Engine::EnumName(workstation), floor, level));
+                const IWorkAreaBalance& during = *tutorial.GetWorkAreaBalance(Earth, workstation, floor, level);
+                const IWorkAreaBalance& after = *standard.GetWorkAreaBalance(Earth, workstation, floor, level);
+                ASSERT_EQ(during.UpgradeCost(), after.UpgradeCost());
+                ASSERT_GE(RateOf(after), RateOf(during));
+                ASSERT_EQ(during.WorkerCount(), after.WorkerCount());
+            }
         }
     }
-    EXPECT_EQ(tutorial.GetEngineerBalance(Earth, 2, 1)->ToString(),
-              standard.GetEngineerBalance(Earth, 2, 1)->ToString());
     EXPECT_EQ(tutorial.GetGameBalance(Earth, 2)->ToString(), standard.GetGameBalance(Earth, 2)->ToString());
+}
+
+TEST_F(ContentBalance, BeforeTheirButtonsComeTheElevatorAndTheDeliverersOutrunThePlatform) {
+    // The tutorial raises both to level 1 for the first upgrade, and shows their buttons once Platform 1 reaches 10.
+    constexpr int HiddenLevel = 1;
+    constexpr int ButtonsShowAt = 10;
+    for (int level = HiddenLevel; level < ButtonsShowAt; ++level) {
+        SCOPED_TRACE(level);
+        const Number platform = RateOf(RowOf(tutorial, Earth, Workstation::Platform, level));
+        const Number chain = std::min({platform, RateOf(RowOf(tutorial, Earth, Workstation::Elevator, HiddenLevel)),
+                                       RateOf(RowOf(tutorial, Earth, Workstation::Deliverer, HiddenLevel))});
+        EXPECT_EQ(chain, platform);
+    }
 }
 
 TEST_F(ContentBalance, EachFirstHireFindsWorkForTwoCycles) {

@@ -99,13 +99,18 @@ std::string SimulatedHangar::Describe(const SimulatedResearch& global) const {
         RemainingGoal().ToNiceString());
 }
 
+BalanceDatabase& SimulatedHangar::Tables() const {
+    // Only the first hangar is open while the tutorial's tables are in use.
+    return id == HangarId::FirstHangar && mission < TutorialMissions ? BalanceDatabase::GenerateTutorial()
+                                                                     : BalanceDatabase::GenerateDefault();
+}
+
 const IWorkAreaBalance& SimulatedHangar::RowOf(const Area& area) const {
-    return *BalanceDatabase::GenerateDefault().GetWorkAreaBalance(id, area.workstation, area.floor,
-                                                                  std::max(area.level, 1));
+    return *Tables().GetWorkAreaBalance(id, area.workstation, area.floor, std::max(area.level, 1));
 }
 
 const GameBalance& SimulatedHangar::MissionRow() const {
-    return *BalanceDatabase::GenerateDefault().GetGameBalance(id, mission);
+    return *Tables().GetGameBalance(id, mission);
 }
 
 Number SimulatedHangar::RateOf(const Area& area) const {

@@ -48,6 +48,10 @@ private:
         Number floors;
     };
 
+    /// The game plays its first two launches on the tutorial's tables.
+    static constexpr int TutorialMissions = 2;
+
+    BalanceDatabase& Tables() const;
     const IWorkAreaBalance& RowOf(const Area& area) const;
     const GameBalance& MissionRow() const;
     Number RateOf(const Area& area) const;
