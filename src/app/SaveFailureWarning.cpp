@@ -1,9 +1,8 @@
-#include "app/DiskFullWarning.h"
+#include "app/SaveFailureWarning.h"
 
 #include "app/GameSession.h"
 #include "persistence/PersistenceFileManager.h"
 #include "ui/hud/PersistentUI.h"
-#include "ui/localization/ScriptLocalization.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -15,21 +14,31 @@ bool IsHudUp() {
 
 } // namespace
 
-DiskFullWarning::DiskFullWarning() {
-    PersistenceFileManager::OnDiskFull.Add(this, &DiskFullWarning::ShowDiskFullWarning);
+SaveFailureWarning::SaveFailureWarning() {
+    PersistenceFileManager::OnDiskFull.Add(this, &SaveFailureWarning::ShowDiskFullWarning);
+    PersistenceFileManager::OnWriteRefused.Add(this, &SaveFailureWarning::ShowReadOnlyWarning);
 }
 
-void DiskFullWarning::ShowDiskFullWarning() {
-    if (std::exchange(wasShown, true)) {
+void SaveFailureWarning::ShowDiskFullWarning() {
+    if (std::exchange(wasDiskFullShown, true)) {
         Engine::Log::Info("Disk full warning popup already showed to user");
         return;
     }
     Engine::Log::Info("Showing disk full warning Popup");
-    Engine::Spawn(*this, ShowWhenHudIsUp());
+    Engine::Spawn(*this, ShowWhenHudIsUp(ScriptLocalization::Main::disk_full_popup_title,
+                                         ScriptLocalization::Main::disk_full_popup_description));
 }
 
-Engine::Routine DiskFullWarning::ShowWhenHudIsUp() {
+void SaveFailureWarning::ShowReadOnlyWarning() {
+    if (!std::exchange(wasReadOnlyShown, true)) {
+        Engine::Log::Info("Showing read-only save folder warning Popup");
+        Engine::Spawn(*this, ShowWhenHudIsUp(ScriptLocalization::Main::save_read_only_popup_title,
+                                             ScriptLocalization::Main::save_read_only_popup_description));
+    }
+}
+
+Engine::Routine SaveFailureWarning::ShowWhenHudIsUp(ScriptLocalization::Term title,
+                                                    ScriptLocalization::Term description) {
     co_await Engine::Until(IsHudUp);
-    PopupManager::DisplayDialog(ScriptLocalization::Main::disk_full_popup_title(),
-                                ScriptLocalization::Main::disk_full_popup_description());
+    PopupManager::DisplayDialog(title(), description());
 }

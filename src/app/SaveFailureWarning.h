@@ -1,15 +1,19 @@
 #pragma once
 
 #include "engine/core/Task.h"
+#include "ui/localization/ScriptLocalization.h"
 
-/// Tells the player, once in a run, that the game cannot be saved because the disk is full.
-class DiskFullWarning : public Engine::Tracked {
+/// Tells the player, once in a run for each cause, that the game cannot be saved: the disk is full, or the save folder
+/// refuses to be written.
+class SaveFailureWarning : public Engine::Tracked {
 public:
-    DiskFullWarning();
+    SaveFailureWarning();
 
 private:
     void ShowDiskFullWarning();
-    static Engine::Routine ShowWhenHudIsUp();
+    void ShowReadOnlyWarning();
+    static Engine::Routine ShowWhenHudIsUp(ScriptLocalization::Term title, ScriptLocalization::Term description);
 
-    bool wasShown = false;
+    bool wasDiskFullShown = false;
+    bool wasReadOnlyShown = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Worker.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Application.h"
+#include "engine/text/Label.h"
 #include "gamedata/balance/BalanceDatabase.h"
 #include "missions/MissionManager.h"
 #include "persistence/GameSaveFile.h"
@@ -19,8 +20,11 @@
 #include "ui/hud/CommandTableUI.h"
 #include "ui/hud/ICommandTableTab.h"
 #include "ui/hud/PersistentUI.h"
+#include "ui/localization/ScriptLocalization.h"
 #include "ui/popups/SimplePopup.h"
 #include "universe/UniverseMap.h"
+
+#include <gmock/gmock.h>
 
 #include <thread>
 
@@ -239,14 +243,37 @@ TEST_F(GameSessionTest, SaveBeforeTheIdleRewardIsOfferedKeepsTheTimeAway) {
     Boot(SampleSave("AfterTutorial"));
 }
 
-TEST_F(GameSessionTest, FullDiskShowsOneDialogOnceThereIsAHud) {
+TEST_F(GameSessionTest, AFullDiskAndAReadOnlyFolderEachShowOneDialogOnceThereIsAHud) {
+    const auto shownTitles = [] {
+        Step(3);
+        std::vector<std::string> titles;
+        for (const Engine::Ref<SimplePopup>& popup : Engine::Scenes::FindAll<SimplePopup>()) {
+            titles.push_back(popup->Object().GetInChildren<Engine::Label>()->Text());
+            popup->Close();
+        }
+        Step(3);
+        return titles;
+    };
     ExpectError("flaky disk");
     FlakyDisk disk;
     disk.FailAfter(0, std::errc::no_space_on_device);
     Boot(SampleSave("AfterTutorial"));
     Session().Save(false);
-    Step(3);
-    EXPECT_EQ(Engine::Scenes::FindAll<SimplePopup>().size(), 1u);
+    EXPECT_THAT(shownTitles(), testing::ElementsAre(ScriptLocalization::Main::disk_full_popup_title()));
+
+    disk.Recover();
+    disk.FailAfter(0, std::errc::read_only_file_system);
+    Session().Save(false);
+    Session().Save(false);
+    EXPECT_THAT(shownTitles(), testing::ElementsAre(ScriptLocalization::Main::save_read_only_popup_title()));
+
+    for (const std::errc error : {std::errc::permission_denied, std::errc::no_space_on_device}) {
+        disk.Recover();
+        disk.FailAfter(0, error);
+        Session().Save(false);
+        Play(2);
+    }
+    EXPECT_THAT(shownTitles(), testing::IsEmpty());
 }
 
 } // namespace
