@@ -1,15 +1,21 @@
 #include "app/SaveFailureWarning.h"
 
 #include "app/GameSession.h"
+#include "engine/ui/Image.h"
 #include "persistence/PersistenceFileManager.h"
 #include "ui/hud/PersistentUI.h"
 #include "ui/popups/PopupManager.h"
+#include "universe/UniverseMap.h"
 
 namespace {
 
-bool IsHudUp() {
+/// A dialog that went up while the first screen or the map was still coming would lie beneath it, and closing the
+/// dialog would close them too.
+bool IsHudUpAndSettled() {
     const Engine::Ref<GameSession> session = GameSession::Current();
-    return session && session->PersistentUI() && session->PersistentUI()->IsActiveInHierarchy();
+    return session && session->PersistentUI() && session->PersistentUI()->IsActiveInHierarchy() &&
+           !session->PersistentUI()->BlackOverlay()->IsActiveInHierarchy() &&
+           (!session->UniverseMap() || !session->UniverseMap()->IsOpening());
 }
 
 } // namespace
@@ -39,6 +45,6 @@ void SaveFailureWarning::ShowReadOnlyWarning() {
 
 Engine::Routine SaveFailureWarning::ShowWhenHudIsUp(ScriptLocalization::Term title,
                                                     ScriptLocalization::Term description) {
-    co_await Engine::Until(IsHudUp);
+    co_await Engine::Until(IsHudUpAndSettled);
     PopupManager::DisplayDialog(title(), description());
 }

@@ -17,6 +17,7 @@
 #include "production/hangar/GameInfo.h"
 #include "support/FlakyDisk.h"
 #include "support/GameTest.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/hud/CommandTableUI.h"
 #include "ui/hud/ICommandTableTab.h"
 #include "ui/hud/PersistentUI.h"
@@ -274,6 +275,22 @@ TEST_F(GameSessionTest, AFullDiskAndAReadOnlyFolderEachShowOneDialogOnceThereIsA
         Play(2);
     }
     EXPECT_THAT(shownTitles(), testing::IsEmpty());
+}
+
+TEST_F(GameSessionTest, ANewGameThatCannotBeSavedSaysSoOverTheGreetingWhichGoesOnOnceTheDialogIsClosed) {
+    ExpectError("flaky disk");
+    FlakyDisk disk;
+    disk.FailAfter(0, std::errc::read_only_file_system);
+    Boot();
+    const auto isGreeting = [] {
+        return Session().UniverseMap()->IsOpen() &&
+               Session().Tutorial()->InProgress(TutorialSequenceId::Main, TutorialStepId::GreetPlayerGalaxy);
+    };
+    ASSERT_TRUE(PlayUntil([] { return !Engine::Scenes::FindAll<SimplePopup>().empty(); }, 10));
+    Engine::Scenes::FindAll<SimplePopup>()[0]->Close();
+    Play(2);
+    EXPECT_TRUE(Engine::Scenes::FindAll<SimplePopup>().empty());
+    EXPECT_TRUE(isGreeting());
 }
 
 } // namespace
