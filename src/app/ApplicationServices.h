@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ApplicationSession.h"
-#include "app/DiskFullWarning.h"
+#include "app/SaveFailureWarning.h"
 
 class AnalyticsCrashHandler;
 class ApplicationSessionHelper;
@@ -26,7 +26,7 @@ struct ApplicationServices : Engine::Tracked {
     /// The save on which the last start failed, until a new game has shown that the fault lay with it.
     std::shared_ptr<GameSaveFile> suspectSave;
 
-    DiskFullWarning diskFullWarning;
+    SaveFailureWarning saveFailureWarning;
     std::shared_ptr<CrashlyticsManager> crashlytics;
     std::shared_ptr<GameSettings> settings;
     std::shared_ptr<ConnectionVerifier> connectionVerifier;

@@ -75,21 +75,30 @@ void KeepCopy(const Path& source, const Path& path, const SemanticVersion& versi
 /// Whether each file's latest write has succeeded. Only the background thread touches the flags.
 std::map<Path, std::shared_ptr<bool>> latestWrites;
 
-/// Runs on the background thread, and says whether the disk was full.
-bool WriteFile(const Path& path, const std::function<std::string()>& contents, bool& succeeded) {
+enum class WriteOutcome { Written, DiskFull, Refused, Failed };
+
+/// Runs on the background thread.
+WriteOutcome WriteFile(const Path& path, const std::function<std::string()>& contents, bool& succeeded) {
     try {
         Engine::Files().WriteAtomically(path, contents());
         succeeded = true;
-        return false;
+        return WriteOutcome::Written;
     } catch (const std::system_error& error) {
         Engine::Log::Exception("Writing " + path.string(), error);
-        return PersistenceFileManager::IsDiskFull(error);
+        if (PersistenceFileManager::IsDiskFull(error)) {
+            return WriteOutcome::DiskFull;
+        }
+        return PersistenceFileManager::IsRefused(error) ? WriteOutcome::Refused : WriteOutcome::Failed;
     }
 }
 
-Engine::Routine ReportFullDisk(Engine::Task<bool> write) {
-    if (co_await write) {
+/// The player hears of what they can mend.
+Engine::Routine ReportFailure(Engine::Task<WriteOutcome> write) {
+    const WriteOutcome outcome = co_await write;
+    if (outcome == WriteOutcome::DiskFull) {
         PersistenceFileManager::OnDiskFull.Raise();
+    } else if (outcome == WriteOutcome::Refused) {
+        PersistenceFileManager::OnWriteRefused.Raise();
     }
 }
 
@@ -198,7 +207,7 @@ void PersistenceFileManager::QueueWrite(const std::string& file, std::function<s
         return;
     }
     auto write = [path, succeeded, contents = std::move(contents)] { return WriteFile(path, contents, *succeeded); };
-    Engine::Spawn(Engine::Process(), ReportFullDisk(Engine::Worker::Run(std::move(write))));
+    Engine::Spawn(Engine::Process(), ReportFailure(Engine::Worker::Run(std::move(write))));
 }
 
 void PersistenceFileManager::Delete(const std::string& file) {
@@ -247,6 +256,11 @@ Path PersistenceFileManager::GetFullPath(const std::string& file) {
 
 bool PersistenceFileManager::IsDiskFull(const std::system_error& error) {
     return error.code().value() == ENOSPC || error.code().value() == EDQUOT;
+}
+
+bool PersistenceFileManager::IsRefused(const std::system_error& error) {
+    const int code = error.code().value();
+    return code == EROFS || code == EACCES || code == EPERM;
 }
 
 std::shared_ptr<GameSaveFile> PersistenceFileManager::GetDebugCloudSave() {

@@ -30,6 +30,8 @@ public:
 
     /// Raised on the main thread after each write that failed for lack of space.
     inline static Engine::Event<> OnDiskFull;
+    /// Raised on the main thread after each write that the folder refused, as a read-only one does.
+    inline static Engine::Event<> OnWriteRefused;
 
     PersistenceFileManager() = delete;
 
@@ -69,6 +71,7 @@ public:
     static std::filesystem::path DefaultDirectory();
     static std::filesystem::path GetFullPath(const std::string& file);
     static bool IsDiskFull(const std::system_error& error);
+    static bool IsRefused(const std::system_error& error);
 
     /// For testers: a cloud save that was put into the folder by hand, under a name with "CloudSave_" in it.
     static std::shared_ptr<GameSaveFile> GetDebugCloudSave();

@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/system/Application.h"
 #include "engine/system/WindowLoop.h"
+#include "engine/text/Label.h"
 #include "gamedata/balance/BalanceDatabase.h"
 #include "missions/MissionManager.h"
 #include "persistence/GameSaveFile.h"
@@ -17,11 +18,15 @@
 #include "production/hangar/GameInfo.h"
 #include "support/FlakyDisk.h"
 #include "support/GameTest.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/hud/CommandTableUI.h"
 #include "ui/hud/ICommandTableTab.h"
 #include "ui/hud/PersistentUI.h"
+#include "ui/localization/ScriptLocalization.h"
 #include "ui/popups/SimplePopup.h"
 #include "universe/UniverseMap.h"
+
+#include <gmock/gmock.h>
 
 #include <thread>
 
@@ -255,14 +260,53 @@ TEST_F(GameSessionTest, SaveBeforeTheIdleRewardIsOfferedKeepsTheTimeAway) {
     Boot(SampleSave("AfterTutorial"));
 }
 
-TEST_F(GameSessionTest, FullDiskShowsOneDialogOnceThereIsAHud) {
+TEST_F(GameSessionTest, AFullDiskAndAReadOnlyFolderEachShowOneDialogOnceThereIsAHud) {
+    const auto shownTitles = [] {
+        Step(3);
+        std::vector<std::string> titles;
+        for (const Engine::Ref<SimplePopup>& popup : Engine::Scenes::FindAll<SimplePopup>()) {
+            titles.push_back(popup->Object().GetInChildren<Engine::Label>()->Text());
+            popup->Close();
+        }
+        Step(3);
+        return titles;
+    };
     ExpectError("flaky disk");
     FlakyDisk disk;
     disk.FailAfter(0, std::errc::no_space_on_device);
     Boot(SampleSave("AfterTutorial"));
     Session().Save(false);
-    Step(3);
-    EXPECT_EQ(Engine::Scenes::FindAll<SimplePopup>().size(), 1u);
+    EXPECT_THAT(shownTitles(), testing::ElementsAre(ScriptLocalization::Main::disk_full_popup_title()));
+
+    disk.Recover();
+    disk.FailAfter(0, std::errc::read_only_file_system);
+    Session().Save(false);
+    Session().Save(false);
+    EXPECT_THAT(shownTitles(), testing::ElementsAre(ScriptLocalization::Main::save_read_only_popup_title()));
+
+    for (const std::errc error : {std::errc::permission_denied, std::errc::no_space_on_device}) {
+        disk.Recover();
+        disk.FailAfter(0, error);
+        Session().Save(false);
+        Play(2);
+    }
+    EXPECT_THAT(shownTitles(), testing::IsEmpty());
+}
+
+TEST_F(GameSessionTest, ANewGameThatCannotBeSavedSaysSoOverTheGreetingWhichGoesOnOnceTheDialogIsClosed) {
+    ExpectError("flaky disk");
+    FlakyDisk disk;
+    disk.FailAfter(0, std::errc::read_only_file_system);
+    Boot();
+    const auto isGreeting = [] {
+        return Session().UniverseMap()->IsOpen() &&
+               Session().Tutorial()->InProgress(TutorialSequenceId::Main, TutorialStepId::GreetPlayerGalaxy);
+    };
+    ASSERT_TRUE(PlayUntil([] { return !Engine::Scenes::FindAll<SimplePopup>().empty(); }, 10));
+    Engine::Scenes::FindAll<SimplePopup>()[0]->Close();
+    Play(2);
+    EXPECT_TRUE(Engine::Scenes::FindAll<SimplePopup>().empty());
+    EXPECT_TRUE(isGreeting());
 }
 
 } // namespace

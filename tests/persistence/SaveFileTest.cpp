@@ -1,7 +1,9 @@
 #include "app/ApplicationSession.h"
 #include "app/GameSettingsModel.h"
 #include "engine/core/Worker.h"
+#include "engine/system/Application.h"
 #include "engine/system/Device.h"
+#include "engine/system/Files.h"
 #include "engine/system/Gzip.h"
 #include "engine/system/Preferences.h"
 #include "persistence/GameSaveFile.h"
@@ -9,6 +11,10 @@
 #include "persistence/PersistenceFileManager.h"
 #include "support/FlakyDisk.h"
 #include "support/GameTest.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <future>
 #include <mutex>
@@ -142,6 +148,44 @@ TEST_F(SaveFile, UnreadableFileIsKeptAside) {
         EXPECT_EQ(Contents(fmt::format("ActiveSave.json.unreadable-{}", ++backups)), bytes);
         EXPECT_EQ(RocketsAtNextStart(), 1);
     }
+}
+
+TEST_F(SaveFile, APipeInPlaceOfTheSaveIsSetAsideWithoutWaitingForAWriter) {
+    ExpectError("not a plain file");
+    const std::filesystem::path path = PersistenceFileManager::GetFullPath(MainFile);
+    Engine::Files().CreateFolders(path.parent_path());
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    std::atomic<bool> isLoaded = false;
+    // Should the load wait for a writer, one comes and goes after a while, and the time shows it.
+    std::jthread unstick([&] {
+        for (int tenth = 0; tenth < 30 && !isLoaded; ++tenth) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (!isLoaded) {
+            close(open(path.c_str(), O_WRONLY | O_NONBLOCK));
+        }
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(RocketsAtNextStart(), 0);
+    isLoaded = true;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+
+    Flush(1);
+    EXPECT_TRUE(std::filesystem::is_fifo(path.string() + ".unreadable-1"));
+    EXPECT_EQ(RocketsAtNextStart(), 1);
+}
+
+TEST_F(SaveFile, ALinkPlantedAtTheTemporaryNameIsReplacedAndNeverWrittenThrough) {
+    Flush(1);
+    ASSERT_TRUE(Contents(MainFile));
+    const std::filesystem::path elsewhere = Engine::Application::DataFolder() / "Elsewhere.txt";
+    Engine::Files().Write(elsewhere, "not the game's");
+    std::filesystem::create_symlink(elsewhere, PersistenceFileManager::GetFullPath(TempFile));
+    Flush(2);
+    EXPECT_FALSE(Contents(TempFile));
+    EXPECT_EQ(Engine::Files().Read(elsewhere), "not the game's");
+    EXPECT_FALSE(std::filesystem::is_symlink(PersistenceFileManager::GetFullPath(MainFile)));
+    EXPECT_EQ(RocketsAtNextStart(), 2);
 }
 
 TEST_F(SaveFile, UnreadableFileIsNotWrittenOverUntilItCanBeMoved) {

@@ -1,10 +1,13 @@
 #include "app/ApplicationSession.h"
 #include "app/GameSettings.h"
+#include "engine/core/Worker.h"
 #include "engine/system/Application.h"
+#include "engine/system/Files.h"
 #include "platform/Platform.h"
 #include "platform/notifications/LocalNotifications.h"
 #include "services/notifications/LocalNotificationDatabase.h"
 #include "services/notifications/LocalNotificationScheduler.h"
+#include "support/FlakyDisk.h"
 #include "support/GameTest.h"
 #include "support/Journals.h"
 
@@ -57,6 +60,23 @@ TEST_F(Reminders, LeavingLateInTheEveningSchedulesThemForTheMorningAndReturningC
 
     Engine::Application::SetPaused(false);
     EXPECT_TRUE(device.Pending().empty());
+}
+
+TEST_F(Reminders, AFullDiskLeavesThoseStoredBefore) {
+    const std::filesystem::path path = Engine::Application::DataFolder() / "Notifications.json";
+    const auto stored = [&path] {
+        Engine::Worker::Drain();
+        return Engine::Files().Read(path).value_or("");
+    };
+    FlakyDisk disk(path);
+    Boot(SampleSave("LateGame"));
+    Engine::Application::SetPaused(true);
+    const std::string scheduled = stored();
+    ASSERT_NE(Engine::FromJson<std::vector<DeviceNotification>>(scheduled).size(), 0u);
+
+    disk.FailAfter(0, std::errc::no_space_on_device);
+    Engine::Application::SetPaused(false);
+    EXPECT_EQ(stored(), scheduled);
 }
 
 TEST_F(Reminders, NoneAreScheduledForWhatTheTutorialHasNotShown) {

@@ -1,11 +1,15 @@
 #include "app/ApplicationSession.h"
+#include "engine/core/Worker.h"
+#include "engine/system/Files.h"
 #include "engine/text/Localization.h"
 #include "persistence/GameSaveFile.h"
+#include "persistence/PersistenceFileManager.h"
 #include "platform/CloudObjectMetadata.h"
 #include "platform/Platform.h"
 #include "platform/StoreProduct.h"
 #include "platform/telemetry/Journal.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "support/FlakyDisk.h"
 #include "support/GameTest.h"
 #include "support/Journals.h"
 
@@ -118,12 +122,42 @@ TEST_F(Telemetry, ASaveConflictWritesItsDatesAsThePlayersLanguageDoes) {
     Engine::Localization::SetCurrentLanguageCode("en");
 }
 
-TEST_F(Telemetry, AJournalNeverOutgrowsItsLimit) {
+TEST_F(Telemetry, AJournalKeepsItsNewestEntriesWithinItsLimitAndNothingBeside) {
+    const std::filesystem::path path = Journal::PathOf("Test");
+    Engine::Files().CreateFolders(path.parent_path());
+    Engine::Files().Write(path.string() + ".old", std::string(Journal::MaxBytes, 'x'));
     const Journal journal("Test");
-    for (int line = 0; line < 30; ++line) {
-        journal.Write("event", {{"padding", Engine::Data(std::string(Journal::MaxBytes / 10, 'x'))}});
+    const int count = 3 * Journal::MaxBytes / 100;
+    for (int line = 0; line < count; ++line) {
+        journal.Write("event",
+                      {{"number", Engine::Data(std::int64_t{line})}, {"padding", Engine::Data(std::string(50, 'x'))}});
     }
-    EXPECT_THAT(JournalEntries("Test").size(), testing::AllOf(testing::Gt(0u), testing::Lt(10u)));
+
+    const std::vector<Engine::Data> entries = JournalEntries("Test");
+    ASSERT_FALSE(entries.empty());
+    const std::int64_t first = entries.front().Find("number")->AsInteger();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        ASSERT_EQ(entries[index].Find("number")->AsInteger(), first + static_cast<std::int64_t>(index));
+    }
+    EXPECT_EQ(entries.back().Find("number")->AsInteger(), count - 1);
+    const std::size_t size = Engine::Files().Read(path)->size();
+    EXPECT_LE(size, Journal::MaxBytes);
+    EXPECT_GE(size, Journal::MaxBytes / 2);
+    EXPECT_FALSE(Engine::Files().Exists(path.string() + ".old"));
+}
+
+TEST_F(Telemetry, JournalsLeaveASmallDiskTheRoomThatTheSaveNeeds) {
+    FlakyDisk disk(DataFolder());
+    disk.HoldOnly(200 << 10);
+    for (const char* name : {"CloudAnalytics", "SessionAnalytics", "CrashReports"}) {
+        const Journal journal(name);
+        for (int line = 0; line < 1000; ++line) {
+            journal.Write("event", {{"padding", Engine::Data(std::string(250, 'x'))}});
+        }
+    }
+    Engine::Worker::Drain();
+    EXPECT_NO_THROW(Engine::Files().WriteAtomically(PersistenceFileManager::GetFullPath("ActiveSave.json"),
+                                                    SampleSaveText("LateGame")));
 }
 
 } // namespace

@@ -49,6 +49,20 @@ void FlakyDisk::CountChange() {
     }
 }
 
+std::size_t FlakyDisk::Used() const {
+    std::size_t used = 0;
+    for (const auto& [path, file] : names) {
+        used += file->contents.size();
+    }
+    return used;
+}
+
+void FlakyDisk::Reserve(std::size_t more, std::size_t less) {
+    if (Used() - less + more > capacity) {
+        throw std::system_error(std::make_error_code(std::errc::no_space_on_device), "flaky disk");
+    }
+}
+
 bool FlakyDisk::Exists(const Path& path) {
     return Covers(path) ? names.contains(path) : FileSystem::Exists(path);
 }
@@ -68,11 +82,38 @@ void FlakyDisk::Write(const Path& path, std::string_view bytes) {
     if (!Covers(path)) {
         return FileSystem::Write(path, bytes);
     }
+    Reserve(bytes.size(), names.contains(path) ? names[path]->contents.size() : 0);
     File& file = *names.try_emplace(path, std::make_shared<File>()).first->second;
     file.syncedContents.clear();
     file.contents = bytes.substr(0, bytes.size() / 2);
     CountChange();
     file.contents = bytes;
+}
+
+void FlakyDisk::Append(const Path& path, std::string_view bytes) {
+    if (!Covers(path)) {
+        return FileSystem::Append(path, bytes);
+    }
+    Reserve(bytes.size(), 0);
+    CountChange();
+    names.try_emplace(path, std::make_shared<File>()).first->second->contents += bytes;
+}
+
+void FlakyDisk::Create(const Path& path, std::string_view bytes) {
+    if (!Covers(path)) {
+        return FileSystem::Create(path, bytes);
+    }
+    if (names.contains(path)) {
+        throw std::system_error(std::make_error_code(std::errc::file_exists), path.string());
+    }
+    Write(path, bytes);
+}
+
+std::uintmax_t FlakyDisk::FreeSpace(const Path& folder) {
+    if (!Covers(folder)) {
+        return FileSystem::FreeSpace(folder);
+    }
+    return capacity - std::min(capacity, Used());
 }
 
 void FlakyDisk::Sync(const Path& path) {

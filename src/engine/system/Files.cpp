@@ -1,6 +1,7 @@
 #include "engine/system/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,6 +52,16 @@ public:
         Check([&] { return fsync(number); });
     }
 
+    /// A pipe or a device could hold up a read for ever, or never end it.
+    void RequirePlainFile() const {
+        struct stat status{};
+        Check([&] { return fstat(number, &status); });
+        if (!S_ISREG(status.st_mode)) {
+            throw std::system_error(S_ISDIR(status.st_mode) ? EISDIR : EINVAL, std::generic_category(),
+                                    path.string() + " is not a plain file");
+        }
+    }
+
 private:
     template <class Call>
     std::size_t Check(Call call) const {
@@ -78,7 +89,10 @@ std::optional<std::string> FileSystem::Read(const Path& path) {
     if (!std::filesystem::exists(path)) {
         return std::nullopt;
     }
-    return Descriptor(path, O_RDONLY).ReadAll();
+    // Opening a pipe for reading would wait for a writer.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    file.RequirePlainFile();
+    return file.ReadAll();
 }
 
 std::vector<FileSystem::Path> FileSystem::List(const Path& folder) {
@@ -106,6 +120,10 @@ void FileSystem::Append(const Path& path, std::string_view bytes) {
     Descriptor(path, O_WRONLY | O_CREAT | O_APPEND).WriteAndClose(bytes);
 }
 
+void FileSystem::Create(const Path& path, std::string_view bytes) {
+    Descriptor(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW).WriteAndClose(bytes);
+}
+
 void FileSystem::Sync(const Path& path) {
     Descriptor(path, O_RDONLY).Sync();
 }
@@ -118,10 +136,15 @@ void FileSystem::Remove(const Path& path) {
     std::filesystem::remove(path);
 }
 
-void FileSystem::WriteAtomically(const Path& path, std::string_view bytes) {
-    const Path temporary = path.string() + ".tmp";
+std::uintmax_t FileSystem::FreeSpace(const Path& folder) {
+    return std::filesystem::space(folder).available;
+}
+
+void FileSystem::WriteAtomically(const Path& path, std::string_view bytes, std::string_view suffix) {
+    const Path temporary = path.string() + std::string(suffix);
     CreateFolders(path.parent_path());
-    Write(temporary, bytes);
+    Remove(temporary);
+    Create(temporary, bytes);
     Sync(temporary);
     Rename(temporary, path);
     Sync(path.parent_path());

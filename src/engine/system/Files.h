@@ -18,7 +18,7 @@ public:
     virtual ~FileSystem() = default;
 
     virtual bool Exists(const Path& path);
-    /// Nothing when there is no such file.
+    /// Nothing when there is no such file. Anything but a plain file, such as a folder or a pipe, fails at once.
     virtual std::optional<std::string> Read(const Path& path);
     /// The files in a folder, sorted; none when there is no such folder.
     virtual std::vector<Path> List(const Path& folder);
@@ -26,6 +26,8 @@ public:
     /// Replaces the contents, which may be lost in a power cut until Sync().
     virtual void Write(const Path& path, std::string_view bytes);
     virtual void Append(const Path& path, std::string_view bytes);
+    /// Makes a new file, which may be lost in a power cut until Sync(). Fails if the name is taken, even by a link.
+    virtual void Create(const Path& path, std::string_view bytes);
     /// Makes a file's contents, or a folder's entries, durable.
     virtual void Sync(const Path& path);
     /// Replaces the destination in one step.
@@ -33,9 +35,13 @@ public:
     /// A file that is not there is no failure.
     virtual void Remove(const Path& path);
 
-    /// Leaves the old contents or the new, whatever happens: writes and syncs path + ".tmp", renames it, and syncs
-    /// the folder, which it makes if need be.
-    void WriteAtomically(const Path& path, std::string_view bytes);
+    /// The bytes that may still be written to the disk that holds the folder.
+    virtual std::uintmax_t FreeSpace(const Path& folder);
+
+    /// Leaves the old contents or the new, whatever happens: writes and syncs a new file, path + suffix, renames it,
+    /// and syncs the folder, which it makes if need be. Whatever had the temporary name before, a link or a leftover,
+    /// is removed first and never written through.
+    void WriteAtomically(const Path& path, std::string_view bytes, std::string_view suffix = ".tmp");
 };
 
 FileSystem& Files();

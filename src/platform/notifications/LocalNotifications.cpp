@@ -51,10 +51,11 @@ void LocalNotificationStore::Open(int id) {
 }
 
 void LocalNotificationStore::Store() const {
-    // Losing a reminder costs nothing, so this write does not wait for the disk as the save does.
+    // Losing a reminder costs little, so this write is not waited for as the save is; but a full disk or a power cut
+    // must leave the reminders that were stored before.
     Engine::Worker::Post([path = StorePath(), json = Engine::ToJson(pending)] {
         try {
-            Engine::Files().Write(path, json);
+            Engine::Files().WriteAtomically(path, json);
         } catch (const std::system_error& error) {
             Engine::Log::Warning("The notifications could not be stored: {}", error.what());
         }

@@ -13,14 +13,27 @@ struct Journal::File {
         Engine::FileSystem& files = Engine::Files();
         if (!size) {
             files.CreateFolders(path.parent_path());
+            // Left by a version that kept the older half of a journal in a file of its own.
+            files.Remove(path.string() + ".old");
             size = files.Read(path).value_or("").size();
         }
-        if (*size > 0 && *size + line.size() > MaxBytes) {
-            files.Rename(path, path.string() + ".old");
-            size = 0;
+        if (line.size() > MaxBytes || files.FreeSpace(path.parent_path()) < ReservedBytes + line.size()) {
+            return;
         }
-        files.Append(path, line);
-        *size += line.size();
+        if (*size + line.size() <= MaxBytes) {
+            files.Append(path, line);
+            *size += line.size();
+            return;
+        }
+        // A quarter is left free, so that the file is rewritten only now and then.
+        std::string kept = files.Read(path).value_or("") + line;
+        std::size_t start = 0;
+        while (kept.size() - start > std::max(MaxBytes * 3 / 4, line.size())) {
+            start = kept.find('\n', start) + 1;
+        }
+        kept.erase(0, start);
+        files.WriteAtomically(path, kept);
+        size = kept.size();
     }
 
     std::filesystem::path path;

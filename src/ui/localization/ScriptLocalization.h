@@ -135,6 +135,8 @@ inline constexpr Term save_connect_popup_description{"Main/save_connect_popup_de
 inline constexpr Term save_popup_confirmation_description_cloud{"Main/save_popup_confirmation_description_cloud"};
 inline constexpr Term save_popup_confirmation_description_local{"Main/save_popup_confirmation_description_local"};
 inline constexpr Term save_popup_launched{"Main/save_popup_launched"};
+inline constexpr Term save_read_only_popup_description{"Main/save_read_only_popup_description"};
+inline constexpr Term save_read_only_popup_title{"Main/save_read_only_popup_title"};
 inline constexpr Term settings_save_confirmation_disconnect_description{
     "Main/settings_save_confirmation_disconnect_description"};
 inline constexpr Term settings_save_title_android{"Main/settings_save_title_android"};

@@ -31,6 +31,36 @@ TEST_F(Storage, AFullDiskIsReportedByItsCode) {
     }
 }
 
+TEST_F(Storage, AReplacingWriteNeitherFollowsNorKeepsWhatHadItsTemporaryName) {
+    const FileSystem::Path file = DataFolder() / "Record.json";
+    const FileSystem::Path temporary = file.string() + ".tmp";
+    const FileSystem::Path other = DataFolder() / "Other.txt";
+    const std::vector<std::function<void()>> plants{
+        [&] { std::filesystem::create_symlink(other, temporary); },
+        [&] { std::filesystem::create_symlink(DataFolder() / "Nowhere", temporary); },
+        [&] { Files().Write(temporary, "a leftover that is longer than the record"); },
+    };
+    for (std::size_t plant = 0; plant < plants.size(); ++plant) {
+        SCOPED_TRACE(plant);
+        Files().Write(other, "not the record");
+        plants[plant]();
+        Files().WriteAtomically(file, "record");
+        EXPECT_EQ(Files().Read(file), "record");
+        EXPECT_FALSE(std::filesystem::is_symlink(file));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+        EXPECT_EQ(Files().Read(other), "not the record");
+        EXPECT_FALSE(std::filesystem::exists(DataFolder() / "Nowhere"));
+    }
+}
+
+/// A pipe, which would wait for a writer, is tried with the save.
+TEST_F(Storage, OnlyPlainFilesAreRead) {
+    for (const FileSystem::Path& path : {DataFolder(), FileSystem::Path("/dev/null")}) {
+        SCOPED_TRACE(path.string());
+        EXPECT_THROW(Files().Read(path), std::system_error);
+    }
+}
+
 TEST_F(Storage, GzipRoundTripsAndRefusesAStreamCutShort) {
     const std::string text(100'000, 'x');
     const std::string packed = Gzip::Compress(text);

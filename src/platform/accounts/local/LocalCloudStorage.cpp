@@ -58,18 +58,15 @@ auto WriteJob(const Path& file, std::string bytes, const CloudMetadataChange& ch
     Header header{now, now, change.contentType, change.contentEncoding, change.contentLanguage};
     header.custom.insert(change.customData.begin(), change.customData.end());
     // Two devices that write at once must not share a temporary file.
-    const Path temporary = fmt::format("{}.{}.tmp", file.string(), Engine::Device::UniqueId());
+    const std::string suffix = fmt::format(".{}.tmp", Engine::Device::UniqueId());
 
-    return [file, temporary, header, bytes = std::move(bytes)]() mutable {
+    return [file, suffix, header, bytes = std::move(bytes)]() mutable {
         if (const std::optional<StoredObject> earlier = ReadObject(file)) {
             header.created = earlier->header.created;
             // A real service has one clock, which never runs backwards.
             header.updated = std::max(header.updated, earlier->header.updated + Engine::TimeSpan{1});
         }
-        Engine::Files().CreateFolders(file.parent_path());
-        Engine::Files().Write(temporary, Engine::ToJson(header) + '\n' + bytes);
-        Engine::Files().Sync(temporary);
-        Engine::Files().Rename(temporary, file);
+        Engine::Files().WriteAtomically(file, Engine::ToJson(header) + '\n' + bytes, suffix);
         return header;
     };
 }
