@@ -61,6 +61,10 @@ protected:
     void SayOverLootBox(std::string speechTerm);
     /// A bubble that stays until it is read, with the companion given back.
     void Hint(CompanionAnchor anchor, std::string speechTerm, Callback then = {});
+    /// For a bubble about something in the hangar: lends the companion to the action once the hangar is in view and
+    /// nobody holds it. A screen that opens over the bubble takes it away; a bubble to be read comes back with the
+    /// hangar, by the action again. The wait ends with the step, or with StopAllRoutines.
+    void SpeakInHangar(CompanionAction action);
     void HideCompanion();
     void FreeCompanion();
     /// Nobody holds the companion, and no dialogue is being read.
@@ -81,6 +85,7 @@ protected:
     Listener listen;
 
 private:
+    Engine::Routine HangarSpeech(CompanionAction action);
     TutorialCompanionController& CompanionController() const;
     void ScheduleCompanion(CompanionAction action, bool holdInstance);
     void UnscheduleCompanion();

@@ -3,6 +3,7 @@
 #include "challenges/artifacts/ArtifactObjectiveManager.h"
 #include "challenges/screens/ChallengeCenterTab.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/EventSystem.h"
 #include "engine/system/Preferences.h"
 #include "gamedata/balance/BalanceDatabase.h"
 #include "inventory/Inventory.h"
@@ -19,6 +20,8 @@
 #include "store/ads/AdManager.h"
 #include "store/ads/AdSource.h"
 #include "tutorial/TutorialTest.h"
+#include "ui/hud/OpenSettingsButton.h"
+#include "ui/settings/SettingsUI.h"
 
 namespace {
 
@@ -227,6 +230,50 @@ TEST_F(DynamicSteps, ABottleneckIsWiggledExplainedOnceAndNamedTwice) {
     ExpectEnded(HelpWithCoreLoop);
 }
 
+TEST_F(DynamicSteps, ABottleneckIsNamedOnlyWhileNoScreenLiesOverTheHangar) {
+    Saved().availableHangars = {HangarId::FirstHangar};
+    SavedEarth().deliver.locked = false;
+    SavedEarth().elevator.level = 1;
+    SavedEarth().deliver.level = 19;
+    Begin({HelpWithElevatorBottleneck});
+    constexpr std::string_view hint = "Main/tutorial_help_with_elevator_bottleneck_01";
+    const auto hintsShown = [] {
+        return Session().TutorialModel().dynamicSequence.Find(HelpWithElevatorBottleneck)->substep;
+    };
+    const auto openSettings = [] {
+        Tap(Stage::Hud().OpenSettingsButton()->Object());
+        Play(1);
+        ASSERT_TRUE(Stage::Hud().SettingsUI()->IsOpen());
+    };
+
+    // The elevator stays the bottleneck for well over its 30 checks while the settings are open.
+    openSettings();
+    EXPECT_FALSE(AwaitSpeech(hint, 90));
+    // An upgrade made meanwhile has answered it: the count starts again.
+    Earn(Mission().ElevatorWorkArea()->GetUpgradeCost(1), CurrencyEarnSource::Tutorial);
+    ASSERT_TRUE(Mission().ElevatorWorkArea()->UpgradeFloor(1));
+    Stage::ReturnToHangar();
+    EXPECT_FALSE(AwaitSpeech(hint, 10));
+    EXPECT_EQ(hintsShown(), 0);
+    ASSERT_TRUE(AwaitSpeech(hint, 90));
+    EXPECT_EQ(hintsShown(), 1);
+
+    // Opened over the hint, a screen takes it away, and a touch reaches each of its buttons.
+    openSettings();
+    EXPECT_EQ(View(), nullptr);
+    for (const auto& button : Stage::Hud().SettingsUI()->GetAllInChildren<Engine::Button>()) {
+        const auto area = Engine::ScreenSurvey::VisibleArea(button->Object());
+        ASSERT_TRUE(area);
+        const auto handler = Engine::EventSystem::HandlerAt(area->Center());
+        EXPECT_TRUE(handler && (handler->IsInside(button->Object()) || button->Object().IsInside(*handler)))
+            << button->Object().Name();
+    }
+    Stage::ReturnToHangar();
+    ASSERT_TRUE(AwaitSpeech(hint, 120));
+    FollowTutorial();
+    ExpectEnded(HelpWithElevatorBottleneck);
+}
+
 TEST_F(DynamicSteps, TheFirstTwoVideosEachBringAHint) {
     Begin({FirstAdCurrency, SecondAdCurrency});
     for (const auto& [step, hint] : {std::pair(FirstAdCurrency, "Main/tutorial_first_ad_currency_01"),
@@ -249,9 +296,12 @@ TEST_F(DynamicSteps, UsingABatteryPutsTheReminderOffForTwoLaunches) {
     Session().LaunchRockets(1);
     EXPECT_FALSE(AwaitSpeech("Main/tutorial_batteries_unused_01", 3));
     Session().LaunchRockets(1);
-    ASSERT_TRUE(AwaitSpeech("Main/tutorial_batteries_unused_01", 3));
-    // The eighth launch has asked for a rating.
+    // The eighth launch has asked for a rating, and the reminder waits until that is closed.
+    Play(1);
+    ASSERT_TRUE(Stage::Hud().CloseableUIManager()->AnyCloseableOpen());
+    EXPECT_FALSE(AwaitSpeech("Main/tutorial_batteries_unused_01", 3));
     Stage::ReturnToHangar();
+    ASSERT_TRUE(AwaitSpeech("Main/tutorial_batteries_unused_01", 2));
     FollowTutorial();
     ExpectEnded(BatteriesUnused);
 }

@@ -125,6 +125,21 @@ void TutorialCompanion::Hide(const TutorialStep& caller, bool instantHide) {
     }
 }
 
+bool TutorialCompanion::GiveWay() {
+    if (!bubble) {
+        return false;
+    }
+    const bool isTimed = bubble->duration.has_value();
+    // Not read to its end, so no word of it goes to the lender.
+    const Callback timedEnd = isTimed ? std::exchange(onSpeechEnd, nullptr) : nullptr;
+    PlaySound(&SoundEffectsManager::Woosh);
+    HideViews(false);
+    if (timedEnd) {
+        timedEnd();
+    }
+    return !isTimed;
+}
+
 void TutorialCompanion::HideViews(bool instantHide) {
     speaker = nullptr;
     onSpeechEnd = nullptr;

@@ -25,6 +25,9 @@ public:
                    bool enableFullscreenButton = false);
     /// The callback runs once, when the bubble is read, replaced or out of time; at once if it is hidden remotely.
     void ShowSmallTimed(CompanionAnchor anchor, std::string_view speechTerm, float duration, Callback endCallback = {});
+    /// Takes the bubble off the screen for a screen that opens over what it speaks of. A timed bubble has had its time
+    /// then, and its callback runs; returns whether the bubble is one to be read, and so to be shown again later.
+    bool GiveWay();
     /// Takes back the step's own speech, without its callback, and any bubble of the step that is to be said again.
     void Hide(const TutorialStep& caller, bool instantHide);
 
@@ -38,6 +41,10 @@ public:
 
     /// The step whose dialogue the player is reading, or null.
     Engine::Ref<TutorialStep> StepInDialogue() const { return bigCompanion->IsSpeaking() ? speaker : nullptr; }
+    /// The step whose bubble is on the screen, or null.
+    Engine::Ref<TutorialStep> StepInBubble() const {
+        return bubble && smallCompanion->IsSpeaking() ? bubble->step : nullptr;
+    }
 
 private:
     /// A bubble as it was asked for, so that it can be said again from the start when another step has cut it short.
