@@ -274,6 +274,50 @@ TEST_F(DynamicSteps, ABottleneckIsNamedOnlyWhileNoScreenLiesOverTheHangar) {
     ExpectEnded(HelpWithElevatorBottleneck);
 }
 
+struct HangarHint {
+    TutorialStepId step;
+    std::string_view hint;
+    int rocketsLaunched;
+    /// Of the rocket, which makes the hint due; past 1 the payload is bought too.
+    double built;
+    /// Stays until it is read, rather than for a time.
+    bool isRead;
+};
+
+class HangarHints : public DynamicSteps, public testing::WithParamInterface<HangarHint> {};
+
+TEST_P(HangarHints, WaitForTheSettingsToClose) {
+    const HangarHint& due = GetParam();
+    Saved().totalRocketsLaunched = due.rocketsLaunched;
+    Saved().availableHangars = {HangarId::FirstHangar};
+    SavedEarth().level = GameInfoModel::MinimumLevel + 1;
+    SavedEarth().floors.resize(2);
+    Begin({due.step});
+    Tap(Stage::Hud().OpenSettingsButton()->Object());
+    if (due.built > 1) {
+        FinishRocket();
+    } else {
+        Earn(Build().goal * due.built);
+    }
+    EXPECT_FALSE(AwaitSpeech(due.hint, 25));
+    Stage::ReturnToHangar();
+    ASSERT_TRUE(AwaitSpeech(due.hint, 2));
+    // A bubble to be read leaves with a screen opened over it, and comes back with the hangar.
+    if (due.isRead) {
+        Tap(Stage::Hud().OpenSettingsButton()->Object());
+        ASSERT_TRUE(PlayUntil([] { return !View(); }, 1));
+        Stage::ReturnToHangar();
+        EXPECT_TRUE(AwaitSpeech(due.hint, 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DynamicSteps, HangarHints,
+    testing::Values(HangarHint{HelpWithPayload, "Main/tutorial_help_with_payload_01", 1, 1, true},
+                    HangarHint{HelpLaunch, "Main/tutorial_help_launch_01", 1, 2, false},
+                    HangarHint{ResearchCenter, "Main/tutorial_research_center_01", 2, 0.31, false}),
+    [](const testing::TestParamInfo<HangarHint>& info) { return std::string(Engine::EnumName(info.param.step)); });
+
 TEST_F(DynamicSteps, TheFirstTwoVideosEachBringAHint) {
     Begin({FirstAdCurrency, SecondAdCurrency});
     for (const auto& [step, hint] : {std::pair(FirstAdCurrency, "Main/tutorial_first_ad_currency_01"),
