@@ -114,26 +114,13 @@ void TutorialStep::Hint(CompanionAnchor anchor, std::string speechTerm, Callback
 }
 
 void TutorialStep::SpeakInHangar(CompanionAction action) {
-    StartRoutine(HangarSpeech(std::move(action)));
-}
-
-Engine::Routine TutorialStep::HangarSpeech(CompanionAction action) {
-    const auto isSpeaking = [this](const Engine::Ref<TutorialCompanion>& companion) {
-        return companion && companion->StepInBubble() == this;
-    };
-    while (true) {
-        co_await Engine::Until([this] { return Stage::IsHangarInView() && IsCompanionFree(); });
-        // A free companion is lent at once, so the action runs before this returns.
-        auto lent = std::make_shared<Engine::Ref<TutorialCompanion>>();
-        BorrowCompanion([action, lent](TutorialCompanion& companion) {
-            *lent = companion;
-            action(companion);
+    StartRoutine([](TutorialStep& step, CompanionAction speak) -> Engine::Routine {
+        co_await Engine::Until([&step] { return Stage::IsHangarInView() && step.IsCompanionFree(); });
+        step.BorrowCompanion([speak = std::move(speak)](TutorialCompanion& companion) {
+            companion.SetShownWhile(Stage::IsHangarInView);
+            speak(companion);
         });
-        co_await Engine::Until([&] { return !isSpeaking(*lent) || !Stage::IsHangarInView(); });
-        if (!isSpeaking(*lent) || !(*lent)->GiveWay()) {
-            co_return;
-        }
-    }
+    }(*this, std::move(action)));
 }
 
 void TutorialStep::HideCompanion() {

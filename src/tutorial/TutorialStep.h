@@ -62,8 +62,8 @@ protected:
     /// A bubble that stays until it is read, with the companion given back.
     void Hint(CompanionAnchor anchor, std::string speechTerm, Callback then = {});
     /// For a bubble about something in the hangar: lends the companion to the action once the hangar is in view and
-    /// nobody holds it. A screen that opens over the bubble takes it away; a bubble to be read comes back with the
-    /// hangar, by the action again. The wait ends with the step, or with StopAllRoutines.
+    /// nobody holds it, and has the bubble make way for any screen opened over the hangar. The wait ends with the step,
+    /// or with StopAllRoutines.
     void SpeakInHangar(CompanionAction action);
     void HideCompanion();
     void FreeCompanion();
@@ -85,7 +85,6 @@ protected:
     Listener listen;
 
 private:
-    Engine::Routine HangarSpeech(CompanionAction action);
     TutorialCompanionController& CompanionController() const;
     void ScheduleCompanion(CompanionAction action, bool holdInstance);
     void UnscheduleCompanion();

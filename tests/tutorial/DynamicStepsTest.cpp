@@ -318,6 +318,24 @@ INSTANTIATE_TEST_SUITE_P(
                     HangarHint{ResearchCenter, "Main/tutorial_research_center_01", 2, 0.31, false}),
     [](const testing::TestParamInfo<HangarHint>& info) { return std::string(Engine::EnumName(info.param.step)); });
 
+TEST_F(DynamicSteps, AHintCutShortIsSaidAgainOnlyOnceTheHangarIsBackInView) {
+    Saved().availableHangars = {HangarId::FirstHangar};
+    SavedEarth().deliver.locked = false;
+    SavedEarth().elevator.level = 1;
+    SavedEarth().deliver.level = 19;
+    Begin({HelpWithElevatorBottleneck, ResearchCenter});
+    constexpr std::string_view elevator = "Main/tutorial_help_with_elevator_bottleneck_01";
+    constexpr std::string_view lab = "Main/tutorial_research_center_01";
+    ASSERT_TRUE(AwaitSpeech(elevator, 120));
+    Earn(Build().goal * 0.31);
+    ASSERT_TRUE(AwaitSpeech(lab, 3));
+
+    Tap(Stage::Hud().OpenSettingsButton()->Object());
+    EXPECT_FALSE(PlayUntil([] { return View() != nullptr; }, 12));
+    Stage::ReturnToHangar();
+    EXPECT_TRUE(AwaitSpeech(elevator, 1));
+}
+
 TEST_F(DynamicSteps, TheFirstTwoVideosEachBringAHint) {
     Begin({FirstAdCurrency, SecondAdCurrency});
     for (const auto& [step, hint] : {std::pair(FirstAdCurrency, "Main/tutorial_first_ad_currency_01"),
