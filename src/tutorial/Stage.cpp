@@ -104,6 +104,10 @@ bool IsCalm() {
            !IsAt(ObjectiveStateEnum::MissionEndObjectiveState) && !Map().IsOpening();
 }
 
+bool IsHangarInView() {
+    return IsCalm() && !Hud().CloseableUIManager()->AnyCloseableOpen();
+}
+
 void ReturnToHangar() {
     CloseableUIManager& screens = *Hud().CloseableUIManager();
     // Counted, because a screen may refuse.

@@ -81,6 +81,8 @@ bool AreResultsPending();
 
 /// Whether a step may take the screen over: no launch, prize or other step's lock is under way.
 bool IsCalm();
+/// Calm, and with no screen or popup open over the hangar: the moment for a word about something in it.
+bool IsHangarInView();
 /// Closes the map, the centres and the popups.
 void ReturnToHangar();
 /// How much of the rocket is built; 0 outside the build.

@@ -113,6 +113,16 @@ void TutorialStep::Hint(CompanionAnchor anchor, std::string speechTerm, Callback
     });
 }
 
+void TutorialStep::SpeakInHangar(CompanionAction action) {
+    StartRoutine([](TutorialStep& step, CompanionAction speak) -> Engine::Routine {
+        co_await Engine::Until([&step] { return Stage::IsHangarInView() && step.IsCompanionFree(); });
+        step.BorrowCompanion([speak = std::move(speak)](TutorialCompanion& companion) {
+            companion.SetShownWhile(Stage::IsHangarInView);
+            speak(companion);
+        });
+    }(*this, std::move(action)));
+}
+
 void TutorialStep::HideCompanion() {
     CompanionController().Hide(*this, false);
 }

@@ -61,6 +61,10 @@ protected:
     void SayOverLootBox(std::string speechTerm);
     /// A bubble that stays until it is read, with the companion given back.
     void Hint(CompanionAnchor anchor, std::string speechTerm, Callback then = {});
+    /// For a bubble about something in the hangar: lends the companion to the action once the hangar is in view and
+    /// nobody holds it, and has the bubble make way for any screen opened over the hangar. The wait ends with the step,
+    /// or with StopAllRoutines.
+    void SpeakInHangar(CompanionAction action);
     void HideCompanion();
     void FreeCompanion();
     /// Nobody holds the companion, and no dialogue is being read.

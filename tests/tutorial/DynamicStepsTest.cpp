@@ -3,6 +3,7 @@
 #include "challenges/artifacts/ArtifactObjectiveManager.h"
 #include "challenges/screens/ChallengeCenterTab.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/EventSystem.h"
 #include "engine/system/Preferences.h"
 #include "gamedata/balance/BalanceDatabase.h"
 #include "inventory/Inventory.h"
@@ -19,6 +20,8 @@
 #include "store/ads/AdManager.h"
 #include "store/ads/AdSource.h"
 #include "tutorial/TutorialTest.h"
+#include "ui/hud/OpenSettingsButton.h"
+#include "ui/settings/SettingsUI.h"
 
 namespace {
 
@@ -227,6 +230,112 @@ TEST_F(DynamicSteps, ABottleneckIsWiggledExplainedOnceAndNamedTwice) {
     ExpectEnded(HelpWithCoreLoop);
 }
 
+TEST_F(DynamicSteps, ABottleneckIsNamedOnlyWhileNoScreenLiesOverTheHangar) {
+    Saved().availableHangars = {HangarId::FirstHangar};
+    SavedEarth().deliver.locked = false;
+    SavedEarth().elevator.level = 1;
+    SavedEarth().deliver.level = 19;
+    Begin({HelpWithElevatorBottleneck});
+    constexpr std::string_view hint = "Main/tutorial_help_with_elevator_bottleneck_01";
+    const auto hintsShown = [] {
+        return Session().TutorialModel().dynamicSequence.Find(HelpWithElevatorBottleneck)->substep;
+    };
+    const auto openSettings = [] {
+        Tap(Stage::Hud().OpenSettingsButton()->Object());
+        Play(1);
+        ASSERT_TRUE(Stage::Hud().SettingsUI()->IsOpen());
+    };
+
+    // The elevator stays the bottleneck for well over its 30 checks while the settings are open.
+    openSettings();
+    EXPECT_FALSE(AwaitSpeech(hint, 90));
+    // An upgrade made meanwhile has answered it: the count starts again.
+    Earn(Mission().ElevatorWorkArea()->GetUpgradeCost(1), CurrencyEarnSource::Tutorial);
+    ASSERT_TRUE(Mission().ElevatorWorkArea()->UpgradeFloor(1));
+    Stage::ReturnToHangar();
+    EXPECT_FALSE(AwaitSpeech(hint, 10));
+    EXPECT_EQ(hintsShown(), 0);
+    ASSERT_TRUE(AwaitSpeech(hint, 90));
+    EXPECT_EQ(hintsShown(), 1);
+
+    // Opened over the hint, a screen takes it away, and a touch reaches each of its buttons.
+    openSettings();
+    EXPECT_EQ(View(), nullptr);
+    for (const auto& button : Stage::Hud().SettingsUI()->GetAllInChildren<Engine::Button>()) {
+        const auto area = Engine::ScreenSurvey::VisibleArea(button->Object());
+        ASSERT_TRUE(area);
+        const auto handler = Engine::EventSystem::HandlerAt(area->Center());
+        EXPECT_TRUE(handler && (handler->IsInside(button->Object()) || button->Object().IsInside(*handler)))
+            << button->Object().Name();
+    }
+    Stage::ReturnToHangar();
+    ASSERT_TRUE(AwaitSpeech(hint, 120));
+    FollowTutorial();
+    ExpectEnded(HelpWithElevatorBottleneck);
+}
+
+struct HangarHint {
+    TutorialStepId step;
+    std::string_view hint;
+    int rocketsLaunched;
+    /// Of the rocket, which makes the hint due; past 1 the payload is bought too.
+    double built;
+    /// Stays until it is read, rather than for a time.
+    bool isRead;
+};
+
+class HangarHints : public DynamicSteps, public testing::WithParamInterface<HangarHint> {};
+
+TEST_P(HangarHints, WaitForTheSettingsToClose) {
+    const HangarHint& due = GetParam();
+    Saved().totalRocketsLaunched = due.rocketsLaunched;
+    Saved().availableHangars = {HangarId::FirstHangar};
+    SavedEarth().level = GameInfoModel::MinimumLevel + 1;
+    SavedEarth().floors.resize(2);
+    Begin({due.step});
+    Tap(Stage::Hud().OpenSettingsButton()->Object());
+    if (due.built > 1) {
+        FinishRocket();
+    } else {
+        Earn(Build().goal * due.built);
+    }
+    EXPECT_FALSE(AwaitSpeech(due.hint, 25));
+    Stage::ReturnToHangar();
+    ASSERT_TRUE(AwaitSpeech(due.hint, 2));
+    // A bubble to be read leaves with a screen opened over it, and comes back with the hangar.
+    if (due.isRead) {
+        Tap(Stage::Hud().OpenSettingsButton()->Object());
+        ASSERT_TRUE(PlayUntil([] { return !View(); }, 1));
+        Stage::ReturnToHangar();
+        EXPECT_TRUE(AwaitSpeech(due.hint, 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DynamicSteps, HangarHints,
+    testing::Values(HangarHint{HelpWithPayload, "Main/tutorial_help_with_payload_01", 1, 1, true},
+                    HangarHint{HelpLaunch, "Main/tutorial_help_launch_01", 1, 2, false},
+                    HangarHint{ResearchCenter, "Main/tutorial_research_center_01", 2, 0.31, false}),
+    [](const testing::TestParamInfo<HangarHint>& info) { return std::string(Engine::EnumName(info.param.step)); });
+
+TEST_F(DynamicSteps, AHintCutShortIsSaidAgainOnlyOnceTheHangarIsBackInView) {
+    Saved().availableHangars = {HangarId::FirstHangar};
+    SavedEarth().deliver.locked = false;
+    SavedEarth().elevator.level = 1;
+    SavedEarth().deliver.level = 19;
+    Begin({HelpWithElevatorBottleneck, ResearchCenter});
+    constexpr std::string_view elevator = "Main/tutorial_help_with_elevator_bottleneck_01";
+    constexpr std::string_view lab = "Main/tutorial_research_center_01";
+    ASSERT_TRUE(AwaitSpeech(elevator, 120));
+    Earn(Build().goal * 0.31);
+    ASSERT_TRUE(AwaitSpeech(lab, 3));
+
+    Tap(Stage::Hud().OpenSettingsButton()->Object());
+    EXPECT_FALSE(PlayUntil([] { return View() != nullptr; }, 12));
+    Stage::ReturnToHangar();
+    EXPECT_TRUE(AwaitSpeech(elevator, 1));
+}
+
 TEST_F(DynamicSteps, TheFirstTwoVideosEachBringAHint) {
     Begin({FirstAdCurrency, SecondAdCurrency});
     for (const auto& [step, hint] : {std::pair(FirstAdCurrency, "Main/tutorial_first_ad_currency_01"),
@@ -249,9 +358,12 @@ TEST_F(DynamicSteps, UsingABatteryPutsTheReminderOffForTwoLaunches) {
     Session().LaunchRockets(1);
     EXPECT_FALSE(AwaitSpeech("Main/tutorial_batteries_unused_01", 3));
     Session().LaunchRockets(1);
-    ASSERT_TRUE(AwaitSpeech("Main/tutorial_batteries_unused_01", 3));
-    // The eighth launch has asked for a rating.
+    // The eighth launch has asked for a rating, and the reminder waits until that is closed.
+    Play(1);
+    ASSERT_TRUE(Stage::Hud().CloseableUIManager()->AnyCloseableOpen());
+    EXPECT_FALSE(AwaitSpeech("Main/tutorial_batteries_unused_01", 3));
     Stage::ReturnToHangar();
+    ASSERT_TRUE(AwaitSpeech("Main/tutorial_batteries_unused_01", 2));
     FollowTutorial();
     ExpectEnded(BatteriesUnused);
 }

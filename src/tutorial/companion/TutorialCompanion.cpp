@@ -30,6 +30,17 @@ void TutorialCompanion::OnCreate() {
 void TutorialCompanion::SetStep(TutorialStep& borrower) {
     if (std::exchange(step, borrower) != &borrower) {
         SetSortingOrder(usualLayer);
+        shownWhile = nullptr;
+    }
+}
+
+void TutorialCompanion::SetShownWhile(std::function<bool()> condition) {
+    shownWhile = std::move(condition);
+}
+
+void TutorialCompanion::Tick() {
+    if (bubble && bubble->shownWhile && smallCompanion->IsSpeaking() && !bubble->shownWhile()) {
+        MakeWay();
     }
 }
 
@@ -54,7 +65,8 @@ void TutorialCompanion::ShowSmall(CompanionAnchor anchor, std::string_view speec
                  .anchor = anchor,
                  .speechTerm = std::string(speechTerm),
                  .endCallback = endCallback,
-                 .enableFullscreenButton = enableFullscreenButton};
+                 .enableFullscreenButton = enableFullscreenButton,
+                 .shownWhile = shownWhile};
     if (const auto speech = Begin(speechTerm, std::move(endCallback), true)) {
         smallCompanion->Show(anchor, *speech, enableFullscreenButton);
         asked.canvasId = sortingOrder->CanvasId();
@@ -64,7 +76,11 @@ void TutorialCompanion::ShowSmall(CompanionAnchor anchor, std::string_view speec
 
 void TutorialCompanion::ShowSmallTimed(CompanionAnchor anchor, std::string_view speechTerm, float duration,
                                        Callback endCallback) {
-    Bubble asked{.step = step, .anchor = anchor, .speechTerm = std::string(speechTerm), .duration = duration};
+    Bubble asked{.step = step,
+                 .anchor = anchor,
+                 .speechTerm = std::string(speechTerm),
+                 .duration = duration,
+                 .shownWhile = shownWhile};
     if (const auto speech = Begin(speechTerm, endCallback, false)) {
         timedShowRoutine.Start(CompleteAfter(duration));
         smallCompanion->Show(anchor, *speech, false);
@@ -145,16 +161,35 @@ void TutorialCompanion::Complete() {
     OnSpeechRead.Raise();
 }
 
+void TutorialCompanion::MakeWay() {
+    Bubble away = std::move(*bubble);
+    // Not read to its end, so no word of it goes to the lender.
+    const Callback timedEnd = away.duration ? std::exchange(onSpeechEnd, nullptr) : nullptr;
+    PlaySound(&SoundEffectsManager::Woosh);
+    HideViews(false);
+    if (!away.duration) {
+        cutShort.push_back(std::move(away));
+    } else if (timedEnd) {
+        timedEnd();
+    }
+}
+
 void TutorialCompanion::SayAgainWhatWasCut() {
-    while (!cutShort.empty() && !bigCompanion->IsSpeaking() && !smallCompanion->IsSpeaking()) {
-        Bubble again = std::move(cutShort.back());
-        cutShort.pop_back();
+    const auto mayStand = [](const Bubble& cut) { return !cut.shownWhile || cut.shownWhile(); };
+    while (!bigCompanion->IsSpeaking() && !smallCompanion->IsSpeaking()) {
+        const auto found = std::ranges::find_if(cutShort.rbegin(), cutShort.rend(), mayStand);
+        if (found == cutShort.rend()) {
+            return;
+        }
+        Bubble again = std::move(*found);
+        cutShort.erase(std::next(found).base());
         if (!again.step) {
             continue;
         }
         // In its own name, and on its own layer, though nobody holds the companion.
         step = again.step;
         SetSortingOrder(again.canvasId);
+        shownWhile = again.shownWhile;
         if (again.duration) {
             ShowSmallTimed(again.anchor, again.speechTerm, *again.duration);
         } else {

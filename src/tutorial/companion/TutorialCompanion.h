@@ -28,12 +28,15 @@ public:
     /// Takes back the step's own speech, without its callback, and any bubble of the step that is to be said again.
     void Hide(const TutorialStep& caller, bool instantHide);
 
-    /// A new step finds the companion on its usual layer.
+    /// The bubbles that the step asks for from now on stand only while the condition holds. One that is up when it
+    /// fails makes way: a timed one is over then, as if out of time, and one to be read is said again once it holds.
+    void SetShownWhile(std::function<bool()> condition);
+    /// A new step finds the companion on its usual layer, with no condition on its bubbles.
     void SetStep(TutorialStep& borrower);
     void SetSortingOrder(CanvasId canvasId);
 
-    /// From the start, the last bubble that another step's speech has cut short, unless something is being said. The
-    /// lender calls it whenever nobody holds the companion.
+    /// From the start, the last bubble that another step's speech has cut short, or a screen, and that may stand now,
+    /// unless something is being said. The lender calls it whenever nobody holds the companion.
     void SayAgainWhatWasCut();
 
     /// The step whose dialogue the player is reading, or null.
@@ -50,16 +53,19 @@ private:
         /// Set for a timed bubble, whose callback has run when it was cut.
         std::optional<float> duration;
         CanvasId canvasId{};
+        std::function<bool()> shownWhile;
     };
 
     void Describe(Engine::Fields& fields) override;
     void OnCreate() override;
+    void Tick() override;
 
     /// Clears the way for a speech and returns it, unless the remote settings hide it.
     std::optional<Kestrune::Tutorial::Speech> Begin(std::string_view speechTerm, Callback endCallback, bool callOnSkip);
     const std::vector<bool>* FindDialogSkips(std::string_view speechTerm) const;
     void HideViews(bool instantHide);
     void Complete();
+    void MakeWay();
     Engine::Routine CompleteAfter(float seconds);
 
     Engine::Ref<Kestrune::Tutorial::TutorialCompanionBig> bigCompanion;
@@ -71,6 +77,7 @@ private:
     std::vector<std::string> raisedSpeeches;
 
     CanvasId usualLayer{};
+    std::function<bool()> shownWhile;
     Engine::Ref<TutorialStep> step;
     /// Differs from the borrower when a step has left its speech standing and given the companion back.
     Engine::Ref<TutorialStep> speaker;

@@ -14,6 +14,16 @@ void WarnInUse(TutorialStepId user) {
 TutorialCompanionController::TutorialCompanionController(TutorialCompanion& lent) : companion(lent) {
     OnInstanceAvailable.Add(this, &TutorialCompanionController::ExecuteFromQueue);
     lent.OnSpeechRead.Add(this, &TutorialCompanionController::ExecuteFromQueue);
+    Engine::Spawn(*this, SayAgainWhenFree());
+}
+
+Engine::Routine TutorialCompanionController::SayAgainWhenFree() {
+    while (true) {
+        co_await Engine::NextFrame();
+        if (!owner) {
+            companion->SayAgainWhatWasCut();
+        }
+    }
 }
 
 Engine::Ref<TutorialCompanion> TutorialCompanionController::TryGetInstance(TutorialStep& caller) {

@@ -47,6 +47,8 @@ private:
     /// Like TryGetInstance, but also refuses while another step's dialogue is being read.
     Engine::Ref<TutorialCompanion> Lend(TutorialStep& caller);
     void ExecuteFromQueue();
+    /// A bubble that waits for its moment may find it at any frame.
+    Engine::Routine SayAgainWhenFree();
 
     Engine::Ref<TutorialCompanion> companion;
     std::optional<TutorialStepId> owner;

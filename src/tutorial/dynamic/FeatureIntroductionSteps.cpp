@@ -8,7 +8,6 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "gamedata/Settings.h"
-#include "production/screens/upgrade/UpgradeUI.h"
 #include "research/ResearchCenter.h"
 #include "research/screens/ResearchCenterTab.h"
 #include "services/remote/RemoteSceneObject.h"
@@ -26,11 +25,6 @@ constexpr float BUILD_GOAL_PERCENTAGE = 0.3f;
 
 bool IsMainStepComplete(TutorialStepId step) {
     return Session().Tutorial()->IsStepComplete(TutorialSequenceId::Main, step);
-}
-
-/// An invitation is no use while the upgrade screen lies over what it points to.
-bool IsGoodMoment() {
-    return IsCalm() && !Hud().UpgradeUI()->IsOpen();
 }
 
 } // namespace
@@ -59,11 +53,11 @@ private:
     }
 
     Engine::Routine InviteWhenDue() {
-        co_await Engine::Until([this] { return ShouldStartStep() && IsGoodMoment() && IsCompanionFree(); });
+        co_await Engine::Until([this] { return ShouldStartStep() && IsHangarInView() && IsCompanionFree(); });
         Tab().SetLocked(false);
         animator = Tab().Object().Add<Engine::Animator>();
         animator->SetController(wiggleAnimatorController);
-        BorrowCompanion([this](TutorialCompanion& companion) {
+        SpeakInHangar([this](TutorialCompanion& companion) {
             companion.ShowSmallTimed(CompanionAnchor::BotRight, hintTerm, VEXIL_SHOW_TIME);
         });
     }
@@ -155,7 +149,7 @@ class GearOfFortuneTutorialStep final : public SpaceCenterTutorialStep {
     Engine::Routine InviteWhenDue() {
         co_await Engine::Until([this] {
             return BuildRatio() > BUILD_GOAL_PERCENTAGE && IsMainStepComplete(TutorialStepId::UseBattery) &&
-                   IsGoodMoment() && IsCompanionFree();
+                   IsHangarInView() && IsCompanionFree();
         });
         Badge().SetActive(true);
         Badge().ForceExpand();

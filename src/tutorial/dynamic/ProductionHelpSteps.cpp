@@ -137,7 +137,7 @@ class HelpWithBottleneckTutorialStep final : public SpaceCenterTutorialStep {
             }
             if (secondsLeft && --*secondsLeft <= 0) {
                 secondsLeft.reset();
-                if (Bottleneck() && IsCalm() && IsCompanionFree()) {
+                if (Bottleneck() && IsHangarInView() && IsCompanionFree()) {
                     Say("Main/tutorial_help_with_bottleneck_01", [this] { End(); });
                     co_return;
                 }
@@ -150,7 +150,8 @@ class HelpWithBottleneckTutorialStep final : public SpaceCenterTutorialStep {
     }
 };
 
-/// In the first hangar, names a link that has been the bottleneck for half a minute. The substep counts the hints.
+/// In the first hangar, names a link that has been the bottleneck for half a minute, once the hangar is in view. The
+/// substep counts the hints that came on the screen.
 class HelpWithWorkAreaTutorialStep : public SpaceCenterTutorialStep {
 protected:
     virtual BaseWorkArea& WorkArea() const = 0;
@@ -178,9 +179,14 @@ private:
             checks = IsBottleneck(WorkArea()) ? checks + 1 : 0;
             co_await Engine::Seconds(CHECK_INTERVAL);
         }
-        BorrowCompanion([this](TutorialCompanion& companion) {
+        SpeakInHangar([this](TutorialCompanion& companion) {
             if (IsDone()) {
                 End();
+                return;
+            }
+            // An upgrade made meanwhile, on the upgrade screen, has answered the hint already.
+            if (!IsBottleneck(WorkArea())) {
+                StartRoutine(Watch());
                 return;
             }
             SetSubstep(Substep() + 1);

@@ -1,7 +1,6 @@
 #include "boosts/batteries/IncomeBoostItem.h"
 #include "inventory/Inventory.h"
 #include "production/hangar/GameInfo.h"
-#include "production/screens/upgrade/UpgradeUI.h"
 #include "research/ResearchDatabase.h"
 #include "tutorial/SpaceCenterTutorialStep.h"
 #include "tutorial/Stage.h"
@@ -37,15 +36,17 @@ class BatteriesUnusedTutorialStep final : public SpaceCenterTutorialStep {
     }
 
     bool IsDue() const {
-        return RocketsLaunched() - Substep() >= ROCKETS_WITHOUT_USING_BATTERY && !Hud().UpgradeUI()->IsOpen() &&
-               !Tabs().ActiveTab() && IsCalm() && HasBattery() && BuildRatio() >= TRIGGER_RATIO;
+        return RocketsLaunched() - Substep() >= ROCKETS_WITHOUT_USING_BATTERY && HasBattery() &&
+               BuildRatio() >= TRIGGER_RATIO;
     }
 
     Engine::Routine Watch() {
         do {
             co_await Engine::Seconds(1);
         } while (!IsDue());
-        Hint(CompanionAnchor::MidLeft, "Main/tutorial_batteries_unused_01", [this] { End(); });
+        SpeakInHangar([this](TutorialCompanion& companion) {
+            companion.ShowSmall(CompanionAnchor::MidLeft, "Main/tutorial_batteries_unused_01", [this] { End(); });
+        });
     }
 
     bool hadBattery = false;

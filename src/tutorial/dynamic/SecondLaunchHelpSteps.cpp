@@ -32,7 +32,7 @@ class HelpLaunchTutorialStep final : public SpaceCenterTutorialStep {
         co_await Engine::Until(
             [] { return IsAt(ObjectiveStateEnum::RocketLaunchObjectiveState) && LaunchButton().Interactable(); });
         co_await Engine::Seconds(LAUNCH_AVAILABLE_TIME);
-        BorrowCompanion([this](TutorialCompanion& companion) {
+        SpeakInHangar([this](TutorialCompanion& companion) {
             companion.ShowSmallTimed(CompanionAnchor::MidRight, "Main/tutorial_help_launch_01", VEXIL_SHOW_TIME);
             tutorialHand->PointAt(LaunchButton());
         });
@@ -65,12 +65,11 @@ class HelpWithPayloadTutorialStep final : public SpaceCenterTutorialStep {
         while (true) {
             co_await Yielder::WaitOneSecond;
             const auto& build = Session().GameInfoCache().Get(HangarId::FirstHangar)->CurrentRocketBuildObjective();
-            if (build && build->CompletionRatio() >= 1 && ++countedSeconds > TIME_BEFORE_SHOWING &&
-                !Tabs().ActiveTab()) {
+            if (build && build->CompletionRatio() >= 1 && ++countedSeconds > TIME_BEFORE_SHOWING) {
                 break;
             }
         }
-        BorrowCompanion([this](TutorialCompanion& companion) {
+        SpeakInHangar([this](TutorialCompanion& companion) {
             tutorialIndicator->PointAt(*PayloadUI()->UnlockButton());
             MoveCameraToTop(false);
             holdsCamera = true;
