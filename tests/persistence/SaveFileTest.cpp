@@ -215,8 +215,9 @@ TEST_F(SaveFile, SaveWhoseMigrationFailsIsKeptAsItWas) {
     EXPECT_EQ(Contents("ActiveSave.json.unreadable-1"), old);
 }
 
-TEST_F(SaveFile, NewerSaveThatCannotBeCopiedIsMovedAsideBeforeItIsWrittenOver) {
+TEST_F(SaveFile, NewerSaveThatCannotBeCopiedStaysWhereItIsUntilItsCopyIsMade) {
     ExpectError("could not be copied");
+    ExpectError("flaky disk");
     std::string newer = SaveWith(6);
     newer.replace(newer.find("1.31.0"), 6, "99.0.0");
     FlakyDisk disk;
@@ -224,12 +225,16 @@ TEST_F(SaveFile, NewerSaveThatCannotBeCopiedIsMovedAsideBeforeItIsWrittenOver) {
     disk.FailAfter(0, std::errc::no_space_on_device);
     Persistence::Load();
     EXPECT_EQ(Persistence::GetGameSession().totalRocketsLaunched, 6);
+    Flush(7);
     EXPECT_EQ(Contents(MainFile), newer);
+    EXPECT_FALSE(Contents("ActiveSave.json.version-99.0.0-1"));
+    EXPECT_EQ(RocketsAtNextStart(), 6) << "the next start still finds it";
 
     disk.Recover();
-    Flush(7);
+    Flush(8);
     EXPECT_EQ(Contents("ActiveSave.json.version-99.0.0-1"), newer);
-    EXPECT_EQ(RocketsAtNextStart(), 7);
+    EXPECT_FALSE(Contents("ActiveSave.json.version-99.0.0-2"));
+    EXPECT_EQ(RocketsAtNextStart(), 8);
 }
 
 TEST_F(SaveFile, DeletedSaveDoesNotComeBackFromItsTemporaryFile) {

@@ -5,6 +5,7 @@
 #include "app/GameSession.h"
 #include "boosts/IncomeBoostManager.h"
 #include "engine/core/Format.h"
+#include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +22,7 @@
 #include "store/purchases/IAPManager.h"
 #include "ui/hud/PersistentUI.h"
 #include "ui/localization/ScriptLocalization.h"
+#include "ui/popups/SimplePopup.h"
 #include "ui/stack/CloseableUIManager.h"
 
 ENGINE_REGISTER(IdleRewardUI);
@@ -95,6 +97,10 @@ void IdleRewardUI::ShowAmounts(const Number& idleGain) {
 
 Engine::Routine IdleRewardUI::ShowWhenAdIsReady() {
     for (float waited = 0; waited < WAIT_AD_SECONDS && ShouldWaitForAd(); waited += Engine::Time::Delta()) {
+        co_await Engine::NextFrame();
+    }
+    // A message, such as what became of the save, is read first: coming to the front would close it unread.
+    while (!Engine::Scenes::FindAll<SimplePopup>().empty()) {
         co_await Engine::NextFrame();
     }
     ComeToFront();
