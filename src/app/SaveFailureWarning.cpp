@@ -1,23 +1,11 @@
 #include "app/SaveFailureWarning.h"
 
-#include "app/GameSession.h"
+#include "app/FirstScreen.h"
 #include "engine/core/Format.h"
-#include "engine/ui/Image.h"
-#include "ui/hud/PersistentUI.h"
 #include "ui/localization/ScriptLocalization.h"
 #include "ui/popups/PopupManager.h"
-#include "universe/UniverseMap.h"
 
 namespace {
-
-/// A dialog that went up while the first screen or the map was still coming would lie beneath it, and closing the
-/// dialog would close them too.
-bool IsHudUpAndSettled() {
-    const Engine::Ref<GameSession> session = GameSession::Current();
-    return session && session->PersistentUI() && session->PersistentUI()->IsActiveInHierarchy() &&
-           !session->PersistentUI()->BlackOverlay()->IsActiveInHierarchy() &&
-           (!session->UniverseMap() || !session->UniverseMap()->IsOpening());
-}
 
 /// What keeps the game from saving, and what the player can do about it.
 std::string DescriptionOf(PersistenceFileManager::WriteFailure failure) {
@@ -60,7 +48,7 @@ void SaveFailureWarning::ShowDiskFullWarning() {
 }
 
 Engine::Routine SaveFailureWarning::ShowWhenHudIsUp(WriteFailure failure) {
-    co_await Engine::Until(IsHudUpAndSettled);
+    co_await Engine::Until(FirstScreen::HasCome);
     using namespace ScriptLocalization::Main;
     PopupManager::DisplayDialog(failure == WriteFailure::DiskFull ? disk_full_popup_title() : save_failed_popup_title(),
                                 DescriptionOf(failure));

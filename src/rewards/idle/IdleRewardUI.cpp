@@ -2,6 +2,7 @@
 
 #include "accounts/ConnectionVerifier.h"
 #include "app/ApplicationSession.h"
+#include "app/FirstScreen.h"
 #include "app/GameSession.h"
 #include "boosts/IncomeBoostManager.h"
 #include "engine/core/Format.h"
@@ -99,8 +100,9 @@ Engine::Routine IdleRewardUI::ShowWhenAdIsReady() {
     for (float waited = 0; waited < WAIT_AD_SECONDS && ShouldWaitForAd(); waited += Engine::Time::Delta()) {
         co_await Engine::NextFrame();
     }
-    // A message, such as what became of the save, is read first: coming to the front would close it unread.
-    while (!Engine::Scenes::FindAll<SimplePopup>().empty()) {
+    // The first screen comes first, and a message, such as what became of the save, is read first: coming to the front
+    // would close a screen above, and a screen that came later would be closed with the offer.
+    while (!FirstScreen::HasCome() || !Engine::Scenes::FindAll<SimplePopup>().empty()) {
         co_await Engine::NextFrame();
     }
     ComeToFront();
