@@ -222,7 +222,8 @@ TEST_F(SaveFile, NewerSaveThatCannotBeCopiedStaysWhereItIsUntilItsCopyIsMade) {
     newer.replace(newer.find("1.31.0"), 6, "99.0.0");
     FlakyDisk disk;
     Put(MainFile, newer);
-    disk.FailAfter(0, std::errc::no_space_on_device);
+    // Full, as a real disk is: a rename still goes through.
+    disk.HoldOnly(newer.size());
     Persistence::Load();
     EXPECT_EQ(Persistence::GetGameSession().totalRocketsLaunched, 6);
     Flush(7);
@@ -230,7 +231,7 @@ TEST_F(SaveFile, NewerSaveThatCannotBeCopiedStaysWhereItIsUntilItsCopyIsMade) {
     EXPECT_FALSE(Contents("ActiveSave.json.version-99.0.0-1"));
     EXPECT_EQ(RocketsAtNextStart(), 6) << "the next start still finds it";
 
-    disk.Recover();
+    disk.HoldOnly(std::size_t{1} << 30);
     Flush(8);
     EXPECT_EQ(Contents("ActiveSave.json.version-99.0.0-1"), newer);
     EXPECT_FALSE(Contents("ActiveSave.json.version-99.0.0-2"));
