@@ -64,6 +64,13 @@ void TellOfKeptSave(GameSession& session, Persistence::KeptSave kept) {
 
 } // namespace
 
+bool FirstScreen::HasCome() {
+    const Engine::Ref<GameSession> session = GameSession::Current();
+    return session && session->PersistentUI() && session->PersistentUI()->IsActiveInHierarchy() &&
+           !session->PersistentUI()->BlackOverlay()->IsActiveInHierarchy() &&
+           (!session->UniverseMap() || !session->UniverseMap()->IsOpening());
+}
+
 void FirstScreen::Show(GameSession& session) {
     if (const Persistence::KeptSave kept = Persistence::TakeKeptSave(); kept != Persistence::KeptSave::None) {
         TellOfKeptSave(session, kept);

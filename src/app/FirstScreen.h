@@ -9,4 +9,8 @@ namespace FirstScreen {
 /// new game has taken the place of a save that could not be used, the player is told first that it was kept.
 void Show(GameSession& session);
 
+/// Whether the first screen, or the map, has come and is in view: a screen that went up before would lie beneath it,
+/// and closing the one would close the other.
+bool HasCome();
+
 } // namespace FirstScreen

@@ -1,50 +1,55 @@
 #include "app/SaveFailureWarning.h"
 
-#include "app/GameSession.h"
-#include "engine/ui/Image.h"
-#include "persistence/PersistenceFileManager.h"
-#include "ui/hud/PersistentUI.h"
+#include "app/FirstScreen.h"
+#include "engine/core/Format.h"
+#include "ui/localization/ScriptLocalization.h"
 #include "ui/popups/PopupManager.h"
-#include "universe/UniverseMap.h"
 
 namespace {
 
-/// A dialog that went up while the first screen or the map was still coming would lie beneath it, and closing the
-/// dialog would close them too.
-bool IsHudUpAndSettled() {
-    const Engine::Ref<GameSession> session = GameSession::Current();
-    return session && session->PersistentUI() && session->PersistentUI()->IsActiveInHierarchy() &&
-           !session->PersistentUI()->BlackOverlay()->IsActiveInHierarchy() &&
-           (!session->UniverseMap() || !session->UniverseMap()->IsOpening());
+/// What keeps the game from saving, and what the player can do about it.
+std::string DescriptionOf(PersistenceFileManager::WriteFailure failure) {
+    using namespace ScriptLocalization::Main;
+    using WriteFailure = PersistenceFileManager::WriteFailure;
+    switch (failure) {
+    case WriteFailure::DiskFull: return disk_full_popup_description();
+    case WriteFailure::Refused: return save_read_only_popup_description();
+    case WriteFailure::TooLarge: return save_too_large_popup_description();
+    case WriteFailure::InTheWay:
+        return Engine::Format(save_in_the_way_popup_description(), PersistenceFileManager::DefaultDirectory().string());
+    case WriteFailure::PathTooLong: return save_path_too_long_popup_description();
+    case WriteFailure::DeviceError: break;
+    }
+    return save_device_error_popup_description();
 }
 
 } // namespace
 
 SaveFailureWarning::SaveFailureWarning() {
-    PersistenceFileManager::OnDiskFull.Add(this, &SaveFailureWarning::ShowDiskFullWarning);
-    PersistenceFileManager::OnWriteRefused.Add(this, &SaveFailureWarning::ShowReadOnlyWarning);
+    PersistenceFileManager::OnWriteFailed.Add(this, &SaveFailureWarning::ShowWarning);
+}
+
+void SaveFailureWarning::ShowWarning(WriteFailure failure) {
+    if (failure == WriteFailure::DiskFull) {
+        ShowDiskFullWarning();
+    } else if (shownFailures.insert(failure).second) {
+        Engine::Log::Info("Showing cannot save warning Popup");
+        Engine::Spawn(*this, ShowWhenHudIsUp(failure));
+    }
 }
 
 void SaveFailureWarning::ShowDiskFullWarning() {
-    if (std::exchange(wasDiskFullShown, true)) {
+    if (!shownFailures.insert(WriteFailure::DiskFull).second) {
         Engine::Log::Info("Disk full warning popup already showed to user");
         return;
     }
     Engine::Log::Info("Showing disk full warning Popup");
-    Engine::Spawn(*this, ShowWhenHudIsUp(ScriptLocalization::Main::disk_full_popup_title,
-                                         ScriptLocalization::Main::disk_full_popup_description));
+    Engine::Spawn(*this, ShowWhenHudIsUp(WriteFailure::DiskFull));
 }
 
-void SaveFailureWarning::ShowReadOnlyWarning() {
-    if (!std::exchange(wasReadOnlyShown, true)) {
-        Engine::Log::Info("Showing read-only save folder warning Popup");
-        Engine::Spawn(*this, ShowWhenHudIsUp(ScriptLocalization::Main::save_read_only_popup_title,
-                                             ScriptLocalization::Main::save_read_only_popup_description));
-    }
-}
-
-Engine::Routine SaveFailureWarning::ShowWhenHudIsUp(ScriptLocalization::Term title,
-                                                    ScriptLocalization::Term description) {
-    co_await Engine::Until(IsHudUpAndSettled);
-    PopupManager::DisplayDialog(title(), description());
+Engine::Routine SaveFailureWarning::ShowWhenHudIsUp(WriteFailure failure) {
+    co_await Engine::Until(FirstScreen::HasCome);
+    using namespace ScriptLocalization::Main;
+    PopupManager::DisplayDialog(failure == WriteFailure::DiskFull ? disk_full_popup_title() : save_failed_popup_title(),
+                                DescriptionOf(failure));
 }

@@ -1,19 +1,23 @@
 #pragma once
 
 #include "engine/core/Task.h"
-#include "ui/localization/ScriptLocalization.h"
+#include "persistence/PersistenceFileManager.h"
 
-/// Tells the player, once in a run for each cause, that the game cannot be saved: the disk is full, or the save folder
-/// refuses to be written.
+#include <set>
+
+/// Tells the player, once in a run for each cause, that the game cannot be saved and what would let it: the disk is
+/// full, the save folder refuses to be written, the file grew past a size limit, something is in the way of the save
+/// folder, its path is too long, or the device failed.
 class SaveFailureWarning : public Engine::Tracked {
 public:
     SaveFailureWarning();
 
 private:
-    void ShowDiskFullWarning();
-    void ShowReadOnlyWarning();
-    static Engine::Routine ShowWhenHudIsUp(ScriptLocalization::Term title, ScriptLocalization::Term description);
+    using WriteFailure = PersistenceFileManager::WriteFailure;
 
-    bool wasDiskFullShown = false;
-    bool wasReadOnlyShown = false;
+    void ShowWarning(WriteFailure failure);
+    void ShowDiskFullWarning();
+    static Engine::Routine ShowWhenHudIsUp(WriteFailure failure);
+
+    std::set<WriteFailure> shownFailures;
 };

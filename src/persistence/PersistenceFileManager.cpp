@@ -16,8 +16,8 @@ namespace {
 
 using Path = std::filesystem::path;
 
-/// The saves that are to be moved out of the way before they are written over, with the word that their backup names
-/// carry: unusable ones that could not be moved yet, and those of a newer version that could not be copied.
+/// The unusable saves that could not be moved out of the way yet, with the word that their backup names carry. Each is
+/// moved before it is written over.
 std::map<Path, std::string> filesToKeep;
 /// Those that were, until someone asks.
 std::set<Path> filesSetAside;
@@ -33,8 +33,9 @@ Path UnusedBackupPath(const Path& path, std::string_view label) {
     }
 }
 
-/// Frees a save's name without losing what it holds: a later version, or a person, may still make sense of it.
-bool MoveToBackup(const Path& path, std::string_view label) {
+/// Frees a save's name without losing what it holds: a later version, or a person, may still make sense of it. Nothing
+/// when the name is free.
+std::optional<PersistenceFileManager::WriteFailure> MoveToBackup(const Path& path, std::string_view label) {
     try {
         if (Engine::Files().Exists(path)) {
             const Path backup = UnusedBackupPath(path, label);
@@ -44,61 +45,67 @@ bool MoveToBackup(const Path& path, std::string_view label) {
             filesSetAside.insert(path);
         }
         filesToKeep.erase(path);
-        return true;
+        return std::nullopt;
     } catch (const std::exception& error) {
         Engine::Log::Error("The save {} could not be moved, so it is not written over: {}", path.string(),
                            error.what());
         filesToKeep.insert_or_assign(path, std::string(label));
-        return false;
+        return PersistenceFileManager::FailureOf(error);
     }
 }
 
-/// Writing a newer version's save back would leave out all that this version does not know, so the file as it was
-/// is copied first. Should the copy fail, the file itself goes to the backup name before it is first written over.
-void KeepCopy(const Path& source, const Path& path, const SemanticVersion& version) {
-    const std::string label = fmt::format("version-{}", version);
-    try {
+/// A copy of a newer version's save, as it was, under a backup name: writing the save back would leave out all that
+/// this version does not know. Until the copy is made, the save is not written over.
+struct KeptCopy {
+    Path source;
+    Path path;
+    SemanticVersion version;
+    /// Only the background thread touches it once a write waits for the copy.
+    bool isMade = false;
+
+    /// Throws when the copy cannot be made.
+    void Make() {
+        if (isMade) {
+            return;
+        }
         const std::optional<std::string> bytes = Engine::Files().Read(source);
         if (!bytes) {
             throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory), source.string());
         }
-        const Path backup = UnusedBackupPath(path, label);
+        const Path backup = UnusedBackupPath(path, fmt::format("version-{}", version));
         Engine::Files().WriteAtomically(backup, *bytes);
         Engine::Log::Warning("The save of version {} was copied to {}", version, backup.string());
-    } catch (const std::exception& error) {
-        Engine::Log::Error("The save of version {} could not be copied, so it is to be moved aside: {}", version,
-                           error.what());
-        filesToKeep.insert_or_assign(path, label);
+        isMade = true;
     }
-}
+};
+
+/// The newer versions' saves whose copies could not be made yet; each write of one tries again first.
+std::map<Path, std::shared_ptr<KeptCopy>> copiesToMake;
 
 /// Whether each file's latest write has succeeded. Only the background thread touches the flags.
 std::map<Path, std::shared_ptr<bool>> latestWrites;
 
-enum class WriteOutcome { Written, DiskFull, Refused, Failed };
-
-/// Runs on the background thread.
-WriteOutcome WriteFile(const Path& path, const std::function<std::string()>& contents, bool& succeeded) {
+/// Runs on the background thread. Nothing when the file was written.
+std::optional<PersistenceFileManager::WriteFailure> WriteFile(const Path& path,
+                                                              const std::function<std::string()>& contents,
+                                                              const std::shared_ptr<KeptCopy>& copy, bool& succeeded) {
     try {
+        if (copy) {
+            copy->Make();
+        }
         Engine::Files().WriteAtomically(path, contents());
         succeeded = true;
-        return WriteOutcome::Written;
-    } catch (const std::system_error& error) {
+        return std::nullopt;
+    } catch (const std::exception& error) {
         Engine::Log::Exception("Writing " + path.string(), error);
-        if (PersistenceFileManager::IsDiskFull(error)) {
-            return WriteOutcome::DiskFull;
-        }
-        return PersistenceFileManager::IsRefused(error) ? WriteOutcome::Refused : WriteOutcome::Failed;
+        return PersistenceFileManager::FailureOf(error);
     }
 }
 
-/// The player hears of what they can mend.
-Engine::Routine ReportFailure(Engine::Task<WriteOutcome> write) {
-    const WriteOutcome outcome = co_await write;
-    if (outcome == WriteOutcome::DiskFull) {
-        PersistenceFileManager::OnDiskFull.Raise();
-    } else if (outcome == WriteOutcome::Refused) {
-        PersistenceFileManager::OnWriteRefused.Raise();
+/// The player hears of every write that failed, so as to mend what they can.
+Engine::Routine ReportFailure(Engine::Task<std::optional<PersistenceFileManager::WriteFailure>> write) {
+    if (const auto failure = co_await write) {
+        PersistenceFileManager::OnWriteFailed.Raise(*failure);
     }
 }
 
@@ -108,6 +115,7 @@ PersistenceFileManager::LoadedSave PersistenceFileManager::Load(const std::strin
     const Path path = GetFullPath(file);
     std::optional<GameSaveFile> document = Read<GameSaveFile>(file);
     Path source = path;
+    copiesToMake.erase(path);
     if (document) {
         filesToKeep.erase(path);
     } else {
@@ -142,8 +150,15 @@ PersistenceFileManager::LoadedSave PersistenceFileManager::Load(const std::strin
         return loaded;
     }
     if (writtenBy > ApplicationSession::Version()) {
-        KeepCopy(source, path, writtenBy);
-        loaded.isFromNewerVersion = true;
+        auto copy = std::make_shared<KeptCopy>(KeptCopy{.source = source, .path = path, .version = writtenBy});
+        try {
+            copy->Make();
+            loaded.isFromNewerVersion = true;
+        } catch (const std::exception& error) {
+            Engine::Log::Error("The save of version {} could not be copied, so it is not written over: {}", writtenBy,
+                               error.what());
+            copiesToMake.insert_or_assign(path, std::move(copy));
+        }
     }
     return loaded;
 }
@@ -202,16 +217,22 @@ void PersistenceFileManager::WriteAllText(const std::string& file, std::string t
 void PersistenceFileManager::QueueWrite(const std::string& file, std::function<std::string()> contents) {
     const Path path = GetFullPath(file);
     const auto succeeded = latestWrites[path] = std::make_shared<bool>(false);
-    if (const auto kept = filesToKeep.find(path);
-        kept != filesToKeep.end() && !MoveToBackup(path, std::string(kept->second))) {
-        return;
+    if (const auto kept = filesToKeep.find(path); kept != filesToKeep.end()) {
+        if (const auto failure = MoveToBackup(path, std::string(kept->second))) {
+            OnWriteFailed.Raise(*failure);
+            return;
+        }
     }
-    auto write = [path, succeeded, contents = std::move(contents)] { return WriteFile(path, contents, *succeeded); };
+    const auto copy = copiesToMake.contains(path) ? copiesToMake.at(path) : nullptr;
+    auto write = [path, succeeded, copy, contents = std::move(contents)] {
+        return WriteFile(path, contents, copy, *succeeded);
+    };
     Engine::Spawn(Engine::Process(), ReportFailure(Engine::Worker::Run(std::move(write))));
 }
 
 void PersistenceFileManager::Delete(const std::string& file) {
     filesToKeep.erase(GetFullPath(file));
+    copiesToMake.erase(GetFullPath(file));
     Engine::Worker::Post([path = GetFullPath(file), temporary = GetFullPath(file + TEMP_EXTENSION)] {
         Engine::Files().Remove(temporary);
         Engine::Files().Remove(path);
@@ -233,7 +254,7 @@ void PersistenceFileManager::Copy(const std::string& file, const std::string& de
 
 bool PersistenceFileManager::SetAside(const std::string& file) {
     Engine::Worker::Drain();
-    return MoveToBackup(GetFullPath(file), UnreadableLabel);
+    return !MoveToBackup(GetFullPath(file), UnreadableLabel);
 }
 
 bool PersistenceFileManager::TakeSetAside(const std::string& file) {
@@ -261,6 +282,30 @@ bool PersistenceFileManager::IsDiskFull(const std::system_error& error) {
 bool PersistenceFileManager::IsRefused(const std::system_error& error) {
     const int code = error.code().value();
     return code == EROFS || code == EACCES || code == EPERM;
+}
+
+PersistenceFileManager::WriteFailure PersistenceFileManager::FailureOf(const std::exception& error) {
+    const auto* const systemError = dynamic_cast<const std::system_error*>(&error);
+    if (!systemError) {
+        return WriteFailure::DeviceError;
+    }
+    if (IsDiskFull(*systemError)) {
+        return WriteFailure::DiskFull;
+    }
+    if (IsRefused(*systemError)) {
+        return WriteFailure::Refused;
+    }
+    switch (systemError->code().value()) {
+    case EFBIG: return WriteFailure::TooLarge;
+    case ENAMETOOLONG: return WriteFailure::PathTooLong;
+    case EEXIST:
+    case ENOTEMPTY:
+    case ENOTDIR:
+    case EISDIR:
+    case ELOOP:
+    case ENOENT: return WriteFailure::InTheWay;
+    default: return WriteFailure::DeviceError;
+    }
 }
 
 std::shared_ptr<GameSaveFile> PersistenceFileManager::GetDebugCloudSave() {

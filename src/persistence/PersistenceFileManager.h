@@ -12,7 +12,8 @@ class GameSaveFile;
 
 /// The files of the save folder, named relative to it. Writes, copies and deletions are queued on the one background
 /// thread, so they happen in the order asked for and never hold up a frame; a read waits up to 3 s for that queue
-/// first. Whenever the process or the power stops, a file has its old contents or its new ones. Failures are logged.
+/// first. Whenever the process or the power stops, a file has its old contents or its new ones. Failures are logged,
+/// and each write that fails is announced with its reason.
 class PersistenceFileManager {
 public:
     static constexpr const char* TEMP_EXTENSION = ".tmp";
@@ -23,21 +24,36 @@ public:
         std::shared_ptr<GameSaveFile> document;
         /// The version before migration.
         SemanticVersion loadedVersion;
-        /// A newer version wrote it. What this one does not know will be gone from the file once it is written, so a
-        /// copy of the file as it was is kept under a backup name.
+        /// A newer version wrote it, and a copy of the file as it was is kept under a backup name, since what this
+        /// version does not know will be gone from the file once it is written. Until the copy can be made, the file
+        /// is not written over, and this stays false.
         bool isFromNewerVersion = false;
     };
 
-    /// Raised on the main thread after each write that failed for lack of space.
-    inline static Engine::Event<> OnDiskFull;
-    /// Raised on the main thread after each write that the folder refused, as a read-only one does.
-    inline static Engine::Event<> OnWriteRefused;
+    /// Why a write failed, in the terms of what the player can do about it.
+    enum class WriteFailure {
+        /// No room is left.
+        DiskFull,
+        /// The folder refuses to be written, as a read-only one does.
+        Refused,
+        /// The file would be larger than the process may write.
+        TooLarge,
+        /// Something else holds the name of the folder or of a file in it: a plain file, a folder, a dangling link.
+        InTheWay,
+        /// The folder's path is longer than the system takes.
+        PathTooLong,
+        /// The device itself failed, or the reason is unknown.
+        DeviceError,
+    };
+
+    /// Raised on the main thread after each write that failed, with its reason.
+    inline static Engine::Event<WriteFailure> OnWriteFailed;
 
     PersistenceFileManager() = delete;
 
     /// Reads a save, or else the temporary file of an interrupted write, and migrates it. A save that cannot be read
     /// or migrated, or is too old, is moved to a backup name; one of a newer version is copied to one. For as long as
-    /// either fails, nothing is written over it.
+    /// either fails, nothing is written over it: each write tries the move or the copy again first.
     static LoadedSave Load(const std::string& file, bool skipMigration);
 
     /// Nothing when the file is missing or does not hold such a record. A ".gzip" file is decompressed. Writes that
@@ -72,6 +88,7 @@ public:
     static std::filesystem::path GetFullPath(const std::string& file);
     static bool IsDiskFull(const std::system_error& error);
     static bool IsRefused(const std::system_error& error);
+    static WriteFailure FailureOf(const std::exception& error);
 
     /// For testers: a cloud save that was put into the folder by hand, under a name with "CloudSave_" in it.
     static std::shared_ptr<GameSaveFile> GetDebugCloudSave();

@@ -3,6 +3,7 @@
 #include "app/GameSettingsModel.h"
 #include "app/SpaceCenterSession.h"
 #include "app/StartGame.h"
+#include "engine/core/Format.h"
 #include "engine/core/Worker.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Application.h"
@@ -260,37 +261,62 @@ TEST_F(GameSessionTest, SaveBeforeTheIdleRewardIsOfferedKeepsTheTimeAway) {
     Boot(SampleSave("AfterTutorial"));
 }
 
-TEST_F(GameSessionTest, AFullDiskAndAReadOnlyFolderEachShowOneDialogOnceThereIsAHud) {
-    const auto shownTitles = [] {
+TEST_F(GameSessionTest, EveryFailedWriteShowsOneDialogForItsCauseOnceThereIsAHud) {
+    // The texts of each dialog, which are then closed.
+    const auto shownDialogs = [] {
         Step(3);
-        std::vector<std::string> titles;
+        std::vector<std::vector<std::string>> dialogs;
         for (const Engine::Ref<SimplePopup>& popup : Engine::Scenes::FindAll<SimplePopup>()) {
-            titles.push_back(popup->Object().GetInChildren<Engine::Label>()->Text());
+            std::vector<std::string>& texts = dialogs.emplace_back();
+            for (const Engine::Ref<Engine::Label>& label : popup->GetAllInChildren<Engine::Label>()) {
+                texts.push_back(label->Text());
+            }
             popup->Close();
         }
         Step(3);
-        return titles;
+        return dialogs;
     };
     ExpectError("flaky disk");
     FlakyDisk disk;
-    disk.FailAfter(0, std::errc::no_space_on_device);
-    Boot(SampleSave("AfterTutorial"));
-    Session().Save(false);
-    EXPECT_THAT(shownTitles(), testing::ElementsAre(ScriptLocalization::Main::disk_full_popup_title()));
-
-    disk.Recover();
-    disk.FailAfter(0, std::errc::read_only_file_system);
-    Session().Save(false);
-    Session().Save(false);
-    EXPECT_THAT(shownTitles(), testing::ElementsAre(ScriptLocalization::Main::save_read_only_popup_title()));
-
-    for (const std::errc error : {std::errc::permission_denied, std::errc::no_space_on_device}) {
+    const auto failWrites = [&](std::errc error) {
         disk.Recover();
         disk.FailAfter(0, error);
         Session().Save(false);
+        Session().Save(false);
         Play(2);
+    };
+    disk.FailAfter(0, std::errc::no_space_on_device);
+    Boot(SampleSave("AfterTutorial"));
+    using namespace ScriptLocalization::Main;
+    const std::string folder = PersistenceFileManager::DefaultDirectory().string();
+    struct Case {
+        std::errc error;
+        std::string title;
+        std::string description;
+    };
+    const Case cases[]{
+        {std::errc::no_space_on_device, disk_full_popup_title(), disk_full_popup_description()},
+        {std::errc::read_only_file_system, save_failed_popup_title(), save_read_only_popup_description()},
+        {std::errc::file_too_large, save_failed_popup_title(), save_too_large_popup_description()},
+        {std::errc::directory_not_empty, save_failed_popup_title(),
+         Engine::Format(save_in_the_way_popup_description(), folder)},
+        {std::errc::filename_too_long, save_failed_popup_title(), save_path_too_long_popup_description()},
+        {std::errc::io_error, save_failed_popup_title(), save_device_error_popup_description()},
+    };
+    for (const Case& given : cases) {
+        if (given.error != std::errc::no_space_on_device) {
+            failWrites(given.error);
+        }
+        EXPECT_THAT(shownDialogs(), testing::ElementsAre(testing::IsSupersetOf({given.title, given.description})))
+            << given.description;
     }
-    EXPECT_THAT(shownTitles(), testing::IsEmpty());
+
+    // Once in a run for each cause, however it comes.
+    for (const std::errc error : {std::errc::permission_denied, std::errc::no_space_on_device, std::errc::file_exists,
+                                  std::errc::not_a_directory, std::errc::io_error}) {
+        failWrites(error);
+    }
+    EXPECT_THAT(shownDialogs(), testing::IsEmpty());
 }
 
 TEST_F(GameSessionTest, ANewGameThatCannotBeSavedSaysSoOverTheGreetingWhichGoesOnOnceTheDialogIsClosed) {

@@ -215,21 +215,27 @@ TEST_F(SaveFile, SaveWhoseMigrationFailsIsKeptAsItWas) {
     EXPECT_EQ(Contents("ActiveSave.json.unreadable-1"), old);
 }
 
-TEST_F(SaveFile, NewerSaveThatCannotBeCopiedIsMovedAsideBeforeItIsWrittenOver) {
+TEST_F(SaveFile, NewerSaveThatCannotBeCopiedStaysWhereItIsUntilItsCopyIsMade) {
     ExpectError("could not be copied");
+    ExpectError("flaky disk");
     std::string newer = SaveWith(6);
     newer.replace(newer.find("1.31.0"), 6, "99.0.0");
     FlakyDisk disk;
     Put(MainFile, newer);
-    disk.FailAfter(0, std::errc::no_space_on_device);
+    // Full, as a real disk is: a rename still goes through.
+    disk.HoldOnly(newer.size());
     Persistence::Load();
     EXPECT_EQ(Persistence::GetGameSession().totalRocketsLaunched, 6);
-    EXPECT_EQ(Contents(MainFile), newer);
-
-    disk.Recover();
     Flush(7);
+    EXPECT_EQ(Contents(MainFile), newer);
+    EXPECT_FALSE(Contents("ActiveSave.json.version-99.0.0-1"));
+    EXPECT_EQ(RocketsAtNextStart(), 6) << "the next start still finds it";
+
+    disk.HoldOnly(std::size_t{1} << 30);
+    Flush(8);
     EXPECT_EQ(Contents("ActiveSave.json.version-99.0.0-1"), newer);
-    EXPECT_EQ(RocketsAtNextStart(), 7);
+    EXPECT_FALSE(Contents("ActiveSave.json.version-99.0.0-2"));
+    EXPECT_EQ(RocketsAtNextStart(), 8);
 }
 
 TEST_F(SaveFile, DeletedSaveDoesNotComeBackFromItsTemporaryFile) {

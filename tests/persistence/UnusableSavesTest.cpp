@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "production/Player.h"
 #include "production/screens/currency/CurrencyCounters.h"
+#include "rewards/idle/IdleRewardUI.h"
 #include "support/GameTest.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/companion/TutorialCompanionController.h"
@@ -170,6 +171,22 @@ TEST_F(UnusableSaves, ANewerVersionsSaveIsCopiedBeforeItIsWrittenBackAndThePlaye
     EXPECT_EQ(Session().TotalRocketsLaunched(), 4);
     EXPECT_EQ(Contents(copy), newer);
     EXPECT_FALSE(Contents(Persistence::TargetPath() + ".version-99.0.0-2"));
+}
+
+TEST_F(UnusableSaves, AMessageOfAKeptSaveIsReadBeforeTheWelcomeBackWhichThenFollows) {
+    const auto isWelcomeBackOpen = [] { return Session().PersistentUI()->IdleRewardUI()->IsOpen(); };
+    Put(Persistence::TargetPath(), SampleSaveText("NewerVersion"));
+    Engine::WallClock::Advance(Engine::TimeSpan::FromHours(3));
+    Boot();
+    Play(10);
+    ASSERT_EQ(Popups().size(), 1u) << "the welcome back closed it";
+    EXPECT_EQ(Popups()[0]->Object().GetInChildren<Engine::Label>()->Text(),
+              ScriptLocalization::Main::newer_save_popup_title());
+    EXPECT_FALSE(isWelcomeBackOpen());
+
+    Popups()[0]->Close();
+    EXPECT_TRUE(PlayUntil(isWelcomeBackOpen, 10));
+    EXPECT_TRUE(Popups().empty()) << "the message is shown once";
 }
 
 TEST_F(UnusableSaves, AnIntegerOutOfRangeComesBackAsTheNearestAllowedValueAndTheRestOfTheSaveIsKept) {

@@ -1,6 +1,7 @@
 #include "engine/system/Launch.h"
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
@@ -69,6 +70,8 @@ DataFolderLock::~DataFolderLock() {
 }
 
 int RunProgram(CLI::App& parser, int argc, char** argv, const std::function<int()>& body) {
+    // A write past the file size limit would end the process; it fails with EFBIG instead, and is told like any other.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         parser.parse(argc, argv);
         return body();

@@ -2,9 +2,11 @@
 
 #include "accounts/ConnectionVerifier.h"
 #include "app/ApplicationSession.h"
+#include "app/FirstScreen.h"
 #include "app/GameSession.h"
 #include "boosts/IncomeBoostManager.h"
 #include "engine/core/Format.h"
+#include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +23,7 @@
 #include "store/purchases/IAPManager.h"
 #include "ui/hud/PersistentUI.h"
 #include "ui/localization/ScriptLocalization.h"
+#include "ui/popups/SimplePopup.h"
 #include "ui/stack/CloseableUIManager.h"
 
 ENGINE_REGISTER(IdleRewardUI);
@@ -95,6 +98,11 @@ void IdleRewardUI::ShowAmounts(const Number& idleGain) {
 
 Engine::Routine IdleRewardUI::ShowWhenAdIsReady() {
     for (float waited = 0; waited < WAIT_AD_SECONDS && ShouldWaitForAd(); waited += Engine::Time::Delta()) {
+        co_await Engine::NextFrame();
+    }
+    // The first screen comes first, and a message, such as what became of the save, is read first: coming to the front
+    // would close a screen above, and a screen that came later would be closed with the offer.
+    while (!FirstScreen::HasCome() || !Engine::Scenes::FindAll<SimplePopup>().empty()) {
         co_await Engine::NextFrame();
     }
     ComeToFront();

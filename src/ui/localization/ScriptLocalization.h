@@ -132,11 +132,15 @@ inline constexpr Term research_hard_buy_confirmation_description{"Main/research_
 inline constexpr Term research_hard_buy_confirmation_title{"Main/research_hard_buy_confirmation_title"};
 inline constexpr Term resource_payload_general{"Main/resource_payload_general"};
 inline constexpr Term save_connect_popup_description{"Main/save_connect_popup_description"};
+inline constexpr Term save_device_error_popup_description{"Main/save_device_error_popup_description"};
+inline constexpr Term save_failed_popup_title{"Main/save_failed_popup_title"};
+inline constexpr Term save_in_the_way_popup_description{"Main/save_in_the_way_popup_description"};
+inline constexpr Term save_path_too_long_popup_description{"Main/save_path_too_long_popup_description"};
 inline constexpr Term save_popup_confirmation_description_cloud{"Main/save_popup_confirmation_description_cloud"};
 inline constexpr Term save_popup_confirmation_description_local{"Main/save_popup_confirmation_description_local"};
 inline constexpr Term save_popup_launched{"Main/save_popup_launched"};
 inline constexpr Term save_read_only_popup_description{"Main/save_read_only_popup_description"};
-inline constexpr Term save_read_only_popup_title{"Main/save_read_only_popup_title"};
+inline constexpr Term save_too_large_popup_description{"Main/save_too_large_popup_description"};
 inline constexpr Term settings_save_confirmation_disconnect_description{
     "Main/settings_save_confirmation_disconnect_description"};
 inline constexpr Term settings_save_title_android{"Main/settings_save_title_android"};
