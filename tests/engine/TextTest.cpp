@@ -42,6 +42,16 @@ TEST_F(Text, BreaksAtSpacesAndBetweenJapanesePhrases) {
     EXPECT_EQ(LinesOf("ロケットを発射", 250), (Lines{"ロケットを", "発射"}));
     // A full stop never begins a line.
     EXPECT_EQ(LinesOf("次に発射する。", 250), (Lines{"次に", "発射する。"}));
+    // A word in katakana is whole but where a hint marks its parts, so that a number keeps one of them on its line.
+    EXPECT_EQ(LinesOf("300 スター\u200bクレジット", 240), (Lines{"300 スター\u200b", "クレジット"}));
+    EXPECT_EQ(LinesOf("300 スタークレジット", 240), (Lines{"300 ", "スタークレジット"}));
+    // The hint itself takes no room: the fonts have no glyph for it, which would show as a box.
+    const auto width = [](std::string_view text) {
+        TextLayout layout;
+        layout.SetText(text, {.fontSize = 40});
+        return layout.Measure(10000).x;
+    };
+    EXPECT_EQ(width("スター\u200bクレジット"), width("スタークレジット"));
 }
 
 TEST_F(Text, ShrinksRatherThanLeavingItsRectangle) {

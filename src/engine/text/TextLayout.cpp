@@ -19,6 +19,10 @@ bool IsSpace(char32_t code) {
     return code == ' ' || code == 0xA0 || code == 0x202F;
 }
 
+/// Shows nothing and takes no room: it marks where a word that has no space in it may break, as between the two
+/// words of a name written in katakana.
+constexpr char32_t BreakHint = 0x200B;
+
 /// Japanese has no spaces: a line may break beside any of its characters.
 bool IsWide(char32_t code) {
     return (code >= 0x3000 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF);
@@ -48,6 +52,9 @@ bool CanBreakBetween(char32_t before, char32_t after) {
     if (before == ' ') {
         return after != ' ';
     }
+    if (before == BreakHint) {
+        return neverFirst.find(after) == std::u32string_view::npos;
+    }
     return (IsWide(before) || IsWide(after)) && neverFirst.find(after) == std::u32string_view::npos &&
            neverLast.find(before) == std::u32string_view::npos && IsPhraseBoundary(before, after);
 }
@@ -62,14 +69,15 @@ void TextLayout::SetText(std::string_view text, const Options& newOptions) {
 
     Font& font = Font::Default();
     for (const Markup::Character& character : markup.characters) {
-        const bool isGlyph = character.sprite < 0 && character.code != '\n';
+        const bool isGlyph = character.sprite < 0 && character.code != '\n' && character.code != BreakHint;
         const Font::Glyph glyph = isGlyph ? font.Find(IsSpace(character.code) ? ' ' : character.code) : Font::Glyph{};
         if (!placements.empty()) {
             advances.back() += Font::Kerning(placements.back().glyph, glyph) * character.scale;
         }
-        const float advance = character.sprite >= 0     ? SpriteSide
-                              : IsSpace(character.code) ? SpaceAdvance
-                                                        : glyph.advance;
+        const float advance = character.sprite >= 0         ? SpriteSide
+                              : IsSpace(character.code)     ? SpaceAdvance
+                              : character.code == BreakHint ? 0
+                                                            : glyph.advance;
         advances.push_back((advance + (character.bold ? BoldAdvance : 0)) * character.scale);
         placements.push_back({.glyph = glyph});
     }

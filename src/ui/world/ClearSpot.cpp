@@ -1,5 +1,7 @@
 #include "ui/world/ClearSpot.h"
 
+#include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSurvey.h"
 
 namespace ClearSpot {
@@ -17,6 +19,26 @@ std::vector<Engine::Rect> TappableAreas(const std::function<bool(const Engine::S
         };
         if (item.isTappable && item.isEnabled && !ignored(*item.object)) {
             areas.push_back(item.area);
+        }
+    }
+    return areas;
+}
+
+std::vector<Engine::Rect> ButtonAreas(const Engine::SceneObject* within) {
+    static int takenInFrame = -1;
+    static std::vector<std::pair<Engine::Ref<Engine::SceneObject>, Engine::Rect>> buttons;
+    if (std::exchange(takenInFrame, Engine::Time::FrameCount()) != Engine::Time::FrameCount()) {
+        buttons.clear();
+        for (const Engine::ScreenSurvey::Item& item : Engine::ScreenSurvey::Items()) {
+            if (item.isTappable && item.object->Get<Engine::RectTransform>()) {
+                buttons.emplace_back(item.object, item.area);
+            }
+        }
+    }
+    std::vector<Engine::Rect> areas;
+    for (const auto& [object, area] : buttons) {
+        if (object && (!within || object->IsInside(*within))) {
+            areas.push_back(area);
         }
     }
     return areas;

@@ -9,6 +9,10 @@ namespace ClearSpot {
 
 /// The screen areas of the things that take a tap now, but for those that `isIgnored` accepts or lie inside them.
 std::vector<Engine::Rect> TappableAreas(const std::function<bool(const Engine::SceneObject&)>& isIgnored);
+/// The screen areas of the interface's buttons, greyed ones included, as the screen shows them now, and only those
+/// inside `within` when it is given; the actors of the world that take a tap are not among them. The screen is looked
+/// at once a frame, however many ask.
+std::vector<Engine::Rect> ButtonAreas(const Engine::SceneObject* within = nullptr);
 
 /// The x nearest to the box's own at which, moved sideways, it overlaps none of the areas and stays between `left` and
 /// `right`; none when there is no such room.

@@ -1,11 +1,13 @@
 #include "ui/world/WorldAnchor.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Device.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/pools/SingletonComponent.h"
 #include "ui/cameras/HangarCameraManager.h"
+#include "ui/world/ClearSpot.h"
 
 ENGINE_REGISTER(WorldAnchor);
 
@@ -24,6 +26,9 @@ constexpr Engine::Vec3 ParkingPlace{-1000, -1000, 0};
 /// In design units, from the top of the safe area to the foot of the rocket's bar.
 constexpr float HeaderHeight = 290;
 constexpr float HeaderFadeDistance = 60;
+/// In screen pixels and seconds.
+constexpr float StillWithin = 0.5f;
+constexpr double ClearPlaceLasts = 0.25;
 
 } // namespace
 
@@ -34,6 +39,7 @@ void WorldAnchor::Describe(Engine::Fields& fields) {
     fields.Optional("horizontalCull", horizontalCull);
     fields.Optional("isDynamicPivot", isDynamicPivot);
     fields.Optional("headerSlide", headerSlide);
+    fields.Optional("keepClear", keepClear);
 }
 
 void WorldAnchor::Setup() {
@@ -92,6 +98,9 @@ void WorldAnchor::FollowPivot() {
     if (group) {
         point = GiveWayToHeader(point);
     }
+    if (group && keepClear) {
+        point = KeepClearOfButtons(point);
+    }
     const bool isOutOfBounds = IsOutOfBounds(point);
     Object().SetPosition(isOutOfBounds ? ParkingPlace : Engine::Vec3(point, 0));
     if (std::exchange(wasOutOfBounds, isOutOfBounds) != isOutOfBounds) {
@@ -107,6 +116,26 @@ Engine::Vec2 WorldAnchor::GiveWayToHeader(Engine::Vec2 point) {
     group->SetAlpha(1 - (overlap - slide) / HeaderFadeDistance);
     group->SetTouchable(group->Alpha() > 0);
     return {point.x, point.y - slide * scale};
+}
+
+Engine::Vec2 WorldAnchor::KeepClearOfButtons(Engine::Vec2 point) {
+    const Engine::Vec2 scale(Object().WorldScale());
+    const Engine::Rect box{point + rect->LocalRect().min * scale, point + rect->LocalRect().max * scale};
+    // Looking over the screen costs more than the rest of the frame's anchors, so a place found holds for a moment
+    // while the element stands still.
+    const bool isStill = glm::all(glm::lessThan(glm::abs(point - clearOf.point), Engine::Vec2(StillWithin)));
+    if (!isStill || Engine::Time::Now() >= clearOf.takenAt + ClearPlaceLasts) {
+        const std::vector<Engine::Rect> buttons = ClearSpot::ButtonAreas();
+        clearOf = {point, Engine::Time::Now(),
+                   ClearSpot::NearestClearX(box, buttons, 0, static_cast<float>(Engine::Screen::Width()))};
+    }
+    const auto x = clearOf.x;
+    if (!x) {
+        group->SetAlpha(0);
+        group->SetTouchable(false);
+        return point;
+    }
+    return {point.x + *x - box.Center().x, point.y};
 }
 
 bool WorldAnchor::IsOutOfBounds(Engine::Vec2 point) const {

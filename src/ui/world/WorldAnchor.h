@@ -11,7 +11,9 @@ class WorldAnchorManager;
 
 /// Keeps an element of an overlay canvas over a point of the world, and parks it while that point is off screen.
 /// Unless it is given a camera, it uses the hangar's. An element with a canvas group fades out as it nears the header,
-/// where it would clutter the counters; it may first slide down a little to stay in view.
+/// where it would clutter the counters; it may first slide down a little to stay in view. One that takes no tap and
+/// keeps clear of the buttons slides sideways off those that would lie over it, and fades out where none leaves it
+/// room.
 class WorldAnchor final : public Engine::Component {
 public:
     /// Raised with true on leaving the screen and with false on coming back.
@@ -43,6 +45,7 @@ private:
     void Setup();
     /// Returns the point, lowered as far as the element gives way.
     Engine::Vec2 GiveWayToHeader(Engine::Vec2 point);
+    Engine::Vec2 KeepClearOfButtons(Engine::Vec2 point);
     bool IsOutOfBounds(Engine::Vec2 point) const;
 
     Engine::Ref<Engine::SceneObject> pivot;
@@ -52,6 +55,13 @@ private:
     bool isDynamicPivot = false;
     /// In design units.
     float headerSlide = 0;
+    bool keepClear = false;
+    /// The clear place last found for the element standing at `point`.
+    struct ClearPlace {
+        Engine::Vec2 point{-1};
+        double takenAt = 0;
+        std::optional<float> x;
+    } clearOf;
 
     Engine::Ref<WorldAnchorManager> manager;
     Engine::Ref<Engine::Camera> camera;

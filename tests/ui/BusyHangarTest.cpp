@@ -1,0 +1,156 @@
+#include "app/SpaceCenterSession.h"
+#include "engine/system/Device.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ScreenSurvey.h"
+#include "missions/MissionManager.h"
+#include "missions/screens/PayloadResourcesIndicatorUI.h"
+#include "missions/screens/RocketUI.h"
+#include "production/areas/BaseWorkArea.h"
+#include "production/workers/FloatingProductionText.h"
+#include "production/workers/Worker.h"
+#include "support/GameTest.h"
+#include "ui/cameras/HangarCameraManager.h"
+#include "ui/hud/PersistentUI.h"
+#include "ui/stack/CloseableUIManager.h"
+
+namespace {
+
+using Engine::ScreenSurvey::Item;
+
+const std::array<Engine::Vec2i, 3> Sizes{{{540, 960}, {540, 1170}, {960, 540}}};
+/// Steps of the camera, in world units, much shorter than a button.
+constexpr float Stride = 0.25f;
+
+/// Touching edges are no overlap.
+bool Overlap(const Engine::Rect& one, const Engine::Rect& other) {
+    return !one.Intersection(other).IsEmpty();
+}
+
+std::string Describe(const Item& item) {
+    return "'" + item.text + "' at " + std::to_string(item.area.min.x) + "," + std::to_string(item.area.min.y);
+}
+
+/// What the hangar shows now, sorted into what must keep clear of what.
+struct HangarView {
+    std::vector<Item> buttons;
+    std::vector<Item> figures;
+    std::vector<Item> floorNumbers;
+    std::vector<Item> chip;
+
+    static HangarView Now() {
+        HangarView view;
+        const Engine::SceneObject& screen = SpaceCenterSession::Current()->RocketUI()->Object();
+        for (Item& item : Engine::ScreenSurvey::Items()) {
+            if (item.isTappable && item.object->Get<Engine::RectTransform>()) {
+                view.buttons.push_back(item);
+            } else if (item.isTappable || item.text.empty()) {
+            } else if (item.object->GetInParents<FloatingProductionText>()) {
+                view.figures.push_back(item);
+            } else if (item.object->GetInParents<PayloadResourcesIndicatorUI>()) {
+                view.chip.push_back(item);
+            } else if (item.object->Parent()->Name() == "Number" && item.object->GetInParents<BaseWorkArea>()) {
+                view.floorNumbers.push_back(item);
+            }
+        }
+        // The hangar's own buttons, not those of the interface around it, which covers whatever scrolls under it.
+        std::erase_if(view.buttons, [&](const Item& item) { return !item.object->IsInside(screen); });
+        return view;
+    }
+
+    /// The first thing of `things` that lies under one of `over`, and what lies over it.
+    static std::string FirstUnder(const std::vector<Item>& things, const std::vector<Item>& over) {
+        for (const Item& thing : things) {
+            for (const Item& other : over) {
+                if (&thing != &other && thing.object != other.object && Overlap(thing.area, other.area)) {
+                    return Describe(thing) + " under " + Describe(other);
+                }
+            }
+        }
+        return "";
+    }
+};
+
+class BusyHangar : public GameTest {
+protected:
+    static void BootOn(std::string_view save) {
+        Engine::Screen::Resize(Sizes.front());
+        Boot(SampleSave(save));
+        EnterHangar();
+        // The welcome back.
+        Session().PersistentUI()->CloseableUIManager()->CloseAll();
+        Play(1);
+    }
+};
+
+TEST_F(BusyHangar, TheLateTowersFiguresAndFloorNumbersNeverLieUnderAButtonOrOneAnother) {
+    BootOn("LateGame");
+    for (const Engine::Vec2i& size : Sizes) {
+        Engine::Screen::Resize(size);
+        int figuresSeen = 0;
+        // A few rounds of every floor's crew, a frame at a time.
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            Step();
+            const HangarView view = HangarView::Now();
+            figuresSeen += static_cast<int>(view.figures.size());
+            ASSERT_EQ(HangarView::FirstUnder(view.figures, view.buttons), "") << size.x << "x" << size.y;
+            ASSERT_EQ(HangarView::FirstUnder(view.figures, view.figures), "") << size.x << "x" << size.y;
+            ASSERT_EQ(HangarView::FirstUnder(view.floorNumbers, view.buttons), "") << size.x << "x" << size.y;
+        }
+        // The figures were there to be looked at.
+        EXPECT_GT(figuresSeen, 6 * 60) << size.x << "x" << size.y;
+    }
+}
+
+TEST_F(BusyHangar, TheLaunchsResourcesShowClearOfEveryButtonOrNotAtAll) {
+    BootOn("ReadyToLaunch");
+    for (const Engine::Vec2i& size : Sizes) {
+        Engine::Screen::Resize(size);
+        HangarCameraDrag& drag = *HangarCameraManager::Current()->CameraDrag();
+        bool seen = false;
+        // From the ground up to the top, past where the tower's top lies under the launch button.
+        const CameraBounds& rest = drag.Bounds()->SafeArea();
+        for (float height = rest.Min().y; height <= rest.Max().y + Stride; height += Stride) {
+            drag.SetPosition({0, height, 0});
+            Step(2);
+            HangarView view = HangarView::Now();
+            for (const Item& item : Engine::ScreenSurvey::Items()) {
+                if (item.isTappable && item.object->Get<Engine::RectTransform>()) {
+                    view.buttons.push_back(item);
+                }
+            }
+            seen |= !view.chip.empty();
+            ASSERT_EQ(HangarView::FirstUnder(view.chip, view.buttons), "") << size.x << "x" << size.y << " " << height;
+        }
+        EXPECT_TRUE(seen) << size.x << "x" << size.y;
+    }
+}
+
+TEST_F(BusyHangar, FiguresThatWouldStartOverOneAnotherAreAddedUpUnlessTheirMultipliersDiffer) {
+    BootOn("LateGame");
+    const BaseWorkArea& floor = *SpaceCenterSession::Current()->Mission()->EngineerWorkAreas().front();
+    auto texts = floor.Object().GetAllInChildren<FloatingProductionText>(Engine::Search::IncludeInactive);
+    ASSERT_GE(texts.size(), 3u);
+    const Engine::Vec3 place = floor.Workers().front()->Object().Position();
+
+    texts[0]->SetText(Number(100), 1);
+    texts[0]->MoveText(place);
+    texts[1]->SetText(Number(50), 1);
+    texts[1]->MoveText(place);
+    const auto shown = [](const FloatingProductionText& text) -> std::optional<std::string> {
+        const auto label = text.Object().Find("Text")->Get<Engine::Label>();
+        return label->IsActiveInHierarchy() ? std::optional(label->Text()) : std::nullopt;
+    };
+    EXPECT_EQ(shown(*texts[0]), "150");
+    EXPECT_EQ(shown(*texts[1]), std::nullopt);
+
+    // Another multiplier is told apart: it rises beside the first.
+    texts[2]->SetText(Number(70), 2);
+    texts[2]->MoveText(place);
+    EXPECT_EQ(shown(*texts[2]), "70\n(2x)");
+    EXPECT_EQ(shown(*texts[0]), "150");
+    Step();
+    const HangarView view = HangarView::Now();
+    EXPECT_EQ(HangarView::FirstUnder(view.figures, view.figures), "");
+}
+
+} // namespace
