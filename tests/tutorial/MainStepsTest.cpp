@@ -1,12 +1,18 @@
 #include "app/SpaceCenterSession.h"
 #include "boosts/batteries/screens/TotalMultiplierUI.h"
 #include "engine/system/Device.h"
+#include "engine/text/Label.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
 #include "gamedata/balance/BalanceDatabase.h"
 #include "inventory/Inventory.h"
 #include "inventory/catalog/CatalogDatabase.h"
 #include "inventory/opening/LootBoxManager.h"
 #include "leaders/SuperWorker.h"
 #include "leaders/SuperWorkerBoostManager.h"
+#include "missions/launch/MinigameCollectible.h"
+#include "missions/launch/MinigameCompanion.h"
+#include "missions/launch/RocketLaunchMinigame.h"
 #include "missions/results/EndGameUI.h"
 #include "missions/screens/ObjectiveManagerUI.h"
 #include "missions/screens/RocketUI.h"
@@ -130,6 +136,35 @@ TEST_F(MainSteps, TheCrateSpeechAfterALaunchWhoseTargetsWereMissedCallsItNoPerfe
     ASSERT_TRUE(AwaitSpeech("Main/tutorial_new_leader_unlocked_01"));
     EXPECT_EQ(CompanionView::PagesOf("Main/tutorial_new_leader_unlocked_01").front().find("perfect"),
               std::string::npos);
+}
+
+TEST_F(MainSteps, TheFirstLaunchsCompanionTellsATargetLeftAloneFromOneTappedShortAndOneFilled) {
+    BootAt(LaunchFirstRocket, 0);
+    Launch();
+    const auto said = [] {
+        const auto companion = Mission().Minigame()->GetInChildren<MinigameCompanion>(Engine::Search::IncludeInactive);
+        return companion->Object().Find("Bubble/Speech")->Get<Engine::Label>()->Text();
+    };
+    int resolved = 0;
+    RocketLaunchMinigame::OnCollectibleExpired.Add(&Mission(), [&resolved](bool) { ++resolved; });
+    struct Target {
+        int taps;
+        std::string_view reaction;
+    };
+    for (const auto& [taps, reaction] :
+         {Target{0, "Main/minigame_29_untouched"}, Target{2, "Main/minigame_29_negative"},
+          Target{MinigameCollectible::MAXIMUM_TAPS, "Main/minigame_29_positive"}}) {
+        Engine::Ref<MinigameCollectible> target;
+        ASSERT_TRUE(PlayUntil([&] { return target = Mission().Minigame()->GetInChildren<MinigameCollectible>(); }, 20));
+        const int before = resolved;
+        for (int tap = 0; tap < taps; ++tap) {
+            target->GetInChildren<Engine::Button>()->Click();
+        }
+        ASSERT_TRUE(PlayUntil([&] { return resolved > before; }, 5));
+        EXPECT_TRUE(PlayUntil([&] { return said() == Engine::Localization::Translate(reaction); }, 1)) << said();
+        ASSERT_TRUE(PlayUntil([&] { return !target; }, 2));
+    }
+    RocketLaunchMinigame::OnCollectibleExpired.RemoveAll(&Mission());
 }
 
 TEST_F(MainSteps, TheFirstLaunchGoesFromTheTapOnItsButtonToTheMapWithTheHangarOutOfSight) {
