@@ -1,5 +1,6 @@
 #include "app/SpaceCenterSession.h"
 #include "boosts/batteries/screens/TotalMultiplierUI.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/system/Device.h"
 #include "engine/text/Label.h"
 #include "engine/text/Localization.h"
@@ -10,10 +11,13 @@
 #include "inventory/opening/LootBoxManager.h"
 #include "leaders/SuperWorker.h"
 #include "leaders/SuperWorkerBoostManager.h"
+#include "missions/MissionBuilder.h"
 #include "missions/launch/MinigameCollectible.h"
 #include "missions/launch/MinigameCompanion.h"
 #include "missions/launch/RocketLaunchMinigame.h"
 #include "missions/results/EndGameUI.h"
+#include "missions/rockets/RocketManager.h"
+#include "missions/rockets/RocketTransport.h"
 #include "missions/screens/ObjectiveManagerUI.h"
 #include "missions/screens/RocketUI.h"
 #include "production/areas/BaseWorkArea.h"
@@ -96,6 +100,36 @@ TEST_F(MainSteps, TheFirstHangarAndItsThreeAreasArePaidForOnceWhateverTheRestart
     ASSERT_TRUE(IsRunning(HireDeliverer));
     Restart();
     EXPECT_EQ(Stage::Coins().Current(), Number(300));
+}
+
+TEST_F(MainSteps, NoRocketStandsAnywhereBeforeTheFirstEngineerIsHiredAndThenItsBuildingStartsAtTheTower) {
+    const auto drawnParts = [] {
+        const auto parts = Mission().MissionBuilder()->Rocket()->GetAllInChildren<Engine::MeshRenderer>();
+        return std::ranges::count_if(parts, [](const auto& part) { return part->Object().IsActiveInHierarchy(); });
+    };
+    Boot();
+    PlayInto(HireEngineer);
+    const RocketTransport& transport = *Mission().MissionBuilder()->Transport();
+    ASSERT_FALSE(transport.HasReachedDestination());
+    EXPECT_EQ(drawnParts(), 0) << "at the launch pad";
+
+    // Frame by frame, from the launch pad through the hire to the tower.
+    const auto floor = Mission().EngineerWorkAreas().front();
+    for (int turns = 0; turns < 10 && !transport.HasReachedDestination(); ++turns) {
+        for (int frame = 0; frame < 80 && !transport.HasReachedDestination(); ++frame) {
+            ASSERT_EQ(drawnParts(), 0) << (floor->IsLocked() ? "at the launch pad" : "on its way to the tower");
+            Step();
+        }
+        if (floor->IsLocked()) {
+            View() ? TapCompanion() : Tap(*PointedAt());
+        }
+    }
+    ASSERT_TRUE(transport.HasReachedDestination());
+    Step();
+    EXPECT_GT(drawnParts(), 0) << "at the tower";
+    Restart();
+    Play(1);
+    EXPECT_GT(drawnParts(), 0) << "after a restart";
 }
 
 TEST_F(MainSteps, ACrashInTheFirstLaunchCountsItOnceAndShowsNoResults) {
