@@ -3,7 +3,9 @@
 #include "boosts/roulette/screens/BaseBoostRouletteUI.h"
 #include "boosts/roulette/screens/BoostRouletteUIEntryManager.h"
 #include "boosts/roulette/screens/RouletteNotificationBadge.h"
+#include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSurvey.h"
 #include "inventory/Inventory.h"
 #include "production/Player.h"
@@ -52,6 +54,25 @@ protected:
         const auto height = [](const auto& sector) { return sector->Object().Find("Prize/Amount")->Position().y; };
         return std::ranges::max(Wheel().Entries(), {}, height)->Balance();
     }
+
+    static Engine::Rect Drawn(std::string_view path) {
+        return Screen().Object().Find(path)->Get<Engine::RectTransform>()->ScreenRect();
+    }
+
+    /// How far, in degrees, the pointer's tip is from the nearer edge of a slice on the wheel as it is drawn, less
+    /// half the pointer's own width there: below zero, the pointer reaches over into the next slice.
+    static float PointerClearance(const RouletteSlice& slice) {
+        const Engine::Vec2 centre = Drawn("Frame/Machine/Wheel").Center();
+        const Engine::Rect pointer = Drawn("Frame/Machine/Pointer");
+        const Engine::Vec2 up = pointer.Center() - centre;
+        const Engine::Vec2 middle =
+            Wheel().EntryOf(slice).Object().Find("Prize/Amount")->Get<Engine::RectTransform>()->ScreenRect().Center() -
+            centre;
+        const float offset =
+            glm::degrees(std::abs(std::atan2(up.x * middle.y - up.y * middle.x, glm::dot(up, middle))));
+        const float pointerHalf = glm::degrees(std::atan2(pointer.Size().x / 2, glm::length(up)));
+        return 180 / static_cast<float>(Wheel().Entries().size()) - offset - pointerHalf;
+    }
 };
 
 TEST_F(Roulette, StopsOnTheSliceThatItPaysAndThenDropsIt) {
@@ -71,17 +92,44 @@ TEST_F(Roulette, StopsOnTheSliceThatItPaysAndThenDropsIt) {
         EXPECT_EQ(Rules().AvailableSpins(), 4 - spin);
         EXPECT_EQ(std::erase_if(names, [&](const auto& name) { return name + std::to_string(spin) == won->sliceId; }),
                   1);
-
         ASSERT_TRUE(PlayUntil([] { return Wheel().ReadyToSpin(); }));
+        if (spin == 4) {
+            break;
+        }
         ASSERT_EQ(Wheel().Entries().size(), names.size());
         for (std::size_t index = 0; index < names.size(); ++index) {
-            EXPECT_EQ(Wheel().Entries()[index]->Balance()->sliceId,
-                      names[index] + std::to_string(std::min(spin + 1, 4)));
+            EXPECT_EQ(Wheel().Entries()[index]->Balance()->sliceId, names[index] + std::to_string(spin + 1));
         }
     }
     EXPECT_TRUE(Rules().OnCooldown());
     EXPECT_FALSE(IsShown("Buttons/Spin"));
 }
+
+class RouletteStops : public Roulette, public testing::WithParamInterface<int> {};
+
+TEST_P(RouletteStops, RestThePointerWellInsideThePaidSliceAndTheLastKeepsItThereUntilLeaving) {
+    Start();
+    Engine::Random::Seed(static_cast<std::uint64_t>(GetParam()));
+    Tap(Badge);
+    while (Rules().AvailableSpins() > 0) {
+        StartSpin();
+        Play(0.11f * static_cast<float>(GetParam() + Rules().AvailableSpins()));
+        StopWheel();
+        const RouletteSlice won = Rules().RaffledEntry();
+        EXPECT_EQ(SliceUnderPointer(), won);
+        EXPECT_GT(PointerClearance(won), 0) << Wheel().Entries().size() << " slices";
+        if (Rules().AvailableSpins() > 0) {
+            ASSERT_TRUE(PlayUntil([] { return Wheel().ReadyToSpin(); }));
+        }
+    }
+    const RouletteSlice last = Rules().RaffledEntry();
+    Play(5);
+    ASSERT_TRUE(IsShown("Leave"));
+    ASSERT_EQ(SliceUnderPointer(), last);
+    EXPECT_GT(PointerClearance(last), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RouletteStops, testing::Range(1, 21));
 
 TEST_F(Roulette, LikePrizesAddUpAndArePaidOnLeaving) {
     const std::string stars = R"({"currency": {"type": 1, "amount": 50}})";

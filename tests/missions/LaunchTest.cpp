@@ -347,8 +347,8 @@ TEST_F(Companion, UsesEveryLineOnceBeforeItRunsThroughThemAgain) {
         for (std::size_t target = 0; target < lines.size(); ++target) {
             const std::string term = script.NextLine(MinigameCompanionPhase::Minigame);
             const auto line = std::ranges::find(lines, term, &MinigameCompanionText::message);
-            EXPECT_EQ(std::ranges::count(line->positive, script.Reaction(true)), 1);
-            EXPECT_EQ(std::ranges::count(line->negative, script.Reaction(false)), 1);
+            EXPECT_EQ(std::ranges::count(line->positive, script.Reaction(MinigameTargetOutcome::Completed)), 1);
+            EXPECT_EQ(std::ranges::count(line->negative, script.Reaction(MinigameTargetOutcome::Missed)), 1);
             said.insert(term);
         }
         EXPECT_EQ(said.size(), lines.size());

@@ -52,7 +52,8 @@ TEST_F(ContentMissions, TheCompanionHasLinesForEveryPhaseAndReactionsForEveryTar
     EXPECT_GE(database.GetTexts(MinigameCompanionPhase::Minigame).size(), 5u);
 
     for (const MinigameCompanionText& line : database.Collection().texts) {
-        for (const auto& terms : {std::vector{line.message}, line.PositiveMessages(), line.NegativeMessages()}) {
+        for (const auto& terms :
+             {std::vector{line.message}, line.PositiveMessages(), line.NegativeMessages(), line.UntouchedMessages()}) {
             EXPECT_TRUE(std::ranges::all_of(terms, Engine::Localization::HasTerm)) << line.message;
             EXPECT_FALSE(terms.empty() && line.launchPhase == MinigameCompanionPhase::Minigame) << line.message;
         }

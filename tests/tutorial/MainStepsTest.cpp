@@ -1,13 +1,23 @@
 #include "app/SpaceCenterSession.h"
 #include "boosts/batteries/screens/TotalMultiplierUI.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/system/Device.h"
+#include "engine/text/Label.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
 #include "gamedata/balance/BalanceDatabase.h"
 #include "inventory/Inventory.h"
 #include "inventory/catalog/CatalogDatabase.h"
 #include "inventory/opening/LootBoxManager.h"
 #include "leaders/SuperWorker.h"
 #include "leaders/SuperWorkerBoostManager.h"
+#include "missions/MissionBuilder.h"
+#include "missions/launch/MinigameCollectible.h"
+#include "missions/launch/MinigameCompanion.h"
+#include "missions/launch/RocketLaunchMinigame.h"
 #include "missions/results/EndGameUI.h"
+#include "missions/rockets/RocketManager.h"
+#include "missions/rockets/RocketTransport.h"
 #include "missions/screens/ObjectiveManagerUI.h"
 #include "missions/screens/RocketUI.h"
 #include "production/areas/BaseWorkArea.h"
@@ -92,6 +102,36 @@ TEST_F(MainSteps, TheFirstHangarAndItsThreeAreasArePaidForOnceWhateverTheRestart
     EXPECT_EQ(Stage::Coins().Current(), Number(300));
 }
 
+TEST_F(MainSteps, NoRocketStandsAnywhereBeforeTheFirstEngineerIsHiredAndThenItsBuildingStartsAtTheTower) {
+    const auto drawnParts = [] {
+        const auto parts = Mission().MissionBuilder()->Rocket()->GetAllInChildren<Engine::MeshRenderer>();
+        return std::ranges::count_if(parts, [](const auto& part) { return part->Object().IsActiveInHierarchy(); });
+    };
+    Boot();
+    PlayInto(HireEngineer);
+    const RocketTransport& transport = *Mission().MissionBuilder()->Transport();
+    ASSERT_FALSE(transport.HasReachedDestination());
+    EXPECT_EQ(drawnParts(), 0) << "at the launch pad";
+
+    // Frame by frame, from the launch pad through the hire to the tower.
+    const auto floor = Mission().EngineerWorkAreas().front();
+    for (int turns = 0; turns < 10 && !transport.HasReachedDestination(); ++turns) {
+        for (int frame = 0; frame < 80 && !transport.HasReachedDestination(); ++frame) {
+            ASSERT_EQ(drawnParts(), 0) << (floor->IsLocked() ? "at the launch pad" : "on its way to the tower");
+            Step();
+        }
+        if (floor->IsLocked()) {
+            View() ? TapCompanion() : Tap(*PointedAt());
+        }
+    }
+    ASSERT_TRUE(transport.HasReachedDestination());
+    Step();
+    EXPECT_GT(drawnParts(), 0) << "at the tower";
+    Restart();
+    Play(1);
+    EXPECT_GT(drawnParts(), 0) << "after a restart";
+}
+
 TEST_F(MainSteps, ACrashInTheFirstLaunchCountsItOnceAndShowsNoResults) {
     Boot();
     PlayInto(TutorialStepId::BuyPayload);
@@ -130,6 +170,35 @@ TEST_F(MainSteps, TheCrateSpeechAfterALaunchWhoseTargetsWereMissedCallsItNoPerfe
     ASSERT_TRUE(AwaitSpeech("Main/tutorial_new_leader_unlocked_01"));
     EXPECT_EQ(CompanionView::PagesOf("Main/tutorial_new_leader_unlocked_01").front().find("perfect"),
               std::string::npos);
+}
+
+TEST_F(MainSteps, TheFirstLaunchsCompanionTellsATargetLeftAloneFromOneTappedShortAndOneFilled) {
+    BootAt(LaunchFirstRocket, 0);
+    Launch();
+    const auto said = [] {
+        const auto companion = Mission().Minigame()->GetInChildren<MinigameCompanion>(Engine::Search::IncludeInactive);
+        return companion->Object().Find("Bubble/Speech")->Get<Engine::Label>()->Text();
+    };
+    int resolved = 0;
+    RocketLaunchMinigame::OnCollectibleExpired.Add(&Mission(), [&resolved](bool) { ++resolved; });
+    struct Target {
+        int taps;
+        std::string_view reaction;
+    };
+    for (const auto& [taps, reaction] :
+         {Target{0, "Main/minigame_29_untouched"}, Target{2, "Main/minigame_29_negative"},
+          Target{MinigameCollectible::MAXIMUM_TAPS, "Main/minigame_29_positive"}}) {
+        Engine::Ref<MinigameCollectible> target;
+        ASSERT_TRUE(PlayUntil([&] { return target = Mission().Minigame()->GetInChildren<MinigameCollectible>(); }, 20));
+        const int before = resolved;
+        for (int tap = 0; tap < taps; ++tap) {
+            target->GetInChildren<Engine::Button>()->Click();
+        }
+        ASSERT_TRUE(PlayUntil([&] { return resolved > before; }, 5));
+        EXPECT_TRUE(PlayUntil([&] { return said() == Engine::Localization::Translate(reaction); }, 1)) << said();
+        ASSERT_TRUE(PlayUntil([&] { return !target; }, 2));
+    }
+    RocketLaunchMinigame::OnCollectibleExpired.RemoveAll(&Mission());
 }
 
 TEST_F(MainSteps, TheFirstLaunchGoesFromTheTapOnItsButtonToTheMapWithTheHangarOutOfSight) {

@@ -22,6 +22,7 @@ public:
 
     /// Takes a random place in an area.
     void Setup(const Engine::RectTransform& area, int starCredits);
+    bool WasTapped() const { return currentTaps > 0; }
 
 private:
     void Describe(Engine::Fields& fields) override;

@@ -18,9 +18,8 @@ std::string MinigameScript::NextLine(MinigameCompanionPhase phase) {
     return currentCompanionText.message;
 }
 
-std::string MinigameScript::Reaction(bool completed) const {
-    const auto terms = completed ? currentCompanionText.PositiveMessages() : currentCompanionText.NegativeMessages();
-    return EnumerableExtensions::Random(terms);
+std::string MinigameScript::Reaction(MinigameTargetOutcome outcome) const {
+    return EnumerableExtensions::Random(currentCompanionText.Reactions(outcome));
 }
 
 MinigameCompanionText MinigameScript::TakeTargetLine() {
@@ -58,13 +57,13 @@ void MinigameCompanion::OnCreate() {
     script.emplace(RocketLaunchMinigame::IsTutorialLaunch());
 }
 
-void MinigameCompanion::Show(Phase phase, Engine::RectTransform& area, std::optional<bool> outcome) {
+void MinigameCompanion::Show(Phase phase, Engine::RectTransform& area, std::optional<MinigameTargetOutcome> outcome) {
     SetActive(true);
     Object().SetParent(&area.Object(), Engine::Keep::Local);
     Get<Engine::RectTransform>()->SetAnchoredPosition(area.LocalRect().Center());
 
     if (phase == Phase::Minigame && outcome) {
-        ShowReaction(script->Reaction(*outcome), *outcome ? positive : negative);
+        ShowReaction(script->Reaction(*outcome), *outcome == MinigameTargetOutcome::Completed ? positive : negative);
     } else {
         ShowReaction(script->NextLine(phase), neutral);
     }

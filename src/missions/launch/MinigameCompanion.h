@@ -20,7 +20,7 @@ public:
 
     /// These give terms. A reaction belongs to the latest target's line.
     std::string NextLine(MinigameCompanionPhase phase);
-    std::string Reaction(bool completed) const;
+    std::string Reaction(MinigameTargetOutcome outcome) const;
 
 private:
     MinigameCompanionText TakeTargetLine();
@@ -37,7 +37,7 @@ public:
     using Phase = MinigameCompanionPhase;
 
     /// Appears in an area with a line for the phase; given a target's outcome, it reacts to that instead.
-    void Show(Phase phase, Engine::RectTransform& area, std::optional<bool> outcome);
+    void Show(Phase phase, Engine::RectTransform& area, std::optional<MinigameTargetOutcome> outcome);
     void HideReaction();
 
 private:

@@ -17,11 +17,26 @@ std::vector<std::string> MinigameCompanionText::NegativeMessages() const {
     return WithoutEmpty(negative);
 }
 
+std::vector<std::string> MinigameCompanionText::UntouchedMessages() const {
+    std::vector<std::string> terms = WithoutEmpty(untouched);
+    return terms.empty() ? NegativeMessages() : terms;
+}
+
+std::vector<std::string> MinigameCompanionText::Reactions(MinigameTargetOutcome outcome) const {
+    switch (outcome) {
+    case MinigameTargetOutcome::Completed: return PositiveMessages();
+    case MinigameTargetOutcome::Missed: return NegativeMessages();
+    case MinigameTargetOutcome::Untouched: return UntouchedMessages();
+    }
+    return {};
+}
+
 void MinigameCompanionText::Describe(Engine::Fields& fields) {
     fields("LaunchPhase", launchPhase);
     fields("Message", message);
     fields("Positive", positive);
     fields("Negative", negative);
+    fields.Optional("Untouched", untouched);
 }
 
 std::vector<MinigameCompanionText> MinigameCompanionTextDatabase::GetTexts(MinigameCompanionPhase phase) const {

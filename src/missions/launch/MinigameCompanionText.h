@@ -8,17 +8,24 @@
 
 enum class MinigameCompanionPhase { PreLaunch = 0, Preparation = 1, Minigame = 2 };
 
+/// What became of a target: tapped full, tapped but not full when its time ran out, or never tapped at all.
+enum class MinigameTargetOutcome { Completed, Missed, Untouched };
+
 /// One of the companion's lines in a launch, with what it may add when the line's target is hit or missed. All are
 /// terms.
 struct MinigameCompanionText {
     std::vector<std::string> PositiveMessages() const;
     std::vector<std::string> NegativeMessages() const;
+    /// For a target that was never tapped. A line that has none of its own says what it says of any miss.
+    std::vector<std::string> UntouchedMessages() const;
+    std::vector<std::string> Reactions(MinigameTargetOutcome outcome) const;
     void Describe(Engine::Fields& fields);
 
     MinigameCompanionPhase launchPhase = MinigameCompanionPhase::PreLaunch;
     std::string message;
     std::vector<std::string> positive;
     std::vector<std::string> negative;
+    std::vector<std::string> untouched;
 };
 
 struct MinigameCompanionTextJson {

@@ -151,11 +151,15 @@ void RocketLaunchMinigame::SpawnCollectible() {
     currentCollectibleParent = EnumerableExtensions::Random(collectiblesParents);
     const auto target = collectible.Instantiate(&currentCollectibleParent->Object());
     target->Setup(*currentCollectibleParent, RemoteSettings::Minigame::StarCreditsReward.Value());
-    target->OnCollectibleExpired.Add(this, &RocketLaunchMinigame::HandleCollectibleExpired);
+    target->OnCollectibleExpired.Add(this, [this, target](bool completed) {
+        using enum MinigameTargetOutcome;
+        HandleCollectibleExpired(completed ? Completed : target->WasTapped() ? Missed : Untouched);
+    });
     PlaySound(&SoundEffectsManager::MinigameStartRadio);
 }
 
-void RocketLaunchMinigame::HandleCollectibleExpired(bool completed) {
+void RocketLaunchMinigame::HandleCollectibleExpired(MinigameTargetOutcome outcome) {
+    const bool completed = outcome == MinigameTargetOutcome::Completed;
     GameSession& session = *GameSession::Current();
     session.Analytics().CompleteMinigameInteraction(completed);
     OnCollectibleExpired.Raise(completed);
@@ -170,7 +174,7 @@ void RocketLaunchMinigame::HandleCollectibleExpired(bool completed) {
     } else {
         minigameAnimator->SetTrigger("NegativeFeedback");
     }
-    ComponentExtensions::DelayCall(*this, ReactionDelay, [this, completed] { CompanionMinigameDialog(completed); });
+    ComponentExtensions::DelayCall(*this, ReactionDelay, [this, outcome] { CompanionMinigameDialog(outcome); });
     if (collectiblesToBeSpawned <= 0) {
         StartRoutine(EndAfterLastTarget());
     }
@@ -237,7 +241,7 @@ void RocketLaunchMinigame::DestroyCollectibles() {
     }
 }
 
-void RocketLaunchMinigame::ShowCompanion(MinigameCompanionPhase phase, std::optional<bool> outcome) {
+void RocketLaunchMinigame::ShowCompanion(MinigameCompanionPhase phase, std::optional<MinigameTargetOutcome> outcome) {
     if (companion) {
         companion->Show(phase, GetNextParent(currentCollectibleParent), outcome);
     }

@@ -43,7 +43,7 @@ private:
     void LaunchRocket();
     Engine::Routine Prepare();
     void SpawnCollectible();
-    void HandleCollectibleExpired(bool completed);
+    void HandleCollectibleExpired(MinigameTargetOutcome outcome);
     float DrawSpawnInterval() const;
     Engine::Routine EndAfterLastTarget();
     Engine::Routine End();
@@ -52,10 +52,10 @@ private:
 
     void CompanionPreLaunchDialog() { ShowCompanion(MinigameCompanionPhase::PreLaunch, std::nullopt); }
     void CompanionPreparationDialog() { ShowCompanion(MinigameCompanionPhase::Preparation, std::nullopt); }
-    void CompanionMinigameDialog(std::optional<bool> outcome) {
+    void CompanionMinigameDialog(std::optional<MinigameTargetOutcome> outcome) {
         ShowCompanion(MinigameCompanionPhase::Minigame, outcome);
     }
-    void ShowCompanion(MinigameCompanionPhase phase, std::optional<bool> outcome);
+    void ShowCompanion(MinigameCompanionPhase phase, std::optional<MinigameTargetOutcome> outcome);
     Engine::RectTransform& GetNextParent(const Engine::RectTransform* area) const;
 
     Engine::Prototype<MinigameCollectible> collectible;

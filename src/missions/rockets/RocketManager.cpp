@@ -88,6 +88,7 @@ void RocketManager::EvaluateProgress(Number current, Number goal, bool inProgres
     if (ratio - previousDelta > MinimumShownAdvance || std::abs(ratio - 1) < CompleteTolerance) {
         rocket->SetProgresRatio(ratio, inProgress);
         previousDelta = ratio;
+        ShowIfBuilt();
     }
 }
 
@@ -102,4 +103,14 @@ void RocketManager::StartFueling() {
     if (!std::exchange(isComplete, true)) {
         rocket->StartFuelParticles();
     }
+    ShowIfBuilt();
+}
+
+void RocketManager::SetAwaitingTower(bool awaiting) {
+    awaitingTower = awaiting;
+    ShowIfBuilt();
+}
+
+void RocketManager::ShowIfBuilt() {
+    Object().SetActive(!awaitingTower || previousDelta > 0 || isComplete);
 }

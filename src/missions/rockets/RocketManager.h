@@ -26,6 +26,9 @@ public:
 
     void Setup(int targetHeight, RocketSave& save, ArtifactResource payload);
     void PrepareToLaunchRocket();
+    /// While its crawler waits at the launch pad for the tower to be built, nothing of the rocket stands there
+    /// until some of it has been paid for.
+    void SetAwaitingTower(bool awaiting);
 
     Engine::Ref<::Rocket> Rocket() const { return rocket; }
     Engine::Ref<PayloadPart> Payload() const;
@@ -40,6 +43,7 @@ private:
     void EvaluateProgress(Number current, Number goal, bool inProgress);
     void EvaluatePayload() const;
     void StartFueling();
+    void ShowIfBuilt();
 
     RocketPartFactory rocketFactory;
 
@@ -48,4 +52,5 @@ private:
     Engine::Ref<::Rocket> rocket;
     float previousDelta = -std::numeric_limits<float>::infinity();
     bool isComplete = false;
+    bool awaitingTower = false;
 };

@@ -1,6 +1,7 @@
 #include "missions/rockets/RocketTransport.h"
 
 #include "foundation/Mathfx.h"
+#include "missions/rockets/RocketManager.h"
 
 ENGINE_REGISTER(RocketTransport);
 
@@ -15,6 +16,7 @@ void RocketTransport::OnCreate() {
 
 void RocketTransport::MoveToUnderConstructionPosition() {
     Object().SetPosition(startPosition);
+    TellRocket(false);
     OnDestinationReached.Raise();
 }
 
@@ -33,5 +35,12 @@ Engine::Routine RocketTransport::Move() {
         co_await Engine::NextFrame();
     }
     Object().SetPosition(endPosition);
+    TellRocket(true);
     OnDestinationReached.Raise();
+}
+
+void RocketTransport::TellRocket(bool atTower) {
+    for (const auto& rocket : GetAllInChildren<RocketManager>(Engine::Search::IncludeInactive)) {
+        rocket->SetAwaitingTower(!atTower);
+    }
 }

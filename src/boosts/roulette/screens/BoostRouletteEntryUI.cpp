@@ -113,6 +113,7 @@ void BoostRouletteEntryUI::SetupPrize() {
 }
 
 void BoostRouletteEntryUI::Blink(bool on) {
-    background->SetColor(on ? BlinkColor : initialBackgroundColor);
+    const Engine::Color restingColor = IsSelected() ? highlightedBackgroundColor : initialBackgroundColor;
+    background->SetColor(on ? BlinkColor : restingColor);
     prizeDescription->SetColor(on ? Engine::Color::White() : initialTextColor);
 }

@@ -40,13 +40,13 @@ protected:
     Engine::Ref<Engine::Label> prizeText;
     Engine::Ref<Engine::Image> background;
     float angle = 0;
+    Engine::Color highlightedBackgroundColor;
     Engine::Color initialBackgroundColor;
     Engine::Color initialTextColor;
 
 private:
     void Initialize();
 
-    Engine::Color highlightedBackgroundColor;
     RouletteSlice balance;
     bool isSelected = false;
 };
@@ -56,10 +56,13 @@ class BoostRouletteEntryUI final : public BaseBoostRouletteEntryUI {
 public:
     void Setup(RouletteSlice slice, float sectorAngle) override;
     void SetAngle(float sectorAngle);
+    /// Off, it shows again whether the sector is under the pointer.
     void Blink(bool on);
 
-    float SafeLocalMinAngle() const override { return LocalAngle() + 0.1f * angle; }
-    float SafeLocalMaxAngle() const override { return LocalAngle() + 0.9f * angle; }
+    /// The middle half, so that the pointer, which is as wide as a narrow sector's tenth or more, stays clear of
+    /// both edges.
+    float SafeLocalMinAngle() const override { return LocalAngle() + 0.25f * angle; }
+    float SafeLocalMaxAngle() const override { return LocalAngle() + 0.75f * angle; }
 
 private:
     void Describe(Engine::Fields& fields) override;

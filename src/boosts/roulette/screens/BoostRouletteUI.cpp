@@ -118,7 +118,12 @@ void BoostRouletteUI::OnSpinEnd() {
         BoostRoulette& roulette = BoostRoulette::Current();
         roulette.HandleSpinEnd();
         infoBox->Summary().Add(won->Prize());
-        entriesManager->AwardAndRemoveEntry(won, roulette.AvailableSpins() > 0);
+        // The wheel closes up for the next spin. After the last one, the prize stays under the pointer.
+        if (roulette.AvailableSpins() > 0) {
+            entriesManager->AwardAndRemoveEntry(won, true);
+        } else {
+            entriesManager->AwardEntry(won);
+        }
     } catch (const std::exception& error) {
         Engine::Log::Error("Failed to end spin");
         Engine::Log::Exception(fmt::format("screen={}, slice={}", Object().Path(), won->sliceId), error);

@@ -57,15 +57,25 @@ void BoostRouletteUIEntryManager::AwardAndRemoveEntry(RouletteSlice entry, bool 
     }
 }
 
+void BoostRouletteUIEntryManager::AwardEntry(RouletteSlice entry) {
+    if (resizeRoutine.CanStart()) {
+        resizeRoutine.Start(BlinkRoutine(std::move(entry)));
+    }
+}
+
 Engine::Routine BoostRouletteUIEntryManager::AwardAndRemoveRoutine(RouletteSlice entry, bool refreshEntriesBalance) {
+    co_await BlinkRoutine(entry);
+    DestroyEntry(entry, refreshEntriesBalance);
+    co_await FillRoulette();
+}
+
+Engine::Routine BoostRouletteUIEntryManager::BlinkRoutine(RouletteSlice entry) {
     for (int blink = 0; blink < BlinkCount; ++blink) {
         for (const bool on : {true, false}) {
             EntryOf(entry).Blink(on);
             co_await Engine::Seconds(BlinkTime);
         }
     }
-    DestroyEntry(entry, refreshEntriesBalance);
-    co_await FillRoulette();
 }
 
 void BoostRouletteUIEntryManager::DestroyEntry(const RouletteSlice& entry, bool refreshEntriesBalance) {

@@ -9,13 +9,16 @@ class BoostRouletteUIEntryManager final : public Engine::Component {
 public:
     using Sectors = std::vector<Engine::Ref<BoostRouletteEntryUI>>;
 
-    /// The wheel has closed up.
+    /// The wheel has closed up, or the last won sector has done blinking.
     Engine::Event<> OnEntryRemoved;
 
     /// Makes the sectors anew.
     void Setup(const std::vector<RouletteSlice>& content);
     /// With a refresh, the sectors that stay take the roulette's new prizes. A hidden wheel skips the show.
     void AwardAndRemoveEntry(RouletteSlice entry, bool refreshEntriesBalance);
+    /// After the last spin of a series: the won sector blinks and stays under the pointer until the wheel is built
+    /// again.
+    void AwardEntry(RouletteSlice entry);
 
     const Sectors& Entries() const { return entries; }
     /// Throws std::out_of_range for a slice that is not on the wheel.
@@ -27,6 +30,7 @@ private:
     void OnCreate() override;
 
     Engine::Routine AwardAndRemoveRoutine(RouletteSlice entry, bool refreshEntriesBalance);
+    Engine::Routine BlinkRoutine(RouletteSlice entry);
     void DestroyEntry(const RouletteSlice& entry, bool refreshEntriesBalance);
     Engine::Routine FillRoulette();
 
