@@ -20,6 +20,19 @@ Engine::Ref<ObjectiveManager> RunningObjectives(HangarId hangar) {
     return spaceCenter && spaceCenter->Id() == hangar ? spaceCenter->Mission()->ObjectiveManager() : nullptr;
 }
 
+/// The last seconds up to now, at the batteries that ran then, whether or not they have run out since.
+Number IdleRewardOver(const Number& rate, double seconds) {
+    const IncomeBoostManager& manager = IncomeBoostManager::Current();
+    std::vector<IncomeBoostActivation> boosts;
+    for (const auto* list : {&manager.EndedIncomeBoosts(), &manager.ActiveIncomeBoosts()}) {
+        for (const auto& boost : *list) {
+            boosts.push_back(*boost);
+        }
+    }
+    std::ranges::sort(boosts, {}, &IncomeBoostActivation::startDate);
+    return IdleRewardCalculator::GetIdleReward(rate, seconds, boosts);
+}
+
 } // namespace
 
 Number HangarIdleRewardManager::GetProductionPerSecond(const GameInfo& hangar) {
@@ -56,16 +69,26 @@ Number HangarIdleRewardManager::GetMoneyReward(std::optional<Number> moneyReward
     if (Mathn::IsApproximatelyZero(rate)) {
         return Number::Zero;
     }
-    std::vector<IncomeBoostActivation> boosts;
-    for (const auto& boost : IncomeBoostManager::Current().ActiveIncomeBoosts()) {
-        boosts.push_back(*boost);
-    }
-    return IdleRewardCalculator::GetIdleReward(rate, IdleTime(), boosts);
+    return IdleRewardOver(rate, IdleTime());
 }
 
 Number HangarIdleRewardManager::StoreIdleReward() {
     gameInfo.SetIdleRewardClaimed(false);
     storedReward = GetMoneyReward();
+    return *storedReward;
+}
+
+Number HangarIdleRewardManager::ExtendIdleReward(Engine::DateTime offerTime) {
+    if (!storedReward) {
+        initialTime = offerTime;
+        return StoreIdleReward();
+    }
+    const double heldTime = std::max(IdleTime(), 0.0);
+    initialTime = offerTime;
+    const double addedTime = std::max(IdleTime(), 0.0) - heldTime;
+    if (const Number rate = GetIdleRewardPerSecond(gameInfo); addedTime > 0 && !Mathn::IsApproximatelyZero(rate)) {
+        *storedReward += IdleRewardOver(rate, addedTime);
+    }
     return *storedReward;
 }
 
