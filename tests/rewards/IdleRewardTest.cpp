@@ -191,6 +191,7 @@ TEST_F(IdleRewardTest, PaysWhatItOfferedThoughTheGamePausedWhileItWasOpen) {
         std::function<void()> choose;
     } cases[] = {
         {"collect", "Showcase/Gain/Label", 1, 7200, "for 3h 00m", [] { Tap("Collect"); }},
+        {"collect after more than the cap", "Showcase/Gain/Label", 1, 30 * Day, "for 7d 00h", [] { Tap("Collect"); }},
         // The video pauses the game, and the game resumes before the video pays; the time in it is not offered.
         {"video", "Video/Gain/Label", 3, 0, "for 1h 00m",
          [] {
@@ -225,7 +226,8 @@ TEST_F(IdleRewardTest, PaysWhatItOfferedThoughTheGamePausedWhileItWasOpen) {
         EXPECT_FALSE(IsOffered()) << what;
         const Number paidNow = paid;
         EXPECT_EQ(paidNow.ToNiceString(), offered) << what;
-        EXPECT_NEAR(TakePaidSeconds() / multiplier, 600 * 3 + 3000 + awayWhileOpen, Slack) << what;
+        const double counted = std::min(3600 + awayWhileOpen, 7 * Day) - 3600;
+        EXPECT_NEAR(TakePaidSeconds() / multiplier, 600 * 3 + 3000 + counted, Slack) << what;
     }
 }
 
