@@ -110,9 +110,11 @@ void IncomeBoostManager::ClearEndedBoosts() {
         ClearBoost(*boost);
         endedActivations.push_back(boost);
     }
-    const Engine::DateTime reach =
-        Engine::DateTime::UtcNow().AddSeconds(-RemoteSettings::IdleReward::IdleRewardCap.Value());
-    std::erase_if(endedActivations, [reach](const auto& boost) { return boost->EndDate() < reach; });
+    ForgetEndedBefore(Engine::DateTime::UtcNow().AddSeconds(-RemoteSettings::IdleReward::IdleRewardCap.Value()));
+}
+
+void IncomeBoostManager::ForgetEndedBefore(Engine::DateTime moment) {
+    std::erase_if(endedActivations, [moment](const auto& boost) { return boost->EndDate() < moment; });
 }
 
 void IncomeBoostManager::UpdateActiveBoosts() {

@@ -49,6 +49,8 @@ public:
     void ClearBoost(IncomeBoostActivation boost);
     /// Raises only OnBoostExpired.
     void ClearAllBoosts();
+    /// Lets go of the boosts that ran out before every hangar's time away began.
+    void ForgetEndedBefore(Engine::DateTime moment);
 
 private:
     Engine::Routine MultiplierUpdater();

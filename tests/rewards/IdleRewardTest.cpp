@@ -128,6 +128,8 @@ TEST_F(IdleRewardTest, ABatteryThatEndedWhileTheGameWasClosedStillCounts) {
     EXPECT_TRUE(IncomeBoostManager::Current().ActiveIncomeBoosts().empty());
     Tap("Collect");
     EXPECT_NEAR(TakePaidSeconds(), 600 * 3 + 3000, Slack);
+    // No hangar's time away reaches back to it now.
+    EXPECT_TRUE(IncomeBoostManager::Current().EndedIncomeBoosts().empty());
 }
 
 TEST_F(IdleRewardTest, APopupThatWasLeftOpenCannotBuryIt) {

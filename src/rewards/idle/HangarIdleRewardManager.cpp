@@ -24,10 +24,14 @@ Engine::Ref<ObjectiveManager> RunningObjectives(HangarId hangar) {
 Number IdleRewardOver(const Number& rate, double seconds) {
     const IncomeBoostManager& manager = IncomeBoostManager::Current();
     std::vector<IncomeBoostActivation> boosts;
-    for (const auto* list : {&manager.EndedIncomeBoosts(), &manager.ActiveIncomeBoosts()}) {
-        for (const auto& boost : *list) {
+    const Engine::DateTime start = Engine::DateTime::UtcNow().AddSeconds(-seconds);
+    for (const auto& boost : manager.EndedIncomeBoosts()) {
+        if (boost->EndDate() > start) {
             boosts.push_back(*boost);
         }
+    }
+    for (const auto& boost : manager.ActiveIncomeBoosts()) {
+        boosts.push_back(*boost);
     }
     std::ranges::sort(boosts, {}, &IncomeBoostActivation::startDate);
     return IdleRewardCalculator::GetIdleReward(rate, seconds, boosts);
@@ -48,12 +52,16 @@ HangarId HangarIdleRewardManager::HangarId() const {
 }
 
 bool HangarIdleRewardManager::HasLastGameTime() const {
-    return gameInfo.LastGameTimeDate() != Engine::DateTime::Min();
+    return LastGameTimeDate() != Engine::DateTime::Min();
+}
+
+Engine::DateTime HangarIdleRewardManager::LastGameTimeDate() const {
+    return gameInfo.LastGameTimeDate();
 }
 
 double HangarIdleRewardManager::IdleTime() const {
     return std::min<double>(RemoteSettings::IdleReward::IdleRewardCap.Value(),
-                            (initialTime - gameInfo.LastGameTimeDate()).TotalSeconds());
+                            (initialTime - LastGameTimeDate()).TotalSeconds());
 }
 
 bool HangarIdleRewardManager::HasIdleIntervalPassed() const {

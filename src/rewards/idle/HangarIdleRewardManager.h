@@ -25,6 +25,8 @@ public:
     ::HangarId HangarId() const;
     /// False for a hangar that has never been played; its idle time is the cap.
     bool HasLastGameTime() const;
+    /// Where its time away begins.
+    Engine::DateTime LastGameTimeDate() const;
     /// In seconds, up to the cap. Negative after the clock was set back, and once the reward is paid.
     double IdleTime() const;
     /// Long enough for the popup, and long enough for coins to fly.

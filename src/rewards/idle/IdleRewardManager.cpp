@@ -3,6 +3,7 @@
 #include "app/ApplicationSession.h"
 #include "app/GameSession.h"
 #include "app/SpaceCenterSession.h"
+#include "boosts/IncomeBoostManager.h"
 #include "boosts/instant/screens/InstantBoostPopupUI.h"
 #include "boosts/roulette/screens/BaseBoostRouletteUI.h"
 #include "foundation/Mathn.h"
@@ -189,10 +190,15 @@ void IdleRewardManager::PayHangars(float multiplier, bool showParticles) {
     // Each hangar feeds its own rocket. The one on screen must not count the wallet's gain on top of that.
     SetObjectiveTracking(false);
     const HangarId onScreen = SpaceCenterSession::Current()->Id();
-    for (const auto& hangar : std::vector(idleRewardManagers)) {
+    const auto paid = std::vector(idleRewardManagers);
+    for (const auto& hangar : paid) {
         hangar->ApplyIdleReward(multiplier, showParticles && hangar->HangarId() == onScreen);
     }
     SetObjectiveTracking(true);
+    if (!paid.empty()) {
+        IncomeBoostManager::Current().ForgetEndedBefore(
+            std::ranges::min(paid | std::views::transform(&HangarIdleRewardManager::LastGameTimeDate)));
+    }
 }
 
 void IdleRewardManager::PrepareIdleRewardBoost(std::function<void()> callback) {
