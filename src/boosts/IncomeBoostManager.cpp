@@ -6,6 +6,7 @@
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/routines/Yielder.h"
 #include "persistence/GameSessionModel.h"
+#include "services/remote/RemoteSettings.h"
 #include "store/ads/AdManager.h"
 
 IncomeBoostManager& IncomeBoostManager::Current() {
@@ -13,8 +14,10 @@ IncomeBoostManager& IncomeBoostManager::Current() {
 }
 
 IncomeBoostManager::IncomeBoostManager(GameSessionModel& applicationModel)
-    : activations(applicationModel.activeIncomeBoosts), timerRoutine(*GameSession::Current()->CoroutineRunner()) {
+    : activations(applicationModel.activeIncomeBoosts), endedActivations(applicationModel.endedIncomeBoosts),
+      timerRoutine(*GameSession::Current()->CoroutineRunner()) {
     std::erase(activations, nullptr);
+    std::erase(endedActivations, nullptr);
     UpdateActiveBoosts();
     timerRoutine.Start(MultiplierUpdater());
     AdManager::OnAdStart.Add(this, [this] { canRemoveBoosts = false; });
@@ -105,7 +108,13 @@ void IncomeBoostManager::ClearEndedBoosts() {
                          [](const auto& boost) { return boost->TimeLeft() <= Engine::TimeSpan{}; });
     for (const auto& boost : ended) {
         ClearBoost(*boost);
+        endedActivations.push_back(boost);
     }
+    ForgetEndedBefore(Engine::DateTime::UtcNow().AddSeconds(-RemoteSettings::IdleReward::IdleRewardCap.Value()));
+}
+
+void IncomeBoostManager::ForgetEndedBefore(Engine::DateTime moment) {
+    std::erase_if(endedActivations, [moment](const auto& boost) { return boost->EndDate() < moment; });
 }
 
 void IncomeBoostManager::UpdateActiveBoosts() {

@@ -30,6 +30,9 @@ public:
 
     /// Oldest first.
     const Activations& ActiveIncomeBoosts() const { return activations; }
+    /// Those that have run out within the longest time away that is paid, in the order of their end. The hangars that
+    /// the player was away from earned them all the same.
+    const Activations& EndedIncomeBoosts() const { return endedActivations; }
     float TotalMultiplier() const { return IncomeBoostCalculator::GetGlobalMultiplier(globalBoosts); }
     /// The shares of the total that come from the space dog and from the roulette; 0 without such a boost.
     float LaikaMultiplier() const;
@@ -46,6 +49,8 @@ public:
     void ClearBoost(IncomeBoostActivation boost);
     /// Raises only OnBoostExpired.
     void ClearAllBoosts();
+    /// Lets go of the boosts that ran out before every hangar's time away began.
+    void ForgetEndedBefore(Engine::DateTime moment);
 
 private:
     Engine::Routine MultiplierUpdater();
@@ -54,6 +59,7 @@ private:
     float MultiplierOf(std::string_view boostId) const;
 
     Activations& activations;
+    Activations& endedActivations;
     std::vector<IncomeBoostDuration> globalBoosts;
     /// False during a video, so that the space dog's boost is still there to be given that time back.
     bool canRemoveBoosts = true;

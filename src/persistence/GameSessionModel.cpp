@@ -11,6 +11,7 @@ void GameSessionModel::Describe(Engine::Fields& fields) {
     fields("CurrentHangar", currentHangar);
     fields("AvailableHangars", availableHangars);
     fields("ActiveIncomeBoosts", activeIncomeBoosts);
+    fields("EndedIncomeBoosts", endedIncomeBoosts);
     fields("Version", version);
     fields("Tutorial", tutorial);
     fields("RandomRewards", randomRewards);

@@ -28,6 +28,8 @@ struct GameSessionModel {
     /// In unlock order.
     std::vector<HangarId> availableHangars{HangarId::FirstHangar};
     std::vector<std::shared_ptr<IncomeBoostActivation>> activeIncomeBoosts;
+    /// Boosts that have run out, for as long as a time away may reach back to them.
+    std::vector<std::shared_ptr<IncomeBoostActivation>> endedIncomeBoosts;
     /// A copy of the save's version, which GameSaveModel keeps up to date.
     SemanticVersion version;
     TutorialModel tutorial;

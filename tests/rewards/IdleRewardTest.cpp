@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(IdleRewardCalculatorTest, BoostsCountFromTheEarliestAndAddUp) {
+TEST_F(IdleRewardCalculatorTest, BoostsCountWhileTheyRanAndAddUp) {
     const struct {
         const char* what;
         std::vector<IncomeBoostActivation> boosts;
@@ -38,7 +38,10 @@ TEST_F(IdleRewardCalculatorTest, BoostsCountFromTheEarliestAndAddUp) {
         {"no boost", {}, 300, 300},
         {"one that runs throughout", {Boost(2, 400, 3600)}, 300, 600},
         {"two at once", {Boost(2, 400, 3600), Boost(3, 400, 3600)}, 300, 1500},
-        {"the first interval takes all", {Boost(2, 10800, 20000), Boost(3, 3600, 12800)}, 300, 600},
+        {"both begun long before", {Boost(2, 10800, 20000), Boost(3, 3600, 12800)}, 300, 1500},
+        {"one plugged in beside one begun before", {Boost(2.5, 3900, 14400), Boost(2, 100, 3600)}, 300, 950},
+        {"one that ended before", {Boost(3, 1000, 500)}, 300, 300},
+        {"one begun before that ended meanwhile", {Boost(3, 400, 200)}, 300, 300 + 200},
         {"a gap counts once", {Boost(2, 300, 100), Boost(3, 150, 100)}, 300, 200 + 50 + 300 + 50},
         {"starts half a second apart", {Boost(2, 300, 3600), Boost(3, 299.5, 3600)}, 300, 1 + 299.5 * 5},
         {"an interval still to come", {Boost(2, 100, 200), Boost(3, 100, 900)}, 300, 500 + 200},
@@ -54,6 +57,10 @@ class IdleRewardTest : public RewardTest {
 protected:
     void SetUp() override {
         Start();
+        CountPayments();
+    }
+
+    void CountPayments() {
         const auto count = [this](Number amount, CurrencyEarnSource source, SourcePosition) {
             if (source == CurrencyEarnSource::IdleReward) {
                 paid += amount;
@@ -112,6 +119,19 @@ TEST_F(IdleRewardTest, PaysWhatItOfferedThoughABatteryEndedWhileAway) {
     EXPECT_NEAR(TakePaidSeconds(), 600 * 3 + 3000, Slack);
 }
 
+TEST_F(IdleRewardTest, ABatteryThatEndedWhileTheGameWasClosedStillCounts) {
+    IncomeBoostManager::Current().ActivateGlobalBoost("RouletteBoost", 3, 600);
+    Restart(3600);
+    CountPayments();
+    Play(1);
+    ASSERT_TRUE(IsOffered());
+    EXPECT_TRUE(IncomeBoostManager::Current().ActiveIncomeBoosts().empty());
+    Tap("Collect");
+    EXPECT_NEAR(TakePaidSeconds(), 600 * 3 + 3000, Slack);
+    // No hangar's time away reaches back to it now.
+    EXPECT_TRUE(IncomeBoostManager::Current().EndedIncomeBoosts().empty());
+}
+
 TEST_F(IdleRewardTest, APopupThatWasLeftOpenCannotBuryIt) {
     PersistentUI& hud = *Session().PersistentUI();
     Engine::Instantiate<CloseableUI>("Popups/QuitGameUI", hud.ModalsContainer())->SetActive(true);
@@ -167,40 +187,49 @@ TEST_F(IdleRewardTest, PaysWhatItOfferedThoughTheGamePausedWhileItWasOpen) {
         const char* what;
         const char* shown;
         double multiplier;
+        /// More time away while the popup is open, which it offers too.
+        double awayWhileOpen;
+        const char* timeShown;
         std::function<void()> choose;
     } cases[] = {
-        // The video pauses the game, and the game resumes before the video pays.
-        {"video", "Video/Gain/Label", 3,
+        {"collect", "Showcase/Gain/Label", 1, 7200, "for 3h 00m", [] { Tap("Collect"); }},
+        {"collect after more than the cap", "Showcase/Gain/Label", 1, 30 * Day, "for 7d 00h", [] { Tap("Collect"); }},
+        // The video pauses the game, and the game resumes before the video pays; the time in it is not offered.
+        {"video", "Video/Gain/Label", 3, 0, "for 1h 00m",
          [] {
              ASSERT_TRUE(PlayUntil(AdManager::IsReady));
              Tap("Video/Button");
              ASSERT_TRUE(PlayUntil(AdManager::IsShowing));
-             Away(0);
+             Away(60);
              ASSERT_TRUE(PlayUntil([] { return !IsOffered(); }));
          }},
-        // The player looks away and comes back before paying with star credits.
-        {"star credits", "Credits/Gain/Label", 6,
+        {"star credits", "Credits/Gain/Label", 6, 1800, "for 1h 30m",
          [] {
              Stars().SetCurrent(25);
-             Away(30);
-             ASSERT_TRUE(IsOffered());
              Tap("Credits/Button");
              Tap("20");
              EXPECT_EQ(Stars().Current(), 5);
          }},
     };
-    for (const auto& [what, shown, multiplier, choose] : cases) {
-        // Tripled for the first ten minutes of the hour away.
+    for (const auto& [what, shown, multiplier, awayWhileOpen, timeShown, choose] : cases) {
+        // Tripled for the first ten minutes of the hour away. The battery is gone from the list before the popup
+        // grows, and what it earned stays.
         IncomeBoostManager::Current().ActivateGlobalBoost("RouletteBoost", 3, 600);
         Away(3600);
         ASSERT_TRUE(IsOffered()) << what;
+        Play(2);
+        ASSERT_TRUE(IncomeBoostManager::Current().ActiveIncomeBoosts().empty()) << what;
+        Away(awayWhileOpen);
+        ASSERT_TRUE(IsOffered()) << what;
+        EXPECT_TRUE(Shows(std::string("Your crews kept working ") + timeShown)) << what;
         const std::string offered = shownText(shown);
         TakePaidSeconds();
         choose();
         EXPECT_FALSE(IsOffered()) << what;
         const Number paidNow = paid;
         EXPECT_EQ(paidNow.ToNiceString(), offered) << what;
-        EXPECT_NEAR(TakePaidSeconds() / multiplier, 600 * 3 + 3000, Slack) << what;
+        const double counted = std::min(3600 + awayWhileOpen, 7 * Day) - 3600;
+        EXPECT_NEAR(TakePaidSeconds() / multiplier, 600 * 3 + 3000 + counted, Slack) << what;
     }
 }
 

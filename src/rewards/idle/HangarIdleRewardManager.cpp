@@ -20,6 +20,23 @@ Engine::Ref<ObjectiveManager> RunningObjectives(HangarId hangar) {
     return spaceCenter && spaceCenter->Id() == hangar ? spaceCenter->Mission()->ObjectiveManager() : nullptr;
 }
 
+/// The last seconds up to now, at the batteries that ran then, whether or not they have run out since.
+Number IdleRewardOver(const Number& rate, double seconds) {
+    const IncomeBoostManager& manager = IncomeBoostManager::Current();
+    std::vector<IncomeBoostActivation> boosts;
+    const Engine::DateTime start = Engine::DateTime::UtcNow().AddSeconds(-seconds);
+    for (const auto& boost : manager.EndedIncomeBoosts()) {
+        if (boost->EndDate() > start) {
+            boosts.push_back(*boost);
+        }
+    }
+    for (const auto& boost : manager.ActiveIncomeBoosts()) {
+        boosts.push_back(*boost);
+    }
+    std::ranges::sort(boosts, {}, &IncomeBoostActivation::startDate);
+    return IdleRewardCalculator::GetIdleReward(rate, seconds, boosts);
+}
+
 } // namespace
 
 Number HangarIdleRewardManager::GetProductionPerSecond(const GameInfo& hangar) {
@@ -35,12 +52,16 @@ HangarId HangarIdleRewardManager::HangarId() const {
 }
 
 bool HangarIdleRewardManager::HasLastGameTime() const {
-    return gameInfo.LastGameTimeDate() != Engine::DateTime::Min();
+    return LastGameTimeDate() != Engine::DateTime::Min();
+}
+
+Engine::DateTime HangarIdleRewardManager::LastGameTimeDate() const {
+    return gameInfo.LastGameTimeDate();
 }
 
 double HangarIdleRewardManager::IdleTime() const {
     return std::min<double>(RemoteSettings::IdleReward::IdleRewardCap.Value(),
-                            (initialTime - gameInfo.LastGameTimeDate()).TotalSeconds());
+                            (initialTime - LastGameTimeDate()).TotalSeconds());
 }
 
 bool HangarIdleRewardManager::HasIdleIntervalPassed() const {
@@ -56,16 +77,26 @@ Number HangarIdleRewardManager::GetMoneyReward(std::optional<Number> moneyReward
     if (Mathn::IsApproximatelyZero(rate)) {
         return Number::Zero;
     }
-    std::vector<IncomeBoostActivation> boosts;
-    for (const auto& boost : IncomeBoostManager::Current().ActiveIncomeBoosts()) {
-        boosts.push_back(*boost);
-    }
-    return IdleRewardCalculator::GetIdleReward(rate, IdleTime(), boosts);
+    return IdleRewardOver(rate, IdleTime());
 }
 
 Number HangarIdleRewardManager::StoreIdleReward() {
     gameInfo.SetIdleRewardClaimed(false);
     storedReward = GetMoneyReward();
+    return *storedReward;
+}
+
+Number HangarIdleRewardManager::ExtendIdleReward(Engine::DateTime offerTime) {
+    if (!storedReward) {
+        initialTime = offerTime;
+        return StoreIdleReward();
+    }
+    const double heldTime = std::max(IdleTime(), 0.0);
+    initialTime = offerTime;
+    const double addedTime = std::max(IdleTime(), 0.0) - heldTime;
+    if (const Number rate = GetIdleRewardPerSecond(gameInfo); addedTime > 0 && !Mathn::IsApproximatelyZero(rate)) {
+        *storedReward += IdleRewardOver(rate, addedTime);
+    }
     return *storedReward;
 }
 

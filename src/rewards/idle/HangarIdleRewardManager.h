@@ -25,18 +25,23 @@ public:
     ::HangarId HangarId() const;
     /// False for a hangar that has never been played; its idle time is the cap.
     bool HasLastGameTime() const;
+    /// Where its time away begins.
+    Engine::DateTime LastGameTimeDate() const;
     /// In seconds, up to the cap. Negative after the clock was set back, and once the reward is paid.
     double IdleTime() const;
     /// Long enough for the popup, and long enough for coins to fly.
     bool HasIdleIntervalPassed() const;
     bool HasResumeIntervalPassed() const;
 
-    /// With the running batteries. A screen passes the rate that it shows already.
+    /// With the batteries that ran meanwhile. A screen passes the rate that it shows already.
     Number GetMoneyReward(std::optional<Number> moneyRewardPerSecond = std::nullopt) const;
 
     /// Holds the reward as it stands now, which the offer shows, and returns it. From now on saves keep the hangar's
     /// last game time, so the reward waits until it is paid.
     Number StoreIdleReward();
+    /// Moves the offer to a later moment: what was held stays, and the time since the offer is added, up to the cap.
+    /// Returns what is held now.
+    Number ExtendIdleReward(Engine::DateTime offerTime);
     /// Pays into the wallet and the rocket what was held, or else the reward as it stands, and begins the next idle
     /// period.
     void ApplyIdleReward(float multiplier, bool showParticles);

@@ -1,5 +1,6 @@
 #include "rewards/idle/IdleRewardCalculator.h"
 
+#include <algorithm>
 #include <set>
 
 namespace IdleRewardCalculator {
@@ -46,15 +47,20 @@ Number GetIdleReward(const Number& rewardPerSecond, double idleTime, std::span<c
     if (idleTime <= 0) {
         return Number::Zero;
     }
+    // Each span counts for the part of the absence that it covered, so that a battery earns while it runs and only
+    // then: one that ran before the player left, or one plugged in meanwhile, counts no more and no less than that.
+    const Engine::DateTime end = Engine::DateTime::UtcNow();
+    const Engine::DateTime start = end.AddSeconds(-idleTime);
     Number reward;
     double remaining = idleTime;
     for (const IncomeBoostActivation& interval : GetBatteryIntervals(boosts)) {
-        // An interval that has not begun yet takes no time.
-        const double used = std::clamp(interval.TimeSpent(), 0.0, remaining);
-        remaining -= used;
-        reward += rewardPerSecond * interval.multiplier * used;
+        const double covered = (std::min(interval.EndDate(), end) - std::max(interval.startDate, start)).TotalSeconds();
+        if (covered > 0) {
+            remaining -= covered;
+            reward += rewardPerSecond * interval.multiplier * covered;
+        }
     }
-    return reward + rewardPerSecond * remaining;
+    return reward + rewardPerSecond * std::max(remaining, 0.0);
 }
 
 } // namespace IdleRewardCalculator

@@ -9,8 +9,8 @@
 /// What a time away is worth at a given rate, with the batteries that were running.
 namespace IdleRewardCalculator {
 
-/// The time is spent on the batteries' intervals first, from the earliest on, and what is left counts once. A time of
-/// zero or less is worth nothing.
+/// What the last idleTime seconds up to now are worth: each moment at the multipliers of the boosts that ran then, and
+/// once where none ran. A time of zero or less is worth nothing.
 Number GetIdleReward(const Number& rewardPerSecond, double idleTime, std::span<const IncomeBoostActivation> boosts);
 
 /// Cuts overlapping boosts, given in the order of their activation, into consecutive spans of one multiplier each.

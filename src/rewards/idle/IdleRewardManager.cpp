@@ -1,7 +1,9 @@
 #include "rewards/idle/IdleRewardManager.h"
 
+#include "app/ApplicationSession.h"
 #include "app/GameSession.h"
 #include "app/SpaceCenterSession.h"
+#include "boosts/IncomeBoostManager.h"
 #include "boosts/instant/screens/InstantBoostPopupUI.h"
 #include "boosts/roulette/screens/BaseBoostRouletteUI.h"
 #include "foundation/Mathn.h"
@@ -69,11 +71,13 @@ IdleRewardManager::IdleRewardManager() {
     AdManager::OnAdStart.Add(this, [this] { isPlayingAd = true; });
     AdManager::OnAdFinish.Add(this, [this] { isPlayingAd = false; });
     GameSession::Current()->OnHangarUnlocked.Add(this, &IdleRewardManager::CreateIdleRewardManagers);
+    ApplicationSession::OnPause.Add(this, &IdleRewardManager::ExtendOpenOffer);
 }
 
 void IdleRewardManager::Dispose() {
     AdManager::OnAdStart.RemoveAll(this);
     AdManager::OnAdFinish.RemoveAll(this);
+    ApplicationSession::OnPause.RemoveAll(this);
     if (const auto session = GameSession::Current()) {
         session->OnHangarUnlocked.RemoveAll(this);
     }
@@ -100,8 +104,8 @@ void IdleRewardManager::ShowIdleReward() {
         hangar.SetIdleRewardClaimed(true);
         return;
     }
-    // The popup's own video pauses the game, and so may the player while it is open. The offer pays what it showed:
-    // its managers hold those amounts, and paying or rebuilding them on the way back would lose them.
+    // The popup's own video pauses the game, and so may the player while it is open. Its managers hold what it shows,
+    // which paying or rebuilding them on the way back would lose; a longer absence is added to it instead.
     IdleRewardUI& popup = *session.PersistentUI()->IdleRewardUI();
     if (popup.HoldsReward()) {
         return;
@@ -113,21 +117,43 @@ void IdleRewardManager::ShowIdleReward() {
     }
 
     Number money;
-    const HangarIdleRewardManager* longestIdle = nullptr;
     for (const auto& hangar : idleRewardManagers) {
         money += hangar->StoreIdleReward();
-        if (hangar->HasLastGameTime() && (!longestIdle || hangar->IdleTime() > longestIdle->IdleTime())) {
-            longestIdle = hangar.get();
-        }
     }
     if (Mathn::IsApproximatelyZero(money)) {
         return;
     }
-    if (longestIdle && longestIdle->HasIdleIntervalPassed()) {
+    if (const auto longestIdle = LongestIdle(); longestIdle && longestIdle->HasIdleIntervalPassed()) {
         popup.Open(money, IdleRewardAdMultiplier(), IdleRewardCurrencyMultiplier(), longestIdle->IdleTime());
     } else {
         ApplyIdleReward(IdleRewardSource::None, IsWorthParticles());
     }
+}
+
+void IdleRewardManager::ExtendOpenOffer(bool paused) {
+    const auto session = GameSession::Current();
+    const auto hud = session ? session->PersistentUI() : nullptr;
+    if (paused || isPlayingAd || !hud || !hud->IdleRewardUI()->HoldsReward()) {
+        return;
+    }
+    const Engine::DateTime now = Engine::DateTime::UtcNow();
+    Number money;
+    for (const auto& hangar : idleRewardManagers) {
+        money += hangar->ExtendIdleReward(now);
+    }
+    const auto longestIdle = LongestIdle();
+    hud->IdleRewardUI()->UpdateOffer(money, IdleRewardAdMultiplier(), IdleRewardCurrencyMultiplier(),
+                                     longestIdle ? longestIdle->IdleTime() : 0);
+}
+
+const HangarIdleRewardManager* IdleRewardManager::LongestIdle() const {
+    const HangarIdleRewardManager* longest = nullptr;
+    for (const auto& hangar : idleRewardManagers) {
+        if (hangar->HasLastGameTime() && (!longest || hangar->IdleTime() > longest->IdleTime())) {
+            longest = hangar.get();
+        }
+    }
+    return longest;
 }
 
 bool IdleRewardManager::IsPlayerBusy() const {
@@ -164,10 +190,15 @@ void IdleRewardManager::PayHangars(float multiplier, bool showParticles) {
     // Each hangar feeds its own rocket. The one on screen must not count the wallet's gain on top of that.
     SetObjectiveTracking(false);
     const HangarId onScreen = SpaceCenterSession::Current()->Id();
-    for (const auto& hangar : std::vector(idleRewardManagers)) {
+    const auto paid = std::vector(idleRewardManagers);
+    for (const auto& hangar : paid) {
         hangar->ApplyIdleReward(multiplier, showParticles && hangar->HangarId() == onScreen);
     }
     SetObjectiveTracking(true);
+    if (!paid.empty()) {
+        IncomeBoostManager::Current().ForgetEndedBefore(
+            std::ranges::min(paid | std::views::transform(&HangarIdleRewardManager::LastGameTimeDate)));
+    }
 }
 
 void IdleRewardManager::PrepareIdleRewardBoost(std::function<void()> callback) {

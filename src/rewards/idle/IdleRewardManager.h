@@ -39,6 +39,11 @@ public:
 
 private:
     void CreateIdleRewardManagers();
+    /// The popup holds an offer while the game is paused, and the time away goes on; the video's own pause does not
+    /// count.
+    void ExtendOpenOffer(bool paused);
+    /// Of the hangars that have been played; null if none has.
+    const HangarIdleRewardManager* LongestIdle() const;
     /// Whether a popup would get in the way of something that the player is in the middle of.
     bool IsPlayerBusy() const;
     bool IsWorthParticles() const;

@@ -74,15 +74,20 @@ void IdleRewardUI::Open(const Number& idleGain, float newAdMultiplier, float new
     if (HoldsReward()) {
         return;
     }
-    adMultiplier = newAdMultiplier;
-    currencyMultiplier = newCurrencyMultiplier;
-    idleTime = newIdleTime;
-    ShowAmounts(idleGain);
+    UpdateOffer(idleGain, newAdMultiplier, newCurrencyMultiplier, newIdleTime);
     adButton->Setup(Terms::generic_watch());
     SetCanClose(false);
 
     openRoutine.Setup(*GameSession::Current()->CoroutineRunner());
     openRoutine.Start(ShowWhenAdIsReady());
+}
+
+void IdleRewardUI::UpdateOffer(const Number& idleGain, float newAdMultiplier, float newCurrencyMultiplier,
+                               double newIdleTime) {
+    adMultiplier = newAdMultiplier;
+    currencyMultiplier = newCurrencyMultiplier;
+    idleTime = newIdleTime;
+    ShowAmounts(idleGain);
 }
 
 void IdleRewardUI::ShowAmounts(const Number& idleGain) {

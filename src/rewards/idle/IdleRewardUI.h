@@ -17,6 +17,8 @@ class IdleRewardUI final : public CloseableUI {
 public:
     /// Does nothing while the popup holds a reward.
     void Open(const Number& idleGain, float newAdMultiplier, float newCurrencyMultiplier, double newIdleTime);
+    /// Shows an offer that has grown while the popup held it, so that each button pays what it says.
+    void UpdateOffer(const Number& idleGain, float newAdMultiplier, float newCurrencyMultiplier, double newIdleTime);
     void Close() override;
 
     /// Whether it is open, or waiting for a video before it opens.

@@ -114,14 +114,25 @@ void UnlockedHangarUI::Describe(Engine::Fields& fields) {
 
 void UnlockedHangarUI::OnActivate() {
     refreshRoutine.Start(RefreshEverySecond());
+    IncomeBoostManager& boosts = IncomeBoostManager::Current();
+    boosts.OnBoostActivated.Add(this, &UnlockedHangarUI::ShowRate);
+    boosts.OnBoostExpired.Add(this, &UnlockedHangarUI::ShowRate);
+}
+
+void UnlockedHangarUI::OnDeactivate() {
+    hangarObjectiveUI.Dispose();
+    if (GameSession::Current()) {
+        IncomeBoostManager& boosts = IncomeBoostManager::Current();
+        boosts.OnBoostActivated.RemoveAll(this);
+        boosts.OnBoostExpired.RemoveAll(this);
+    }
 }
 
 void UnlockedHangarUI::Show(HangarId hangar) {
     GameSession& session = *GameSession::Current();
     hangarObjectiveUI.Setup(*session.GameInfoCache().Get(hangar));
     hangarName->SetText(NameOf(hangar));
-    const Number rate = hangarObjectiveUI.MoneyRewardPerSecond() * ActiveHangar::IncomeMultiplier();
-    idleRewardText->SetText(rate.ToNiceString() + "/s");
+    ShowRate();
 
     const bool isCurrent = hangarObjectiveUI.IsCurrentHangar();
     selectedHeader->SetActive(isCurrent);
@@ -129,6 +140,11 @@ void UnlockedHangarUI::Show(HangarId hangar) {
     idleRewardContainer->SetActive(!isCurrent);
     Refresh();
     SetActive(true);
+}
+
+void UnlockedHangarUI::ShowRate() {
+    const Number rate = hangarObjectiveUI.MoneyRewardPerSecond() * ActiveHangar::IncomeMultiplier();
+    idleRewardText->SetText(rate.ToNiceString() + "/s");
 }
 
 void UnlockedHangarUI::Refresh() {

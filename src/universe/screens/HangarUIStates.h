@@ -72,8 +72,10 @@ public:
 private:
     void Describe(Engine::Fields& fields) override;
     void OnActivate() override;
-    void OnDeactivate() override { hangarObjectiveUI.Dispose(); }
+    void OnDeactivate() override;
 
+    /// What the hangar earns a second while away, at the batteries that run now: what its pot grows by.
+    void ShowRate();
     void Refresh();
     bool IsOnScreen() const;
     Engine::Routine RefreshEverySecond();
