@@ -13,7 +13,10 @@
 #include "support/GameTest.h"
 #include "support/Journals.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using testing::Contains;
 using testing::IsEmpty;
@@ -144,6 +147,60 @@ TEST_F(Telemetry, AJournalKeepsItsNewestEntriesWithinItsLimitAndNothingBeside) {
     EXPECT_LE(size, Journal::MaxBytes);
     EXPECT_GE(size, Journal::MaxBytes / 2);
     EXPECT_FALSE(Engine::Files().Exists(path.string() + ".old"));
+}
+
+/// Each is put in the journal's place before it is first written, or while it is being written: then a pipe would have
+/// held up the one background thread, and with it every save.
+TEST_F(Telemetry, AJournalSetsAsideWhatIsNoPlainFileAndNeitherFollowsNorWaitsOnIt) {
+    namespace fs = std::filesystem;
+    const fs::path path = Journal::PathOf("Test");
+    const fs::path other = DataFolder() / "Other.txt";
+    const fs::path nowhere = DataFolder() / "Nowhere";
+    int reader = -1;
+    const std::vector<std::pair<std::string, std::function<void()>>> plants{
+        {"a link to a small file", [&] { fs::create_symlink(other, path); }},
+        {"a link to a large file",
+         [&] {
+             Engine::Files().Write(other, std::string(Journal::MaxBytes, 'x'));
+             fs::create_symlink(other, path);
+         }},
+        {"a dangling link", [&] { fs::create_symlink(nowhere, path); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a pipe with a reader",
+         [&] {
+             ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+             reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+         }},
+        {"a folder", [&] { fs::create_directory(path); }},
+    };
+    for (const bool isWritten : {false, true}) {
+        for (const auto& [name, plant] : plants) {
+            SCOPED_TRACE(name + (isWritten ? " while the journal is written" : " before"));
+            fs::remove_all(path.parent_path());
+            Engine::Files().CreateFolders(path.parent_path());
+            Engine::Files().Write(other, "not telemetry");
+            const Journal journal("Test");
+            if (isWritten) {
+                journal.Write("first");
+                Engine::Worker::Drain();
+                fs::remove(path);
+            }
+            plant();
+            const std::string before = Engine::Files().Read(other).value();
+            journal.Write("event");
+            ASSERT_TRUE(Engine::Worker::Drain(std::chrono::seconds(5))) << "the background thread is held up";
+
+            EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular);
+            EXPECT_THAT(JournalEntries("Test", "event"), testing::SizeIs(1));
+            EXPECT_EQ(Engine::Files().ReadOwn(path)->find("xxx"), std::string::npos);
+            EXPECT_EQ(Engine::Files().Read(other), before);
+            EXPECT_FALSE(fs::exists(nowhere));
+            EXPECT_TRUE(fs::exists(fs::symlink_status(path.string() + ".unusable-1")));
+            if (reader >= 0) {
+                close(std::exchange(reader, -1));
+            }
+        }
+    }
 }
 
 TEST_F(Telemetry, JournalsLeaveASmallDiskTheRoomThatTheSaveNeeds) {

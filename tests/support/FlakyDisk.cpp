@@ -74,6 +74,10 @@ std::optional<std::string> FlakyDisk::Read(const Path& path) {
     return names.contains(path) ? std::optional(names[path]->contents) : std::nullopt;
 }
 
+std::optional<std::string> FlakyDisk::ReadOwn(const Path& path) {
+    return Covers(path) ? Read(path) : FileSystem::ReadOwn(path);
+}
+
 void FlakyDisk::CreateFolders(const Path& folder) {
     Covers(folder) ? CountChange() : FileSystem::CreateFolders(folder);
 }

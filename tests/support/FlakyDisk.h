@@ -25,6 +25,7 @@ public:
 
     bool Exists(const Path& path) override;
     std::optional<std::string> Read(const Path& path) override;
+    std::optional<std::string> ReadOwn(const Path& path) override;
     void CreateFolders(const Path& folder) override;
     void Write(const Path& path, std::string_view bytes) override;
     void Append(const Path& path, std::string_view bytes) override;

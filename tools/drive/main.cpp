@@ -101,8 +101,8 @@ int Run(const DriveOptions& options) {
     if (options.script != "-" && (file.open(options.script), !file)) {
         throw std::runtime_error("The script " + options.script + " cannot be read");
     }
-    const DataFolderLock lock(options.launch.application.dataFolder);
     Application::Configure(options.launch.application);
+    const DataFolderLock lock(Application::DataFolder(), Application::CloudFolder());
     Log::SetPrintedLevel(options.isVerbose ? Log::Level::Info : Log::Level::Warning);
     Screen::Resize(options.launch.size, options.launch.insets.x, options.launch.insets.y);
     Random::Seed(options.seed);
@@ -122,7 +122,7 @@ int Run(const DriveOptions& options) {
     }
 
     const auto ending = Play(driver, file.is_open() ? file : std::cin);
-    Files().Write(ClockFile(), DateTime::UtcNow().AddSeconds(1).ToString());
+    Files().WriteAtomically(ClockFile(), DateTime::UtcNow().AddSeconds(1).ToString());
     if (ending == Ending::Crash) {
         // What was handed to the disk arrives, so that the same script always leaves the same files.
         Worker::Drain();

@@ -21,11 +21,24 @@ utsname SystemNames() {
     return names;
 }
 
+/// The id goes into names of files and cloud objects, so it is a short run of letters, digits, dashes and underscores.
+bool IsPlainToken(std::string_view id) {
+    constexpr std::size_t MostCharacters = 64;
+    return !id.empty() && id.size() <= MostCharacters && std::ranges::all_of(id, [](char character) {
+        return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+               (character >= '0' && character <= '9') || character == '-' || character == '_';
+    });
+}
+
 std::string LoadOrMakeId(const std::filesystem::path& file) {
     std::string id = Random::NewGuid();
     try {
-        if (auto stored = Files().Read(file); stored && !stored->empty()) {
+        const std::optional<std::string> stored = Files().Read(file);
+        if (stored && IsPlainToken(*stored)) {
             return *stored;
+        }
+        if (stored) {
+            Log::Warning("The device id in {} is no short plain token, and is replaced by {}", file.string(), id);
         }
         Files().WriteAtomically(file, id);
     } catch (const std::system_error& error) {

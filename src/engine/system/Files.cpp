@@ -95,6 +95,15 @@ std::optional<std::string> FileSystem::Read(const Path& path) {
     return file.ReadAll();
 }
 
+std::optional<std::string> FileSystem::ReadOwn(const Path& path) {
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path))) {
+        return std::nullopt;
+    }
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+    file.RequirePlainFile();
+    return file.ReadAll();
+}
+
 std::vector<FileSystem::Path> FileSystem::List(const Path& folder) {
     std::vector<Path> files;
     if (std::filesystem::exists(folder)) {
@@ -117,7 +126,10 @@ void FileSystem::Write(const Path& path, std::string_view bytes) {
 }
 
 void FileSystem::Append(const Path& path, std::string_view bytes) {
-    Descriptor(path, O_WRONLY | O_CREAT | O_APPEND).WriteAndClose(bytes);
+    // A pipe without a reader fails to open at once, one with a reader as soon as it is seen to be no plain file.
+    Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
+    file.RequirePlainFile();
+    file.WriteAndClose(bytes);
 }
 
 void FileSystem::Create(const Path& path, std::string_view bytes) {
@@ -148,6 +160,11 @@ void FileSystem::WriteAtomically(const Path& path, std::string_view bytes, std::
     Sync(temporary);
     Rename(temporary, path);
     Sync(path.parent_path());
+}
+
+bool IsNotPlainFile(const std::system_error& error) {
+    const int code = error.code().value();
+    return code == ELOOP || code == ENXIO || code == EISDIR || code == EINVAL;
 }
 
 FileSystem& Files() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace Engine {
@@ -20,11 +21,15 @@ public:
     virtual bool Exists(const Path& path);
     /// Nothing when there is no such file. Anything but a plain file, such as a folder or a pipe, fails at once.
     virtual std::optional<std::string> Read(const Path& path);
+    /// The same, for a file that only the game makes: a link under its name fails at once (ELOOP), and is not followed.
+    virtual std::optional<std::string> ReadOwn(const Path& path);
     /// The files in a folder, sorted; none when there is no such folder.
     virtual std::vector<Path> List(const Path& folder);
     virtual void CreateFolders(const Path& folder);
     /// Replaces the contents, which may be lost in a power cut until Sync().
     virtual void Write(const Path& path, std::string_view bytes);
+    /// Adds to a plain file, made if need be. A link under its name, a pipe, a folder or anything else fails at once,
+    /// with the code that IsNotPlainFile() knows, and nothing waits for a reader.
     virtual void Append(const Path& path, std::string_view bytes);
     /// Makes a new file, which may be lost in a power cut until Sync(). Fails if the name is taken, even by a link.
     virtual void Create(const Path& path, std::string_view bytes);
@@ -43,6 +48,9 @@ public:
     /// is removed first and never written through.
     void WriteAtomically(const Path& path, std::string_view bytes, std::string_view suffix = ".tmp");
 };
+
+/// What Append() and ReadOwn() fail with when the name holds something other than a plain file.
+bool IsNotPlainFile(const std::system_error& error);
 
 FileSystem& Files();
 /// Null puts the real one back. The caller keeps the replacement alive.

@@ -4,6 +4,9 @@
 #include "engine/system/Application.h"
 
 #include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -23,17 +26,35 @@ struct LaunchOptions {
     Vec2i insets{0};
 };
 
-/// Makes the data folder and keeps every other process out of it, until this one ends in any way.
+/// Why a program cannot start: a line for the terminal, and the same as a term of the tables with its arguments.
+class StartRefusal : public std::runtime_error {
+public:
+    StartRefusal(const std::string& line, std::string term, std::vector<std::string> arguments);
+
+    const std::string& Term() const { return term; }
+    const std::vector<std::string>& Arguments() const { return arguments; }
+
+private:
+    std::string term;
+    std::vector<std::string> arguments;
+};
+
+/// Makes the data folder and keeps every other process out of it, until this one ends in any way. The folders in it
+/// are kept wherever they lead, so two data folders whose saves lead to one folder cannot both run; only the shared
+/// folder, where the stand-ins keep what two devices would share, is left to others.
 class DataFolderLock {
 public:
-    /// Throws std::runtime_error, with one clear line, when the folder is unwritable or in use.
-    explicit DataFolderLock(const std::filesystem::path& folder);
+    /// Throws a StartRefusal when the folder is unwritable or in use.
+    explicit DataFolderLock(const std::filesystem::path& folder, const std::filesystem::path& sharedFolder = {});
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
     ~DataFolderLock();
 
 private:
-    int descriptor = -1;
+    void Release();
+
+    /// The lock's own file first, then each folder's.
+    std::vector<int> descriptors;
 };
 
 /// Parses the command line and runs a program's body. A bad flag or an exception is one line and a non-zero status.

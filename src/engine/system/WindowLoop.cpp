@@ -7,6 +7,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/system/Device.h"
 #include "engine/system/Launch.h"
+#include "engine/text/Localization.h"
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
@@ -151,6 +152,43 @@ private:
     bool isClosing = false;
 };
 
+/// The desktop's box keeps a line as long as it is given, and a path could take it past the screen's edge.
+std::string WrapForBox(std::string_view text) {
+    constexpr std::size_t MostBytes = 60;
+    std::string wrapped;
+    std::size_t lineStart = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        if (start > 0 && wrapped.size() - lineStart + end - start + 1 > MostBytes) {
+            lineStart = wrapped.size() + 1;
+            wrapped += '\n';
+        } else if (start > 0) {
+            wrapped += ' ';
+        }
+        wrapped.append(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return wrapped;
+}
+
+/// Started from a desktop, a refusal on the terminal is seen by no one, so the same is said in a box, in the device's
+/// language, until the player closes it. Without a display the box fails at once and nothing more happens.
+void ShowRefusal(const std::string& title, const StartRefusal& refusal) {
+    Guard("showing a refusal", [&] {
+        Localization::SetCurrentLanguageCode(Localization::DeviceLanguageCode());
+        const std::vector<FormatArgument> arguments(refusal.Arguments().begin(), refusal.Arguments().end());
+        const std::string translated = FormatList(Localization::Translate(refusal.Term()), arguments);
+        std::string text = WrapForBox(translated);
+        // A desktop may lack the letters of the player's language, so the line as printed comes too.
+        if (translated != refusal.what()) {
+            text += "\n\n" + WrapForBox(refusal.what());
+        }
+        // Under a UTF-8 locale the box of X itself can wait for ever for a reply from the server, and never show.
+        setenv("LC_ALL", "C", 1);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    });
+}
+
 } // namespace
 
 int PacedFrameRate(int asked, bool hasFocus) {
@@ -164,14 +202,27 @@ int RunInWindow(int argc, char** argv, const std::string& title, const std::func
     LaunchOptions options;
     options.AddFlags(parser, name);
 
-    return RunProgram(parser, argc, argv, [&] { return RunInWindow(options, title, start); });
+    std::optional<StartRefusal> refusal;
+    const int status = RunProgram(parser, argc, argv, [&] {
+        try {
+            return RunInWindow(options, title, start);
+        } catch (const StartRefusal& refused) {
+            refusal = refused;
+            throw;
+        }
+    });
+    // Only once the line is on the terminal.
+    if (refusal) {
+        ShowRefusal(title, *refusal);
+    }
+    return status;
 }
 
 int RunInWindow(const LaunchOptions& options, const std::string& title, const std::function<void()>& start) {
     // The window comes first, so that a machine without GL is left as it was.
     Window window(title, options.size);
-    const DataFolderLock lock(options.application.dataFolder);
     Application::Configure(options.application);
+    const DataFolderLock lock(Application::DataFolder(), Application::CloudFolder());
     Log::SetPrintedLevel(options.application.isDebug ? Log::Level::Info : Log::Level::Error);
     Audio::Open();
 

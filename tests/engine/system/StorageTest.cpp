@@ -1,8 +1,14 @@
+#include "engine/system/Application.h"
+#include "engine/system/Device.h"
 #include "engine/system/Files.h"
 #include "engine/system/Gzip.h"
 #include "engine/system/Launch.h"
 #include "engine/system/Preferences.h"
+#include "engine/text/Localization.h"
 #include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
 
 using namespace Engine;
 
@@ -73,6 +79,130 @@ TEST_F(Storage, ADataFolderTakesOneGameAtATime) {
     EXPECT_THROW(DataFolderLock{DataFolder()}, std::runtime_error);
     first.reset();
     EXPECT_NO_THROW(DataFolderLock{DataFolder()});
+}
+
+/// A pipe would hold the start up for ever.
+TEST_F(Storage, TheLockIsMadeAsAPlainFileWhateverHadItsName) {
+    namespace fs = std::filesystem;
+    const FileSystem::Path lock = DataFolder() / "Lock";
+    const FileSystem::Path other = DataFolder() / "Other.txt";
+    const std::vector<std::pair<std::string, std::function<void()>>> plants{
+        {"a link", [&] { fs::create_symlink(other, lock); }},
+        {"a dangling link", [&] { fs::create_symlink(DataFolder() / "Nowhere", lock); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }},
+        {"an empty folder", [&] { fs::create_directory(lock); }},
+    };
+    for (const auto& [name, plant] : plants) {
+        SCOPED_TRACE(name);
+        fs::remove(lock);
+        Files().Write(other, "not the lock");
+        plant();
+        std::optional<DataFolderLock> first(DataFolder());
+        EXPECT_EQ(fs::symlink_status(lock).type(), fs::file_type::regular);
+        EXPECT_FALSE(fs::exists(DataFolder() / "Nowhere"));
+        EXPECT_THROW(DataFolderLock{DataFolder()}, StartRefusal);
+    }
+}
+
+/// The shared folder is where the stand-ins keep what two devices would share.
+TEST_F(Storage, TwoDataFoldersWhoseFoldersLeadToOneCannotBothRunSaveOnTheSharedOne) {
+    namespace fs = std::filesystem;
+    const FileSystem::Path first = DataFolder() / "First";
+    const FileSystem::Path second = DataFolder() / "Second";
+    for (const char* name : {"Saves", "Shared"}) {
+        fs::create_directories(DataFolder() / "Elsewhere" / name);
+        for (const FileSystem::Path& folder : {first, second}) {
+            fs::create_directories(folder);
+            fs::create_symlink(DataFolder() / "Elsewhere" / name, folder / name);
+        }
+    }
+    std::optional<DataFolderLock> running(std::in_place, first, first / "Shared");
+    // Made by the running game after its start.
+    fs::create_directories(first / "Own");
+    for (const char* name : {"Saves", "Own"}) {
+        SCOPED_TRACE(name);
+        if (!fs::exists(second / name)) {
+            fs::create_symlink(first / name, second / name);
+        }
+        try {
+            DataFolderLock{second, second / "Shared"};
+            ADD_FAILURE();
+        } catch (const StartRefusal& refusal) {
+            EXPECT_THAT(refusal.what(), testing::HasSubstr("already running"));
+            EXPECT_EQ(refusal.Arguments().at(1), (second / name).string());
+        }
+        fs::remove(second / name);
+    }
+    EXPECT_NO_THROW((DataFolderLock{second, second / "Shared"}));
+
+    // The other way round, the game whose folder it is cannot start while another runs on it.
+    running.reset();
+    fs::create_symlink(first / "Own", second / "Own");
+    const DataFolderLock other(second, second / "Shared");
+    EXPECT_THROW((DataFolderLock{first, first / "Shared"}), StartRefusal);
+}
+
+/// The message box says in the player's language what the terminal says in English.
+TEST_F(Storage, ARefusalReadsInEveryLanguageAndInEnglishAsItIsPrinted) {
+    namespace fs = std::filesystem;
+    const auto refusalOf = [](const std::function<void()>& start) {
+        try {
+            start();
+        } catch (const StartRefusal& refusal) {
+            return refusal;
+        }
+        throw std::logic_error("the start was not refused");
+    };
+    const DataFolderLock running(DataFolder() / "Running");
+    fs::create_directories(DataFolder() / "Running" / "Saves");
+    fs::create_directories(DataFolder() / "Other");
+    fs::create_symlink(DataFolder() / "Running" / "Saves", DataFolder() / "Other" / "Saves");
+    const std::vector<StartRefusal> refusals{
+        refusalOf([&] { DataFolderLock{DataFolder() / "Running"}; }),
+        refusalOf([&] { DataFolderLock{DataFolder() / "Other"}; }),
+        refusalOf([] { DataFolderLock{"/dev/null/data"}; }),
+    };
+    for (const StartRefusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.what());
+        const std::vector<FormatArgument> arguments(refusal.Arguments().begin(), refusal.Arguments().end());
+        for (const char* language : {"en", "es", "ja"}) {
+            Localization::SetCurrentLanguageCode(language);
+            const std::string text = FormatList(Localization::Translate(refusal.Term()), arguments);
+            EXPECT_EQ(text == refusal.what(), std::string_view(language) == "en") << text;
+            for (const std::string& argument : refusal.Arguments()) {
+                EXPECT_THAT(text, testing::HasSubstr(argument));
+            }
+        }
+    }
+    Localization::SetCurrentLanguageCode("en");
+}
+
+TEST_F(Storage, ADeviceIdThatIsNoShortPlainTokenIsReplacedByANewOne) {
+    const auto idIn = [&](const std::string& name, const std::optional<std::string>& stored) {
+        const FileSystem::Path folder = DataFolder() / name;
+        Files().CreateFolders(folder);
+        if (stored) {
+            Files().Write(folder / "DeviceId", *stored);
+        }
+        Application::Configure({folder});
+        const std::string id = Device::UniqueId();
+        EXPECT_EQ(Files().Read(folder / "DeviceId"), id);
+        return id;
+    };
+    EXPECT_EQ(idIn("Kept", "3f2a9c01-77e4-4b1d-9a0e-5c2b8d1f6e3a"), "3f2a9c01-77e4-4b1d-9a0e-5c2b8d1f6e3a");
+    EXPECT_EQ(idIn("ByHand", "my_Laptop-2"), "my_Laptop-2");
+    const std::string made = idIn("None", std::nullopt);
+    EXPECT_THAT(made, testing::MatchesRegex("[0-9a-f-]{36}"));
+
+    for (const std::string& stored : {std::string("user/../other"), std::string("id\n"), std::string("tab\there"),
+                                      std::string(""), std::string(65, 'x'), std::string(1 << 20, 'x')}) {
+        SCOPED_TRACE(stored.substr(0, 20));
+        const std::string id = idIn("Damaged" + std::to_string(stored.size()) + stored.substr(0, 1), stored);
+        ASSERT_EQ(id.size(), 36U);
+        EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f-]{36}"));
+        EXPECT_NE(id, made);
+    }
+    Application::Configure({DataFolder()});
 }
 
 } // namespace
