@@ -27,8 +27,7 @@ struct Listing {
 
 std::vector<StoreProduct> ReadProducts() {
     std::vector<StoreProduct> products;
-    const std::string json = Engine::Assets::ReadText("GameData/StoreProducts.json").value();
-    for (const Listing& listing : Engine::FromJson<std::vector<Listing>>(json)) {
+    for (const Listing& listing : Engine::Assets::ReadJson<std::vector<Listing>>("GameData/StoreProducts.json")) {
         StoreProduct& product = products.emplace_back();
         product.id = listing.id;
         product.localizedTitle = Engine::Localization::Translate(listing.id);
@@ -151,7 +150,7 @@ StoreProduct LocalStore::ProductOf(const Transaction& transaction) const {
 void LocalStore::LoadLedger() {
     Engine::Worker::Drain();
     try {
-        ledger = Engine::FromJson<Ledger>(Engine::Files().Read(LedgerPath()).value_or("{}"));
+        ledger = Engine::FromJson<Ledger>(Engine::Files().Read(LedgerPath()).value_or("{}"), {.isStored = true});
     } catch (const std::exception& error) {
         Engine::Log::Warning("The store's ledger could not be read: {}", error.what());
     }
