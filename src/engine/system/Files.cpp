@@ -8,6 +8,8 @@
 #include <atomic>
 #include <system_error>
 
+#include <fmt/format.h>
+
 namespace Engine {
 namespace {
 
@@ -148,6 +150,15 @@ void FileSystem::WriteAtomically(const Path& path, std::string_view bytes, std::
     Sync(temporary);
     Rename(temporary, path);
     Sync(path.parent_path());
+}
+
+std::filesystem::path UnusedName(const std::filesystem::path& path, std::string_view label) {
+    for (int number = 1;; ++number) {
+        std::filesystem::path name = fmt::format("{}.{}-{}", path.string(), label, number);
+        if (!Files().Exists(name)) {
+            return name;
+        }
+    }
 }
 
 FileSystem& Files() {
