@@ -42,7 +42,8 @@ constexpr std::array<SavedType, std::variant_size_v<Value>> SavedTypes{{
     {"HangarId", [](std::string_view text) -> Value { return HangarId(text); }},
     {"SkillUpgradeInfoList",
      [](std::string_view text) -> Value {
-         return std::make_shared<SkillUpgradeInfoList>(Engine::FromJson<SkillUpgradeInfoList>(text));
+         return std::make_shared<SkillUpgradeInfoList>(
+             Engine::FromJson<SkillUpgradeInfoList>(text, {.isStored = true}));
      }},
 }};
 

@@ -87,7 +87,7 @@ void MissionBuilder::BuildMission(ObjectiveManager& objectives) {
 
     transport = transportTemplate.Instantiate(&Object());
     transport->Setup(transportUnderConstructionPosition->Position());
-    BuildTower(std::clamp(objectives.GameInfo().Level(), MinimumConstructionTowerSize, GameInfo::MaximumFloors));
+    BuildTower(TowerSize(objectives.GameInfo().Level()));
     allWorkAreas = {deliverer, elevator};
     allWorkAreas.insert(allWorkAreas.end(), workAreaFloors.begin(), workAreaFloors.end());
     SetupTower();

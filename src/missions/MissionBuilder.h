@@ -2,6 +2,7 @@
 
 #include "engine/scene/Template.h"
 #include "gamedata/ids/Workstation.h"
+#include "production/hangar/GameInfoModel.h"
 
 namespace Engine {
 class Material;
@@ -23,6 +24,12 @@ class RocketTransport;
 class MissionBuilder final : public Engine::Component {
 public:
     static constexpr int MinimumConstructionTowerSize = 2;
+
+    /// How many floors a hangar's tower has at a saved level: the engineer floors and the one of the payload on top.
+    /// The hangar's saved floors never outnumber them.
+    static constexpr int TowerSize(int level) {
+        return std::clamp(level, MinimumConstructionTowerSize, GameInfoModel::MaximumFloors);
+    }
 
     /// Raised once an area is bound to its saved floor.
     Engine::Event<BaseWorkArea&> OnWorkAreaCreated;

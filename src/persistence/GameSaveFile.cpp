@@ -9,7 +9,7 @@ std::string GameSaveFile::ToJson(bool minify) const {
 }
 
 std::shared_ptr<GameSaveFile> GameSaveFile::Clone() const {
-    return std::make_shared<GameSaveFile>(Engine::FromJson<GameSaveFile>(ToJson()));
+    return std::make_shared<GameSaveFile>(Engine::FromJson<GameSaveFile>(ToJson(), {.isStored = true}));
 }
 
 void GameSaveFile::Describe(Engine::Fields& fields) {

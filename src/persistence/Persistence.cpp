@@ -46,7 +46,8 @@ GameSaveModel& ActiveModel(bool skipMigration = false) {
 
 GameSettingsModel ReadSettings() {
     try {
-        return Engine::FromJson<GameSettingsModel>(Engine::Preferences::GetString(SettingsKey, "{}"));
+        return Engine::FromJson<GameSettingsModel>(Engine::Preferences::GetString(SettingsKey, "{}"),
+                                                   {.isStored = true});
     } catch (const Engine::DataError& error) {
         Engine::Log::Warning("The stored settings are unreadable, so the defaults apply: {}", error.what());
         return {};

@@ -24,21 +24,12 @@ std::set<Path> filesSetAside;
 
 constexpr std::string_view UnreadableLabel = "unreadable";
 
-Path UnusedBackupPath(const Path& path, std::string_view label) {
-    for (int number = 1;; ++number) {
-        Path backup = fmt::format("{}.{}-{}", path.string(), label, number);
-        if (!Engine::Files().Exists(backup)) {
-            return backup;
-        }
-    }
-}
-
 /// Frees a save's name without losing what it holds: a later version, or a person, may still make sense of it. Nothing
 /// when the name is free.
 std::optional<PersistenceFileManager::WriteFailure> MoveToBackup(const Path& path, std::string_view label) {
     try {
         if (Engine::Files().Exists(path)) {
-            const Path backup = UnusedBackupPath(path, label);
+            const Path backup = Engine::UnusedName(path, label);
             Engine::Files().Rename(path, backup);
             Engine::Files().Sync(path.parent_path());
             Engine::Log::Warning("The save was kept as {}", backup.string());
@@ -72,7 +63,7 @@ struct KeptCopy {
         if (!bytes) {
             throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory), source.string());
         }
-        const Path backup = UnusedBackupPath(path, fmt::format("version-{}", version));
+        const Path backup = Engine::UnusedName(path, fmt::format("version-{}", version));
         Engine::Files().WriteAtomically(backup, *bytes);
         Engine::Log::Warning("The save of version {} was copied to {}", version, backup.string());
         isMade = true;

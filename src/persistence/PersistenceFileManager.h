@@ -61,7 +61,8 @@ public:
     template <class T>
     static std::optional<T> Read(const std::string& file) {
         std::optional<T> record(std::in_place);
-        const bool wasRead = ReadData(file, [&](const Engine::Data& data) { Engine::ReadValue(data, *record, {}); });
+        const bool wasRead =
+            ReadData(file, [&](const Engine::Data& data) { Engine::ReadValue(data, *record, {.isStored = true}); });
         return wasRead ? std::move(record) : std::nullopt;
     }
 

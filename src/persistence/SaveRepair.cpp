@@ -6,6 +6,7 @@
 #include "inventory/ItemInstance.h"
 #include "leaders/SkillUpgradeInfo.h"
 #include "leaders/SuperWorkerCatalog.h"
+#include "missions/MissionBuilder.h"
 #include "persistence/GameSaveModel.h"
 
 #include <cmath>
@@ -123,11 +124,13 @@ void BoundHangar(const Bounds& save, GameInfoModel& hangar) {
     if (hangar.HasVisitedHangar()) {
         bounds("Level", hangar.level, GameInfoModel::MinimumLevel, MaxHangarLevel);
     }
-    if (hangar.floors.size() > GameInfoModel::MaximumFloors) {
-        Engine::Log::Warning("The save's {} had {} floors, of which the last {} cannot be, so they are gone",
-                             hangar.hangarId, hangar.floors.size(),
-                             hangar.floors.size() - GameInfoModel::MaximumFloors);
-        hangar.floors.resize(GameInfoModel::MaximumFloors);
+    // A floor beyond those of the tower would be taken for the payload's, which the tower does not have.
+    if (const auto built = static_cast<std::size_t>(MissionBuilder::TowerSize(hangar.level));
+        hangar.floors.size() > built) {
+        Engine::Log::Warning(
+            "The save's {} at level {} had {} floors, of which the last {} cannot be, so they are gone",
+            hangar.hangarId, hangar.level, hangar.floors.size(), hangar.floors.size() - built);
+        hangar.floors.resize(built);
     }
     BoundArea(bounds / "Elevator", hangar.elevator);
     BoundArea(bounds / "Deliver", hangar.deliver);

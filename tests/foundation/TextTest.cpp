@@ -4,12 +4,17 @@
 #include "foundation/SemanticVersion.h"
 #include "foundation/SerializableDictionary.h"
 #include "foundation/data/CSV.h"
+#include "foundation/data/DatabaseAssetCollection.h"
 #include "foundation/text/MD5Hash.h"
 #include "foundation/text/NumberFormatter.h"
 #include "foundation/text/Strings.h"
 #include "foundation/text/TimeFormatter.h"
 #include "gamedata/ids/Workstation.h"
 #include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
 
 using Engine::TimeSpan;
 
@@ -171,6 +176,43 @@ TEST_F(Tables, ReadABadNumberAsZeroButRefuseWorse) {
     EXPECT_THROW(ParseRows("a,99999999999"), Engine::DataError);
     EXPECT_THROW(ParseRows("a,1,1,elevator"), Engine::DataError);
     EXPECT_THROW(CSVParser::Parse<Record>(CSV::Read("one header")), Engine::DataError);
+}
+
+struct Exchange {
+    void Describe(Engine::Fields& fields) {
+        fields("id", id);
+        fields("price", price);
+    }
+
+    std::string id;
+    int price = 0;
+};
+
+struct Exchanges {
+    void Describe(Engine::Fields& fields) { fields("offers", offers); }
+
+    std::vector<Exchange> offers;
+};
+
+TEST_F(Tables, AJsonTableThatDoesNotFitFailsToLoadWithItsFileAndKeys) {
+    // A table that ships with the game is not forgiven as a save is: a word for a price would make the offer free.
+    Engine::Assets::AddFolder(DataFolder());
+    std::filesystem::create_directories(DataFolder() / DatabaseAssetCollection::Folder);
+    const auto load = [this](std::string_view price) {
+        std::ofstream(DataFolder() / DatabaseAssetCollection::Folder / "FixtureExchanges.json")
+            << R"({"offers": [{"id": "coins", "price": 50}, {"id": "stars", "price": )" << price << "}]}";
+        return DatabaseAssetCollection::FromJson<Exchanges>("FixtureExchanges");
+    };
+    EXPECT_EQ(load("20").offers.at(1).price, 20);
+    for (const std::string_view price : {R"("fifty")", "3000000000", "1e999999", "[20]"}) {
+        try {
+            load(price);
+            ADD_FAILURE() << price << " was read";
+        } catch (const Engine::DataError& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith("assets/GameData/FixtureExchanges.json: offers[1].price: "))
+                << price;
+        }
+    }
 }
 
 } // namespace

@@ -124,6 +124,36 @@ TEST_F(Objectives, TheTowerStopsGrowingAtFourteenFloors) {
     EXPECT_EQ(Hangar().Level(), 40);
 }
 
+TEST_F(Objectives, FloorsBeyondWhatTheLevelBuildsAreDroppedAndTheMissionsPlayOn) {
+    const auto save = QuietSave();
+    GameInfoModel& earth = save->Model().GetGameInfo(HangarId::FirstHangar);
+    ASSERT_EQ(earth.level, 6);
+    while (earth.floors.size() < 9) {
+        Floor& floor = earth.floors.emplace_back(static_cast<int>(earth.floors.size()));
+        floor.level = 30 + floor.floorNumber;
+        floor.locked = false;
+    }
+    const std::deque<Floor> saved = earth.floors;
+    Enter(save);
+
+    // Five engineer floors, and on top the payload's, whose record the next mission's new floor takes.
+    EXPECT_EQ(Hangar().FloorCount(), 6);
+    for (std::size_t index = 0; index < 6; ++index) {
+        EXPECT_EQ(Hangar().Floors()[index].level, saved[index].level) << index;
+    }
+    BuyPayload();
+    Launch();
+    AwaitResults();
+    CollectResults();
+    EXPECT_EQ(Hangar().Level(), 7);
+    EXPECT_EQ(Mission().EngineerWorkAreas().size(), 7u);
+
+    Restart();
+    EnterHangar();
+    EXPECT_EQ(Hangar().FloorCount(), 7) << "one that the level builds is kept";
+    BuyPayload();
+}
+
 /// Two seconds on the clock, after which nothing follows.
 class Countdown final : public TimedObjectiveState {
 public:

@@ -211,6 +211,7 @@ TEST_F(UnusableSaves, AnIntegerOutOfRangeComesBackAsTheNearestAllowedValueAndThe
     // Star credits go up to a billion, and counts of uses to a million.
     const Case cases[]{
         {StarCredits, starCredits, R"("current": 500})", R"("current": 1e308})", 1'000'000'000},
+        {StarCredits, starCredits, R"("current": 500})", R"("current": 1e999999})", 1'000'000'000},
         {StarCredits, starCredits, R"("current": 500})", R"("current": 2147483648})", 1'000'000'000},
         {StarCredits, starCredits, R"("current": 500})", R"("current": -1e308})", 0},
         {StarCredits, starCredits, R"("current": 500})", R"("current": "-Infinity"})", 0},

@@ -60,11 +60,12 @@ TEST_F(RemoteConfig, ListenersReadTheNewValuesAndARemovedKeyGoesBack) {
 
 TEST_F(RemoteConfig, ABadValueKeepsTheCurrentOne) {
     Fetch(R"({"idleRewardRatio": 0.5, "randomRewardsCustomPrice": {"currencyType": 1, "value": 7}})");
-    for (const char* key : {"idleRewardRatio", "waitForAd", "rouletteMaxSpins", "randomRewardsCustomPrice"}) {
+    for (const char* key :
+         {"idleRewardRatio", "waitForAd", "rouletteMaxSpins", "randomRewardsCustomPrice", "instantBoostCustomPrice"}) {
         ExpectError(std::string("Failed to parse remote value. Key=") + key);
     }
-    Fetch(
-        R"({"idleRewardRatio": "abc", "waitForAd": "1", "rouletteMaxSpins": "2.5", "randomRewardsCustomPrice": "{"})");
+    Fetch(R"({"idleRewardRatio": "abc", "waitForAd": "1", "rouletteMaxSpins": "2.5", "randomRewardsCustomPrice": "{",
+              "instantBoostCustomPrice": {"currencyType": 1, "value": "fifty"}})");
     EXPECT_EQ(IdleReward::IdleRewardRatio.Value(), 0.5f);
     EXPECT_FALSE(Ads::WaitForAd.Value());
     EXPECT_EQ(RemoteSettings::BoostRoulette::MaxSpins.Value(), 4);

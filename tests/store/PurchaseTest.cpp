@@ -127,12 +127,97 @@ TEST_F(Purchases, OneThatArrivesDuringAReloadWaitsForTheNewGame) {
     EXPECT_EQ(Stars(), 600);
 }
 
-TEST_F(Purchases, AnUnknownBundleStaysWithTheStoreAndHoldsNothingUp) {
-    ExpectError("There is no bundle");
+TEST_F(Purchases, OneOfAProductThatTheStoreNoLongerSellsIsSetAsideOnceAndHoldsNothingUp) {
+    std::vector<std::string> warnings;
+    Engine::Log::OnMessage().Add(this, [&warnings](const Engine::Log::Message& message) {
+        if (message.text.find("which the store does not sell") != std::string::npos) {
+            warnings.push_back(message.text);
+        }
+    });
     LeavePending({"bundle.pack99", "hardcurrency.package1"});
     Start();
     EXPECT_EQ(Stars(), 600);
-    EXPECT_EQ(Unconfirmed(), 1u);
+    EXPECT_EQ(Unconfirmed(), 0u);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], testing::HasSubstr("T0 is of com.kestrune.novaquill.bundle.pack99"));
+
+    Crash();
+    EXPECT_EQ(warnings.size(), 1u) << "it is told of once";
+    EXPECT_EQ(Stars(), 600);
+    const auto ledger = Engine::Data::FromJson(*Engine::Files().Read(Engine::Application::DataFolder() / "Store.json"));
+    EXPECT_EQ(ledger.Find("setAside")->ToJson(), R"([{"id":"T0","productId":"com.kestrune.novaquill.bundle.pack99"}])");
+    Engine::Log::OnMessage().RemoveAll(this);
+}
+
+TEST_F(Purchases, AnUnreadableLedgerIsKeptAsItWasAndTheNextPurchaseStartsANewOne) {
+    const std::filesystem::path ledger = Engine::Application::DataFolder() / "Store.json";
+    const std::string damaged[]{R"({"pending": [{"id": "T0", "productId": "com.kestrune.novaquill.hardc)",
+                                "\x1f\x8b\x08 not a ledger", std::string(200, '[') + std::string(200, ']')};
+    Start();
+    for (std::size_t index = 0; index < std::size(damaged); ++index) {
+        SCOPED_TRACE(index);
+        Engine::Worker::Drain();
+        Engine::Files().Write(ledger, damaged[index]);
+        Crash();
+        const int before = Stars();
+        OpenShop();
+        Buy("package1");
+        EXPECT_EQ(Stars(), before + 100);
+        EXPECT_EQ(Unconfirmed(), 0u);
+        Engine::Worker::Drain();
+        for (std::size_t kept = 0; kept <= index; ++kept) {
+            EXPECT_EQ(Engine::Files().Read(fmt::format("{}.unreadable-{}", ledger.string(), kept + 1)), damaged[kept]);
+        }
+        EXPECT_EQ(Engine::Data::FromJson(*Engine::Files().Read(ledger)).ToJson(), R"({"pending":[],"setAside":[]})");
+    }
+}
+
+/// The store by itself, on a data folder in memory.
+class Ledger : public EngineTest {
+protected:
+    Ledger() : disk(Engine::Application::DataFolder()), store(NewStore()) {
+        store.OnPurchaseFail.Add(this,
+                                 [this](const StoreProduct&, PurchaseFailure reason) { failures.push_back(reason); });
+    }
+    ~Ledger() override { Platform::Reset(); }
+
+    static LocalStore& NewStore() {
+        Platform::Reset();
+        return Platform::Provide<IStore, LocalStore>();
+    }
+
+    void BuyPackage() {
+        store.StartPurchase(StoreTest::ProductId("hardcurrency.package1"));
+        Step();
+        Engine::Scenes::Persistent().Find("//Pay")->Get<Engine::Button>()->Click();
+        Step(5);
+    }
+
+    const std::filesystem::path path = Engine::Application::DataFolder() / "Store.json";
+    FlakyDisk disk;
+    LocalStore& store;
+    std::vector<PurchaseFailure> failures;
+};
+
+TEST_F(Ledger, OneThatCannotBeMovedAsideIsNotWrittenOverAndChargesNothingUntilItIs) {
+    const std::string damaged = R"({"pending": [{"id": "T0")";
+    disk.Write(path, damaged);
+    disk.FailRenames();
+    ExpectError("The store's ledger could not be moved");
+    store.Initialize();
+    Step(2);
+    ASSERT_TRUE(store.IsInitialized());
+
+    BuyPackage();
+    EXPECT_EQ(failures, std::vector{PurchaseFailure::Unknown});
+    EXPECT_EQ(store.PendingCount(), 0u);
+    EXPECT_EQ(disk.Read(path), damaged);
+
+    disk.Recover();
+    BuyPackage();
+    EXPECT_EQ(failures.size(), 1u);
+    EXPECT_EQ(store.PendingCount(), 1u) << "charged, and waiting for the game";
+    EXPECT_EQ(disk.Read(path.string() + ".unreadable-1"), damaged);
 }
 
 TEST_F(Purchases, NoFailureLeavesTheButtonsDead) {

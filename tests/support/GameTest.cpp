@@ -37,7 +37,7 @@ std::string GameTest::SampleSaveText(std::string_view name) {
 }
 
 std::shared_ptr<GameSaveFile> GameTest::SampleSave(std::string_view name) {
-    return std::make_shared<GameSaveFile>(Engine::FromJson<GameSaveFile>(SampleSaveText(name)));
+    return std::make_shared<GameSaveFile>(Engine::FromJson<GameSaveFile>(SampleSaveText(name), {.isStored = true}));
 }
 
 void GameTest::Boot() {

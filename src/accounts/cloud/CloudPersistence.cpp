@@ -102,7 +102,7 @@ Engine::Task<> CloudPersistence::Upload(std::shared_ptr<GameSaveFile> save) {
     const CloudObjectMetadata metadata = co_await userBucket.UploadSave(snapshot, customMetadata);
 
     GameSaveModel uploaded;
-    Engine::ReadValue(snapshot, uploaded, {});
+    Engine::ReadValue(snapshot, uploaded, {.isStored = true});
     Mirror(std::move(uploaded), metadata);
     // The stamp lets a save go up unasked from now on, so one that was loaded meanwhile must not get it.
     if (save == Persistence::GameSaveFile()) {

@@ -26,7 +26,7 @@ template <class T>
 Engine::Task<T> DownloadJson(std::string path) {
     const Engine::Data data = co_await DownloadData(std::move(path));
     T record;
-    Engine::ReadValue(data, record, {});
+    Engine::ReadValue(data, record, {.isStored = true});
     co_return record;
 }
 

@@ -78,6 +78,18 @@ const Data* Assets::ReadYaml(std::string_view path) {
     return text ? &documents.emplace(path, Data::FromYaml(*text, "assets/" + fileName)).first->second : nullptr;
 }
 
+void Assets::ReadJson(std::string_view fileName, const std::function<void(const Data&)>& read) {
+    const std::optional<std::string> text = ReadText(fileName);
+    if (!text) {
+        throw InvalidOperation(fmt::format("There is no file assets/{}.", fileName));
+    }
+    try {
+        read(Data::FromJson(*text));
+    } catch (const DataError& error) {
+        throw DataError(fmt::format("assets/{}: {}", fileName, error.what()));
+    }
+}
+
 std::vector<std::string> Assets::List(std::string_view folder, std::string_view extension) {
     std::set<std::string> paths;
     for (const fs::path& root : TheLibrary().folders) {

@@ -53,6 +53,14 @@ public:
     static std::optional<std::string> ReadText(std::string_view fileName);
     /// The parsed file `path`.yaml, or null when there is none.
     static const Data* ReadYaml(std::string_view path);
+    /// A table shipped as JSON, such as "GameData/Catalog.json", read as strictly as an asset. Throws DataError that
+    /// names the file and the keys that lead to the fault, and InvalidOperation when there is no such file.
+    template <class T>
+    static T ReadJson(std::string_view fileName) {
+        T value{};
+        ReadJson(fileName, [&value](const Data& data) { ReadValue(data, value, {}); });
+        return value;
+    }
     /// The sorted resource paths of the files with this extension (".yaml") in a folder and below it.
     static std::vector<std::string> List(std::string_view folder, std::string_view extension);
 
@@ -75,6 +83,7 @@ public:
 
 private:
     static std::unique_ptr<Asset> Make(const Data& data, std::string_view path, const Kind& kind);
+    static void ReadJson(std::string_view fileName, const std::function<void(const Data&)>& read);
 };
 
 /// Null when there is no such asset.

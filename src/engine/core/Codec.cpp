@@ -63,7 +63,7 @@ namespace Detail {
 
 std::int64_t ReadInteger(const Data& data, std::int64_t least, std::int64_t most, std::int64_t current,
                          const ReadContext& context) {
-    if (context.isAsset) {
+    if (!context.isStored) {
         const std::int64_t integer = data.AsInteger();
         if (integer < least || integer > most) {
             data.Fail("the number is out of range");

@@ -15,8 +15,11 @@ namespace Engine {
 class SceneObject;
 
 struct ReadContext {
-    /// True for a designer's YAML, which is checked strictly; false for stored JSON.
+    /// True for a designer's YAML, which is checked strictly; false for JSON.
     bool isAsset = false;
+    /// True for JSON that the game wrote itself, such as a save, whose whole numbers are read forgivingly (see
+    /// Detail::ReadInteger). Shipped tables and what comes from outside are read strictly, as assets are.
+    bool isStored = false;
     /// While a component is filled: its object, from which references start.
     SceneObject* object = nullptr;
     /// Where the value lies, for the log: the context of what holds it, and its key or its index there.
@@ -61,7 +64,7 @@ Data WriteValue(T& value) {
 
 namespace Detail {
 /// A whole number within least..most. In stored JSON one beyond them comes back as the nearest of the two, and
-/// anything that is no number leaves the current value; either is logged under its key. In an asset both throw.
+/// anything that is no number leaves the current value; either is logged under its key. Anywhere else both throw.
 std::int64_t ReadInteger(const Data& data, std::int64_t least, std::int64_t most, std::int64_t current,
                          const ReadContext& context);
 

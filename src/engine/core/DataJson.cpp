@@ -5,7 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 
 namespace Engine {
 namespace {
@@ -14,6 +18,8 @@ using Json = nlohmann::ordered_json;
 
 /// Far beyond any real document, and far short of what would overflow the stack.
 constexpr int MaxDepth = 100;
+/// The library's error for a number that a double cannot hold.
+constexpr int NumberOverflow = 406;
 
 Data Import(const Json& json) {
     switch (json.type()) {
@@ -72,17 +78,62 @@ struct Exporter {
     }
 };
 
-} // namespace
+/// The text with each number too large for a double, such as 1e999999, spelt as the texts "Infinity" and
+/// "-Infinity" in which such a number is written.
+std::string WithEndlessNumbersSpelt(std::string_view text) {
+    std::string spelt;
+    spelt.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const char first = text[at];
+        std::size_t end = at + 1;
+        if (first == '"') {
+            while (end < text.size() && text[end] != '"') {
+                end += text[end] == '\\' ? 2 : 1;
+            }
+            end = std::min(end + 1, text.size());
+        } else if (first == '-' || (first >= '0' && first <= '9')) {
+            end = text.find_first_not_of("0123456789+-.eE", at);
+            end = end == std::string_view::npos ? text.size() : end;
+            // Read as the library reads numbers, in the decimal point of the C locale.
+            std::string number(text.substr(at, end - at));
+            std::ranges::replace(number, '.', *std::localeconv()->decimal_point);
+            errno = 0;
+            if (const double value = std::strtod(number.c_str(), nullptr); errno == ERANGE && std::isinf(value)) {
+                spelt += value > 0 ? R"("Infinity")" : R"("-Infinity")";
+                at = end;
+                continue;
+            }
+        }
+        spelt += text.substr(at, end - at);
+        at = end;
+    }
+    return spelt;
+}
 
-Data Data::FromJson(std::string_view text) {
+Json Parse(std::string_view text) {
     const auto limitDepth = [](int depth, Json::parse_event_t, const Json&) {
         if (depth > MaxDepth) {
             throw DataError("The JSON document is nested too deeply.");
         }
         return true;
     };
+    return Json::parse(text, limitDepth);
+}
+
+} // namespace
+
+Data Data::FromJson(std::string_view text) {
     try {
-        return Import(Json::parse(text, limitDepth));
+        try {
+            return Import(Parse(text));
+        } catch (const Json::out_of_range& error) {
+            // A number beyond what a double holds is no fault of the document, only of its value, which its reader
+            // judges as it judges any other number out of range.
+            if (error.id != NumberOverflow) {
+                throw;
+            }
+            return Import(Parse(WithEndlessNumbersSpelt(text)));
+        }
     } catch (const Json::exception& error) {
         throw DataError(error.what());
     }

@@ -5,6 +5,11 @@
 namespace Engine {
 namespace {
 
+/// A fault in JSON, told under the keys that lead to it from the document's root: "offers[2].price: expected ...".
+struct FaultUnderKeys : DataError {
+    using DataError::DataError;
+};
+
 void Report(const Data& where, std::string_view key, std::string_view problem) {
     const Data::Place place = where.Where();
     const std::string prefix = fmt::format("{}:{}: ", place.file ? place.file : "?", place.line);
@@ -87,7 +92,10 @@ void Fields::ReadField(std::string_view name, void* value, const Access& access,
         access.read(found->second, value, context->Member(name));
     } catch (const std::exception& error) {
         if (!context->isAsset) {
-            throw DataError(fmt::format("{}: {}", name, error.what()));
+            if (dynamic_cast<const FaultUnderKeys*>(&error)) {
+                throw;
+            }
+            throw FaultUnderKeys(fmt::format("{}: {}", context->Member(name).Path(), error.what()));
         }
         Report(found->second, name, error.what());
     }

@@ -8,11 +8,12 @@ namespace Engine {
 
 /// The visitor to which a type lists its fields, once, in `void Describe(Fields&)`. That one list reads and writes
 /// JSON, fills a component or an asset from YAML, and tells clips what they may call and drive.
-/// In JSON a missing key keeps its default, an unknown one is ignored, and a whole number beyond what its field can
-/// hold is read as the nearest one that it can; in YAML all three are errors.
+/// In JSON a missing key keeps its default and an unknown one is ignored; in YAML both are errors. In JSON that the
+/// game stored itself, a whole number beyond what its field can hold is read as the nearest one that it can.
 class Fields {
 public:
-    /// Throws DataError when JSON does not fit; a fault in YAML is logged, and the other fields are still read.
+    /// Throws DataError when JSON does not fit, naming the keys that lead to the fault; a fault in YAML is logged,
+    /// and the other fields are still read.
     static void Read(const Data& source, const ReadContext& context, const std::function<void(Fields&)>& describe);
     static Data Write(const std::function<void(Fields&)>& describe);
     /// What the description offers under a name, or an empty function.
@@ -137,16 +138,17 @@ std::string ToJson(const T& value, bool minify = true) {
     return WriteValue(const_cast<T&>(value)).ToJson(minify);
 }
 
-/// Reads over what the value holds already. Throws DataError.
+/// Reads over what the value holds already. Throws DataError. Whoever opens a file that the game wrote itself passes
+/// `{.isStored = true}`; anything else, a shipped table or a remote value, is read strictly.
 template <class T>
-void FromJson(std::string_view json, T& value) {
-    ReadValue(Data::FromJson(json), value, ReadContext{});
+void FromJson(std::string_view json, T& value, const ReadContext& context = {}) {
+    ReadValue(Data::FromJson(json), value, context);
 }
 
 template <class T>
-T FromJson(std::string_view json) {
+T FromJson(std::string_view json, const ReadContext& context = {}) {
     T value{};
-    FromJson(json, value);
+    FromJson(json, value, context);
     return value;
 }
 

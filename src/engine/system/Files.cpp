@@ -8,6 +8,8 @@
 #include <atomic>
 #include <system_error>
 
+#include <fmt/format.h>
+
 namespace Engine {
 namespace {
 
@@ -165,6 +167,15 @@ void FileSystem::WriteAtomically(const Path& path, std::string_view bytes, std::
 bool IsNotPlainFile(const std::system_error& error) {
     const int code = error.code().value();
     return code == ELOOP || code == ENXIO || code == EISDIR || code == EINVAL;
+}
+
+std::filesystem::path UnusedName(const std::filesystem::path& path, std::string_view label) {
+    for (int number = 1;; ++number) {
+        std::filesystem::path name = fmt::format("{}.{}-{}", path.string(), label, number);
+        if (!Files().Exists(name)) {
+            return name;
+        }
+    }
 }
 
 FileSystem& Files() {

@@ -52,6 +52,10 @@ public:
 /// What Append() and ReadOwn() fail with when the name holds something other than a plain file.
 bool IsNotPlainFile(const std::system_error& error);
 
+/// The first free one of "path.label-1", "path.label-2" and so on, under which a file is kept that must not be
+/// written over.
+std::filesystem::path UnusedName(const std::filesystem::path& path, std::string_view label);
+
 FileSystem& Files();
 /// Null puts the real one back. The caller keeps the replacement alive.
 void ReplaceFiles(FileSystem* replacement);

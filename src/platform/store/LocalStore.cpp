@@ -27,8 +27,7 @@ struct Listing {
 
 std::vector<StoreProduct> ReadProducts() {
     std::vector<StoreProduct> products;
-    const std::string json = Engine::Assets::ReadText("GameData/StoreProducts.json").value();
-    for (const Listing& listing : Engine::FromJson<std::vector<Listing>>(json)) {
+    for (const Listing& listing : Engine::Assets::ReadJson<std::vector<Listing>>("GameData/StoreProducts.json")) {
         StoreProduct& product = products.emplace_back();
         product.id = listing.id;
         product.localizedTitle = Engine::Localization::Translate(listing.id);
@@ -91,9 +90,27 @@ Engine::Routine LocalStore::Connect() {
     co_await Engine::Until(IsReachable);
     LoadLedger();
     products = ReadProducts();
+    SetUnknownProductsAside();
     // A copy, because a delivery may be confirmed at once.
     for (const Transaction& transaction : std::vector(ledger.pending)) {
         Deliver(transaction);
+    }
+}
+
+void LocalStore::SetUnknownProductsAside() {
+    const std::size_t before = ledger.setAside.size();
+    std::erase_if(ledger.pending, [this](const Transaction& transaction) {
+        if (FindProduct(transaction.productId)) {
+            return false;
+        }
+        Engine::Log::Warning("The paid purchase {} is of {}, which the store does not sell, so it is set aside in the "
+                             "ledger and not delivered",
+                             transaction.id, transaction.productId);
+        ledger.setAside.push_back(transaction);
+        return true;
+    });
+    if (ledger.setAside.size() > before) {
+        Engine::Spawn(*this, StoreLedger());
     }
 }
 
@@ -151,14 +168,38 @@ StoreProduct LocalStore::ProductOf(const Transaction& transaction) const {
 void LocalStore::LoadLedger() {
     Engine::Worker::Drain();
     try {
-        ledger = Engine::FromJson<Ledger>(Engine::Files().Read(LedgerPath()).value_or("{}"));
+        ledger = Engine::FromJson<Ledger>(Engine::Files().Read(LedgerPath()).value_or("{}"), {.isStored = true});
     } catch (const std::exception& error) {
         Engine::Log::Warning("The store's ledger could not be read: {}", error.what());
+        isLedgerToKeep = true;
+        KeepLedger();
     }
 }
 
-Engine::Task<bool> LocalStore::StoreLedger() const {
-    return Engine::Worker::Run([path = LedgerPath(), json = Engine::ToJson(ledger)] {
+bool LocalStore::KeepLedger() {
+    if (!isLedgerToKeep) {
+        return true;
+    }
+    const std::filesystem::path path = LedgerPath();
+    try {
+        if (Engine::Files().Exists(path)) {
+            const std::filesystem::path backup = Engine::UnusedName(path, "unreadable");
+            Engine::Files().Rename(path, backup);
+            Engine::Files().Sync(path.parent_path());
+            Engine::Log::Warning("The store's ledger was kept as {}", backup.string());
+        }
+        isLedgerToKeep = false;
+    } catch (const std::exception& error) {
+        Engine::Log::Error("The store's ledger could not be moved, so it is not written over: {}", error.what());
+    }
+    return !isLedgerToKeep;
+}
+
+Engine::Task<bool> LocalStore::StoreLedger() {
+    if (!KeepLedger()) {
+        co_return false;
+    }
+    co_return co_await Engine::Worker::Run([path = LedgerPath(), json = Engine::ToJson(ledger)] {
         try {
             Engine::Files().WriteAtomically(path, json);
             return true;
@@ -176,4 +217,5 @@ void LocalStore::Transaction::Describe(Engine::Fields& fields) {
 
 void LocalStore::Ledger::Describe(Engine::Fields& fields) {
     fields("pending", pending);
+    fields("setAside", setAside);
 }

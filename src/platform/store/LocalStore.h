@@ -10,7 +10,8 @@ class Fields;
 }
 
 /// Sells the products of GameData/StoreProducts.json through a simulated payment sheet; no money moves. A purchase is
-/// charged at the moment when it reaches the ledger, Store.json in the data folder.
+/// charged at the moment when it reaches the ledger, Store.json in the data folder. A ledger that cannot be read is
+/// kept aside, as an unreadable save is, and never written over.
 /// It obeys the conditions "network" and "store", which can also name the failure that every payment then ends in.
 class LocalStore final : public IStore, public Engine::Tracked {
 public:
@@ -35,6 +36,8 @@ private:
         void Describe(Engine::Fields& fields);
 
         std::vector<Transaction> pending;
+        /// Paid, but of products that the store no longer sells: kept, and never delivered.
+        std::vector<Transaction> setAside;
     };
 
     Engine::Routine Connect();
@@ -46,11 +49,16 @@ private:
     StoreProduct ProductOf(const Transaction& transaction) const;
 
     void LoadLedger();
+    /// Moves an unreadable ledger to a backup name, and says whether its own name is free.
+    bool KeepLedger();
+    void SetUnknownProductsAside();
     /// Starts writing at once. The task says whether that worked.
-    Engine::Task<bool> StoreLedger() const;
+    Engine::Task<bool> StoreLedger();
 
     std::vector<StoreProduct> products;
     Ledger ledger;
+    /// The file of the ledger could not be read, and is to be moved before it is written.
+    bool isLedgerToKeep = false;
     Engine::RoutineHandle connecting;
     Engine::RoutineHandle purchasing;
 };

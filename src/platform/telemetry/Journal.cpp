@@ -42,10 +42,7 @@ struct Journal::File {
     bool SetAside() {
         try {
             Engine::FileSystem& files = Engine::Files();
-            std::filesystem::path backup;
-            for (int number = 1; backup.empty() || files.Exists(backup); ++number) {
-                backup = fmt::format("{}.unusable-{}", path.string(), number);
-            }
+            const std::filesystem::path backup = Engine::UnusedName(path, "unusable");
             files.Rename(path, backup);
             Engine::Log::Warning("The journal {} was no plain file, and was moved to {}", path.string(),
                                  backup.string());

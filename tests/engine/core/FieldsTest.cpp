@@ -36,25 +36,45 @@ TEST(Fields, JsonMayLackOrAddKeysButNotMisfit) {
     }
 }
 
-TEST(Fields, StoredWholeNumbersOutOfRangeComeBackAsTheNearestThatFitsAndOnlyAnAssetRefusesThem) {
+TEST(Fields, StoredWholeNumbersOutOfRangeComeBackAsTheNearestThatFitsAndAnythingElseRefusesThem) {
     constexpr std::int64_t Least = std::numeric_limits<std::int64_t>::min();
     constexpr std::int64_t Most = std::numeric_limits<std::int64_t>::max();
     const std::tuple<const char*, std::int64_t, int> cases[]{
         {R"({"count":3000000000})", 0, std::numeric_limits<int>::max()},
         {R"({"count":-1e308})", 0, std::numeric_limits<int>::min()},
+        {R"({"count":1e999999})", 0, std::numeric_limits<int>::max()},
         {R"({"count":"x"})", 0, 5},
         {R"({"count":"NaN"})", 0, 5},
         {R"({"count":[1]})", 0, 5},
         {R"({"ticks":1e308,"count":"2.5"})", Most, 2},
         {R"({"ticks":"-Infinity"})", Least, 5},
-        {R"({"ticks":9223372036854775807})", Most, 5},
+        {R"({"ticks":-1E+999999,"values":[1e999999]})", Least, 5},
     };
     for (const auto& [json, ticks, count] : cases) {
-        const Record record = FromJson<Record>(json);
+        const Record record = FromJson<Record>(json, {.isStored = true});
         EXPECT_EQ(std::pair(record.ticks, record.count), std::pair(ticks, count)) << json;
+        EXPECT_THROW(FromJson<Record>(json), DataError) << json;
     }
+    EXPECT_EQ(FromJson<Record>(R"({"ticks":9223372036854775807})").ticks, Most);
+    EXPECT_EQ(FromJson<Record>(R"({"values":[1e999999]})", {.isStored = true}).values.at(0),
+              std::numeric_limits<double>::infinity());
     int level = 0;
     EXPECT_THROW(ReadValue(Data::FromJson("3000000000"), level, {.isAsset = true}), DataError);
+}
+
+struct Shelf {
+    void Describe(Fields& fields) { fields("records", records); }
+
+    std::vector<Record> records;
+};
+
+TEST(Fields, AMisfitInJsonIsToldUnderTheKeysThatLeadToIt) {
+    try {
+        FromJson<Shelf>(R"({"records":[{"count":5},{"ratio":0.5,"count":"fifty"}]})");
+        ADD_FAILURE() << "a price typed as a word was read";
+    } catch (const DataError& error) {
+        EXPECT_EQ(std::string(error.what()), "records[1].count: expected a whole number or a known name, not 'fifty'");
+    }
 }
 
 TEST(Format, NumbersRoundAsAPersonWould) {

@@ -31,7 +31,7 @@ struct Achievement {
 };
 
 std::vector<Achievement> ReadAchievements() {
-    return Engine::FromJson<std::vector<Achievement>>(Engine::Assets::ReadText("GameData/Achievements.json").value());
+    return Engine::Assets::ReadJson<std::vector<Achievement>>("GameData/Achievements.json");
 }
 
 Engine::Routine RemoveWhenAnswered(Engine::Ref<SimulatedSheet> sheet) {

@@ -49,7 +49,8 @@ std::optional<StoredObject> ReadObject(const Path& file) {
         return std::nullopt;
     }
     const std::size_t lineEnd = contents->find('\n');
-    return StoredObject{Engine::FromJson<Header>(contents->substr(0, lineEnd)), contents->substr(lineEnd + 1)};
+    return StoredObject{Engine::FromJson<Header>(contents->substr(0, lineEnd), {.isStored = true}),
+                        contents->substr(lineEnd + 1)};
 }
 
 /// The job that stores an object. It is made on the main thread, which knows the time and the device.

@@ -43,7 +43,7 @@ struct Person {
 };
 
 std::vector<Person> Friends() {
-    return Engine::FromJson<std::vector<Person>>(Engine::Assets::ReadText("GameData/SimulatedFriends.json").value());
+    return Engine::Assets::ReadJson<std::vector<Person>>("GameData/SimulatedFriends.json");
 }
 
 void PublishFriendsStats() {
