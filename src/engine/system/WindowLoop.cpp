@@ -54,13 +54,15 @@ private:
         const Clock::duration elapsed = now - std::exchange(lastFrame, now);
         Frame::Step(std::chrono::duration<float>(elapsed).count());
         Guard("drawing", [this] { renderer.Draw(); });
+        // What the frame cost, without the wait for the display's refresh that showing it may add.
+        renderer.Finish();
+        const Clock::time_point drawn = Clock::now();
         renderer.Present();
 
         const int rate = PacedFrameRate(Application::TargetFrameRate(), hasFocus);
         const auto interval = std::chrono::nanoseconds(std::chrono::seconds(1)) / rate;
-        const Clock::time_point done = Clock::now();
-        renderer.SetSmoothsEdges(edges.Next(done - now, interval, rate < MaxFrameRate));
-        nextFrame = std::max(nextFrame + interval, done);
+        renderer.SetSmoothsEdges(edges.Next(drawn - now, interval, rate < MaxFrameRate));
+        nextFrame = std::max(nextFrame + interval, Clock::now());
         std::this_thread::sleep_until(nextFrame);
     }
 

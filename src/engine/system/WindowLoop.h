@@ -32,7 +32,7 @@ class EdgeSmoothing {
 public:
     using Duration = std::chrono::duration<double>;
 
-    /// After each frame: what making and showing it took, the interval that it had, and whether the window is
+    /// After each frame: what making and drawing it took, the interval that it had, and whether the window is
     /// throttled now. Returns whether the next frame smooths its edges.
     bool Next(Duration cost, Duration interval, bool isThrottled);
     bool Smooths() const { return smooths; }
