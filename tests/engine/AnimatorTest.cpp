@@ -36,7 +36,7 @@ ClipBell: {}
 Animator:
   states:
     Idle: {length: 1, loop: true}
-    Walk: {length: 1, loop: true, tracks: {Leg: {position.y: 4}}, events: {0: Ring}}
+    Walk: {length: 1, loop: true, tracks: {Leg: {position.y: 4, rotation.z: 30}}, events: {0: Ring}}
     Open:
       length: 1
       tracks:
@@ -88,6 +88,20 @@ TEST_F(Animation, WhatTheNextStateDoesNotDriveReturnsToRestUnlessItHolds) {
     EXPECT_EQ(leg->LocalPosition().y, 2);
     EXPECT_EQ(bell->volume, 0.5f);
     EXPECT_FALSE(lamp->IsActiveSelf());
+}
+
+TEST_F(Animation, AClipThatHoldsStillPutsBackWhatGameCodeMovedOnTheNextFrame) {
+    animator->Play("Walk");
+    Step();
+    const Quat tilted = leg->LocalRotation();
+    EXPECT_NEAR(leg->LocalEuler().z, 30, 1e-3f);
+
+    leg->SetLocalPosition({1, 9, 0});
+    leg->SetLocalEuler({0, 0, -45});
+    Step();
+    EXPECT_EQ(leg->LocalPosition(), Vec3(1, 4, 0)) << "The axis that the clip does not drive stays";
+    EXPECT_EQ(leg->LocalRotation(), tilted);
+    EXPECT_EQ(leg->Position(), object->Position() + Vec3(1, 4, 0)) << "The world follows";
 }
 
 TEST_F(Animation, JumpToTheEndFiresOutstandingEventsOnce) {

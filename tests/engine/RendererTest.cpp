@@ -156,6 +156,31 @@ children:
                 ElementsAre("#f00", "#0f0", "#fff", "#f00", "#00f"));
 }
 
+TEST_F(Drawing, EdgesTurnRoughAndSmoothAgainFromTheNextPictureWithNothingLeftOver) {
+    Make("{rotation: [0, 0, 30], MeshRenderer: {model: {quad: 12, color: '#ff0000', glow: 1}}}");
+    const auto blends = [](const std::vector<std::uint8_t>& pixels) {
+        for (std::size_t pixel = 0; pixel < pixels.size(); pixel += 4) {
+            const bool isRed = pixels[pixel] == 255 && pixels[pixel + 2] == 0;
+            const bool isBlue = pixels[pixel] == 0 && pixels[pixel + 2] == 255;
+            if (!isRed && !isBlue) {
+                return true;
+            }
+        }
+        return false;
+    };
+    renderer.Draw();
+    const std::vector<std::uint8_t> smooth = renderer.ReadPixels();
+    EXPECT_TRUE(blends(smooth));
+
+    renderer.SetSmoothsEdges(false);
+    EXPECT_FALSE(renderer.SmoothsEdges());
+    renderer.Draw();
+    EXPECT_FALSE(blends(renderer.ReadPixels()));
+    renderer.SetSmoothsEdges(true);
+    renderer.Draw();
+    EXPECT_TRUE(renderer.ReadPixels() == smooth);
+}
+
 TEST_F(Drawing, AnOpaquePanelSparesTheWorldBehindItAndLeavesThePictureAsItWas) {
     constexpr int BoxTriangles = 12;
     constexpr int DepthOfThePanel = 2;

@@ -1,6 +1,7 @@
 #include "engine/WidgetTest.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Collider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -208,6 +209,35 @@ TEST_F(Touches, CollidersAndWorldCanvasesAreTappedUnlessTheOverlayIsInTheWay) {
     Show("Image: {}");
     Tap(Middle);
     EXPECT_EQ(crate->clicks, 1);
+}
+
+TEST_F(Touches, TheSurveyListsTheWorldsTappableThingsInTheOrderOfTheTreeAndOnlyThoseThatTakeATouch) {
+    Make("{position: [0, 0, -10], Camera: {}}");
+    const auto crates = Make(R"(
+children:
+  First: {position: [-2, 0, 0], BoxCollider: {}}
+  Second: {position: [2, 0, 0], BoxCollider: {}}
+  Off: {BoxCollider: {enabled: false}}
+  Hidden: {active: false, BoxCollider: {}})");
+    for (SceneObject& crate : crates->Children()) {
+        crate.Add<ClickCounter>();
+    }
+    // The first now comes to life after the second.
+    crates->Find("First")->SetActive(false);
+    crates->Find("First")->SetActive(true);
+    const auto names = [] {
+        std::vector<std::string> names;
+        for (const ScreenSurvey::Item& item : ScreenSurvey::Items()) {
+            names.push_back(item.object->Name());
+        }
+        return names;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"First", "Second"}));
+
+    crates->Find("Second")->SetSiblingIndex(0);
+    crates->Find("Off")->Get<BoxCollider>()->SetEnabled(true);
+    crates->Find("First")->SetActive(false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Second", "Off"}));
 }
 
 TEST_F(Touches, SortingOrderDecidesWhoIsOnTop) {

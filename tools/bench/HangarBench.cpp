@@ -64,9 +64,7 @@ void HangarUndrawn(benchmark::State& state) {
 
 void HangarDrawn(benchmark::State& state, bool smoothsEdges) {
     DrawnGame drawn;
-    if (!smoothsEdges) {
-        drawn.renderer.StopSmoothingEdges();
-    }
+    drawn.renderer.SetSmoothsEdges(smoothsEdges);
     int mostDrawCalls = 0;
     int mostTriangles = 0;
     MeasureFrames(state, [&] {

@@ -90,11 +90,31 @@ Vec3 Pose::Channel::Over(Vec3 current, Vec4 value) const {
             drivenAxes[2] ? value.z : current.z};
 }
 
+bool Pose::Channel::StillShows(Vec4 value) const {
+    switch (namesake->property) {
+    case Property::Position: return object->LocalPosition() == Over(object->LocalPosition(), value);
+    case Property::Rotation: return object->LocalRotation() == shownRotation;
+    case Property::Scale: return object->LocalScale() == Over(object->LocalScale(), value);
+    case Property::Active: return object->IsActiveSelf() == (value.x >= 1);
+    case Property::Offset: return object->LocalPosition() == origin + Vec3(value);
+    case Property::OfComponent: return false;
+    }
+    return false;
+}
+
 void Pose::Channel::Show(Vec4 value) {
     const std::optional<Vec4> before = std::exchange(shown, value);
+    // Most of a hangar's clips hold most of their properties still: those that nobody else has moved since are left
+    // alone, sparing the rotation's sines and the matrices below it.
+    if (before == value && StillShows(value)) {
+        return;
+    }
     switch (namesake->property) {
     case Property::Position: object->SetLocalPosition(Over(object->LocalPosition(), value)); break;
-    case Property::Rotation: object->SetLocalEuler(Vec3(value)); break;
+    case Property::Rotation:
+        object->SetLocalEuler(Vec3(value));
+        shownRotation = object->LocalRotation();
+        break;
     case Property::Scale: object->SetLocalScale(Over(object->LocalScale(), value)); break;
     case Property::Active: object->SetActive(value.x >= 1); break;
     case Property::Offset:

@@ -23,6 +23,8 @@ private:
         bool Matches(const Track& track, const SceneObject& target) const;
         void Attach(const Track& track);
         void Show(Vec4 value);
+        /// Whether the object still shows what this channel last gave it.
+        bool StillShows(Vec4 value) const;
         /// A vector of the object's, with the driven axes replaced; game code may own the others.
         Vec3 Over(Vec3 current, Vec4 value) const;
 
@@ -38,6 +40,8 @@ private:
         std::optional<Vec4> fadeStart;
         /// Where an offset counts from.
         Vec3 origin{0};
+        /// The rotation last given, as the object keeps it.
+        Quat shownRotation{1, 0, 0, 0};
 
         std::vector<const Track*> tracks;
         std::bitset<3> drivenAxes;

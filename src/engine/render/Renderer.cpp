@@ -41,9 +41,12 @@ void Renderer::Draw() {
     drawCalls = 0;
     triangles = 0;
     if (!picture || picture->Size() != Screen::Size()) {
+        picture = std::make_unique<RenderTarget>(Screen::Size());
+        scene.reset();
+    }
+    if (!scene) {
         scene = std::make_unique<RenderTarget>(Screen::Size(),
                                                smoothsEdges ? RenderTarget::Use::Scene : RenderTarget::Use::RoughScene);
-        picture = std::make_unique<RenderTarget>(Screen::Size());
     }
 
     const std::vector<Ref<Camera>> cameras = Camera::AllThatShow();
@@ -79,9 +82,9 @@ void Renderer::DrawCamera(Camera& camera, bool isLast, std::span<const Rect> hid
     }
 }
 
-void Renderer::StopSmoothingEdges() {
-    if (std::exchange(smoothsEdges, false)) {
-        picture.reset();
+void Renderer::SetSmoothsEdges(bool smooths) {
+    if (std::exchange(smoothsEdges, smooths) != smooths) {
+        scene.reset();
     }
 }
 

@@ -23,8 +23,10 @@ public:
     void Draw();
     /// Shows the last picture in the window.
     void Present();
-    /// Halves what a software renderer pays for the 3D world, from the next picture on.
-    void StopSmoothingEdges();
+    /// Smoothing the 3D world's edges takes four samples a pixel, which a software renderer pays for in full. A change
+    /// takes effect with the next picture, which is drawn whole into the rebuilt target.
+    void SetSmoothsEdges(bool smooths);
+    bool SmoothsEdges() const { return smoothsEdges; }
     /// Waits until the driver has really drawn, for whoever measures it.
     void Finish() const;
     /// The last picture as RGBA, top row first.

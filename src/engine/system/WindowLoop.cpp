@@ -21,7 +21,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int MaxFrameRate = 60;
 constexpr int DefaultFrameRate = 30;
-constexpr int MostLateFrames = 120;
 constexpr int PausedPollMilliseconds = 250;
 
 class WindowLoop : public Tracked {
@@ -55,24 +54,19 @@ private:
         const Clock::duration elapsed = now - std::exchange(lastFrame, now);
         Frame::Step(std::chrono::duration<float>(elapsed).count());
         Guard("drawing", [this] { renderer.Draw(); });
+        // What the frame cost, without the wait for the display's refresh that showing it may add.
+        renderer.Finish();
+        const Clock::time_point drawn = Clock::now();
         renderer.Present();
 
-        const auto interval = std::chrono::nanoseconds(std::chrono::seconds(1)) /
-                              PacedFrameRate(Application::TargetFrameRate(), hasFocus);
-        WatchPace(elapsed > interval * 3 / 2);
+        const int rate = PacedFrameRate(Application::TargetFrameRate(), hasFocus);
+        const auto interval = std::chrono::nanoseconds(std::chrono::seconds(1)) / rate;
+        renderer.SetSmoothsEdges(edges.Next(drawn - now, interval, rate < MaxFrameRate));
         nextFrame = std::max(nextFrame + interval, Clock::now());
         std::this_thread::sleep_until(nextFrame);
     }
 
     void FitScreen() const { Screen::Resize(window.Size(), insets.x, insets.y); }
-
-    /// A machine that is late for seconds on end, and not just at a loading hitch, trades smooth edges for speed.
-    void WatchPace(bool wasLate) {
-        lateFrames = std::max(0, lateFrames + (wasLate ? 1 : -1));
-        if (lateFrames > MostLateFrames) {
-            renderer.StopSmoothingEdges();
-        }
-    }
 
     /// SDL also turns SIGINT and SIGTERM into a quit event, and a finger into the mouse.
     void Handle(const SDL_Event& event) {
@@ -146,7 +140,7 @@ private:
     Vec2i insets;
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;
-    int lateFrames = 0;
+    EdgeSmoothing edges;
     /// Until the desktop says otherwise, as one without a window manager never does.
     bool hasFocus = true;
     bool isClosing = false;
@@ -190,6 +184,60 @@ void ShowRefusal(const std::string& title, const StartRefusal& refusal) {
 }
 
 } // namespace
+
+bool EdgeSmoothing::Next(Duration cost, Duration interval, bool throttled) {
+    // A return to smooth edges that is late again within 20 seconds doubles the hold, up to some two minutes.
+    constexpr int ShortReturnFrames = 1200;
+    constexpr int LongestRoughHold = 64 * MeasuredFrames;
+
+    if (std::exchange(isThrottled, throttled) != throttled) {
+        isReturn = false;
+        Turn(!throttled && (roughCost == Duration::zero() || WouldFit(interval)));
+        return smooths;
+    }
+    ++frames;
+    if (frames > SettleFrames) {
+        measured.at(measuredFrames++) = cost;
+    }
+    if (measuredFrames < MeasuredFrames) {
+        return smooths;
+    }
+    const auto middle = measured.begin() + MeasuredFrames / 2;
+    std::ranges::nth_element(measured, middle);
+    const Duration median = *middle;
+    measuredFrames = 0;
+    if (smooths) {
+        smoothCost = median;
+        if (median > interval) {
+            const bool isShortReturn = isReturn && frames < ShortReturnFrames;
+            roughHold = isShortReturn ? std::min(roughHold * 2, LongestRoughHold) : SettleFrames + MeasuredFrames;
+            roughCost = Duration::zero();
+            Turn(false);
+        }
+        return smooths;
+    }
+    // The first rough frames after smooth ones tell what smoothing adds, at much the same load.
+    if (roughCost == Duration::zero() && smoothCost > Duration::zero()) {
+        smoothingFactor = std::clamp(smoothCost / median, 1.0, 4.0);
+    }
+    roughCost = median;
+    if (!isThrottled && frames >= roughHold && WouldFit(interval)) {
+        isReturn = true;
+        Turn(true);
+    }
+    return smooths;
+}
+
+void EdgeSmoothing::Turn(bool smoothed) {
+    smooths = smoothed;
+    frames = 0;
+    measuredFrames = 0;
+}
+
+bool EdgeSmoothing::WouldFit(Duration interval) const {
+    constexpr double RoomToSpare = 0.8;
+    return roughCost * smoothingFactor < interval * RoomToSpare;
+}
 
 int PacedFrameRate(int asked, bool hasFocus) {
     const int rate = asked > 0 ? std::min(asked, MaxFrameRate) : DefaultFrameRate;

@@ -3,6 +3,7 @@
 #include "engine/input/PointerEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
+#include "engine/scene/LiveList.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
@@ -27,13 +28,48 @@ std::optional<Rect> AreaThrough(const Camera& camera, const SceneObject& object)
     return area;
 }
 
+/// Where a component comes in a walk of every scene's tree: its scene, the place of each object on the way down, then
+/// its place among its object's components, which come before the object's children.
+std::vector<int> TreeOrderOf(const Component& component, std::span<const Ref<SceneObject>> scenes) {
+    const SceneObject& object = component.Object();
+    const auto components = object.Components();
+    const auto own = std::ranges::find(components, &component, [](const Component& each) { return &each; });
+    std::vector<int> order{static_cast<int>(std::ranges::distance(components.begin(), own)), 0};
+    const SceneObject* above = &object;
+    for (; above->Parent(); above = above->Parent().Get()) {
+        order.push_back(above->SiblingIndex() + 1);
+    }
+    order.push_back(static_cast<int>(std::ranges::find(scenes, above, &Ref<SceneObject>::Get) - scenes.begin()));
+    std::ranges::reverse(order);
+    return order;
+}
+
+/// What takes a touch: the colliders that are active and enabled, in the order of the trees. The list that the touches
+/// themselves are tested against is far cheaper than a walk of every tree.
+std::vector<Ref<Collider>> Colliders() {
+    const std::vector<Ref<SceneObject>> scenes = Scenes::All();
+    std::vector<std::pair<std::vector<int>, Ref<Collider>>> ordered;
+    Live<Collider>().ForEach([&](Collider& collider) {
+        // Outside every scene, such as an object that is being built, it is not on the screen.
+        if (std::vector<int> order = TreeOrderOf(collider, scenes); order.front() < std::ssize(scenes)) {
+            ordered.emplace_back(std::move(order), collider);
+        }
+    });
+    std::ranges::sort(ordered, {}, &std::pair<std::vector<int>, Ref<Collider>>::first);
+    std::vector<Ref<Collider>> colliders;
+    for (auto& [order, collider] : ordered) {
+        colliders.push_back(std::move(collider));
+    }
+    return colliders;
+}
+
 /// Gathers items in drawing order, marking each as covered when something that stops touches is drawn over it.
 class Survey {
 public:
     explicit Survey(const SceneObject* clear) : seeThrough(clear) {}
 
-    void AddColliders(const Camera& camera) {
-        for (const Ref<Collider>& collider : Scenes::FindAll<Collider>()) {
+    void AddColliders(const Camera& camera, const std::vector<Ref<Collider>>& colliders) {
+        for (const Ref<Collider>& collider : colliders) {
             const auto handler = collider->GetInParents<PointerHandler>();
             const auto area = handler && collider->IsEnabled() ? AreaThrough(camera, collider->Object()) : std::nullopt;
             if (area) {
@@ -106,8 +142,9 @@ private:
 
 std::vector<Item> Items(const SceneObject* seeThrough) {
     Survey survey(seeThrough);
+    const std::vector<Ref<Collider>> colliders = Colliders();
     for (const Ref<Camera>& camera : Camera::AllThatShow()) {
-        survey.AddColliders(*camera);
+        survey.AddColliders(*camera, colliders);
         survey.AddWidgets(camera);
     }
     survey.AddWidgets(nullptr);

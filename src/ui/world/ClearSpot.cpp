@@ -5,10 +5,28 @@
 #include "engine/ui/ScreenSurvey.h"
 
 namespace ClearSpot {
+namespace {
+
+/// A survey of the screen costs as much as a tenth of the hangar's frame, so the first to ask in a frame takes it for
+/// all that ask after it, whatever they look for.
+const std::vector<Engine::ScreenSurvey::Item>& SurveyOfThisFrame() {
+    static int takenIn = -1;
+    static std::vector<Engine::ScreenSurvey::Item> items;
+    if (std::exchange(takenIn, Engine::Time::FrameCount()) != Engine::Time::FrameCount()) {
+        items = Engine::ScreenSurvey::Items();
+    }
+    return items;
+}
+
+} // namespace
 
 std::vector<Engine::Rect> TappableAreas(const std::function<bool(const Engine::SceneObject&)>& isIgnored) {
     std::vector<Engine::Rect> areas;
-    for (const Engine::ScreenSurvey::Item& item : Engine::ScreenSurvey::Items()) {
+    for (const Engine::ScreenSurvey::Item& item : SurveyOfThisFrame()) {
+        // What went since the survey in this frame takes no tap.
+        if (!item.object) {
+            continue;
+        }
         const auto ignored = [&](const Engine::SceneObject& object) {
             for (const Engine::SceneObject* above = &object; above; above = above->Parent().Get()) {
                 if (isIgnored(*above)) {
@@ -25,20 +43,12 @@ std::vector<Engine::Rect> TappableAreas(const std::function<bool(const Engine::S
 }
 
 std::vector<Engine::Rect> ButtonAreas(const Engine::SceneObject* within) {
-    static int takenInFrame = -1;
-    static std::vector<std::pair<Engine::Ref<Engine::SceneObject>, Engine::Rect>> buttons;
-    if (std::exchange(takenInFrame, Engine::Time::FrameCount()) != Engine::Time::FrameCount()) {
-        buttons.clear();
-        for (const Engine::ScreenSurvey::Item& item : Engine::ScreenSurvey::Items()) {
-            if (item.isTappable && item.object->Get<Engine::RectTransform>()) {
-                buttons.emplace_back(item.object, item.area);
-            }
-        }
-    }
     std::vector<Engine::Rect> areas;
-    for (const auto& [object, area] : buttons) {
-        if (object && (!within || object->IsInside(*within))) {
-            areas.push_back(area);
+    for (const Engine::ScreenSurvey::Item& item : SurveyOfThisFrame()) {
+        const Engine::Ref<Engine::SceneObject>& object = item.object;
+        if (item.isTappable && object && object->Get<Engine::RectTransform>() &&
+            (!within || object->IsInside(*within))) {
+            areas.push_back(item.area);
         }
     }
     return areas;

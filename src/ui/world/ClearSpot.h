@@ -7,7 +7,8 @@
 /// Where something that floats over the game can stand without lying over another thing that takes a tap.
 namespace ClearSpot {
 
-/// The screen areas of the things that take a tap now, but for those that `isIgnored` accepts or lie inside them.
+/// The screen areas of the things that take a tap in this frame, but for those that `isIgnored` accepts or lie inside
+/// them. One survey of the screen a frame serves every call of this and of `ButtonAreas`.
 std::vector<Engine::Rect> TappableAreas(const std::function<bool(const Engine::SceneObject&)>& isIgnored);
 /// The screen areas of the interface's buttons, greyed ones included, as the screen shows them now, and only those
 /// inside `within` when it is given; the actors of the world that take a tap are not among them. The screen is looked

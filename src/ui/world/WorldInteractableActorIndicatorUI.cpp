@@ -98,8 +98,9 @@ void WorldInteractableActorIndicatorUI::PointAt(const Assignment& current) {
 }
 
 float WorldInteractableActorIndicatorUI::KeepClear(float x, float y) {
-    if (Engine::Time::Now() >= tappableAreasTakenAt + TappableAreasLast) {
-        tappableAreasTakenAt = Engine::Time::Now();
+    // Every indicator takes them anew in the same frame, on which one survey of the screen serves them all.
+    const double period = std::floor(Engine::Time::Now() / TappableAreasLast);
+    if (std::exchange(tappableAreasPeriod, period) != period) {
         // Other indicators move aside as well, and would push this one about.
         tappableAreas = ClearSpot::TappableAreas([](const Engine::SceneObject& object) {
             return object.Get<WorldInteractableActorIndicatorUI>() != nullptr;

@@ -51,6 +51,6 @@ private:
     std::optional<Assignment> assignment;
     /// Taken anew a few times a second, as the camera and the visitors move.
     std::vector<Engine::Rect> tappableAreas;
-    double tappableAreasTakenAt = -1e9;
+    double tappableAreasPeriod = -1;
     UniqueCoroutine moveRoutine{*this};
 };
