@@ -88,6 +88,41 @@ TEST_F(Drawing, LaterCameraDrawsItsOwnLayerOverTheFirst) {
     EXPECT_EQ(ColorAt({3, 3}), "#f00");
 }
 
+TEST_F(Drawing, SeeThroughPanesOfOneLookBlendFromFarToNear) {
+    const auto red = Make("MeshRenderer: {model: {quad: 8, glow: 1}, tint: '#ff0000', alpha: 0.5}");
+    const auto green = Instantiate(*red);
+    green->Get<MeshRenderer>()->SetTint(Color::Parse("#00ff0080"));
+    // Over the blue sky, the near pane gives half of the colour and the far one a quarter.
+    red->SetPosition({0, 0, 5});
+    EXPECT_EQ(ColorAt({0, 0}), "#483");
+    red->SetPosition({0, 0, -5});
+    EXPECT_EQ(ColorAt({0, 0}), "#843");
+}
+
+// Each camera's instances go to one buffer after those drawn before them in the picture,
+// and the buffer grows within a picture once they no longer fit.
+TEST_F(Drawing, EveryCameraDrawsItsOwnInstancesInEachPictureAsTheBufferGrows) {
+    Make("MeshRenderer: {model: {quad: 4, at: [5, 0, 0], color: '#ffff00', glow: 1}}");
+    Make("{position: [0, 0, -10], Camera: {fieldOfView: 90, depth: 1, layers: [Prize], clear: false}}");
+    // Four by four cells on the left, each a stack of 80 panes in one colour: more instances than the buffer first
+    // holds.
+    const auto cell = Make("{layer: Prize, MeshRenderer: {model: {quad: 2, glow: 1}}}");
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            for (int pane = 0; pane < 80; ++pane) {
+                const auto copy = Instantiate(*cell);
+                copy->SetPosition({-9 + column * 2, -7.5f + row * 5, pane * 0.1f});
+                copy->Get<MeshRenderer>()->SetTint(Color::Parse((column + row) % 2 ? "#ff0000" : "#00ff00"));
+            }
+        }
+    }
+    cell->SetActive(false);
+    for (int picture = 0; picture < 4; ++picture) {
+        EXPECT_THAT(ColorsAt({{-9, -7.5f}, {-7, -7.5f}, {-3, 7.5f}, {-5, -2.5f}, {5, 0}, {0, 0}}),
+                    ElementsAre("#0f0", "#f00", "#0f0", "#f00", "#ff0", "#00f"));
+    }
+}
+
 TEST_F(Drawing, EqualModelsShareACallAndThoseOutOfViewCostNothing) {
     const auto first = Make("MeshRenderer: {model: {box: 1}}");
     renderer.Draw();

@@ -250,10 +250,10 @@ ParticleSystem::Particle ParticleSystem::NewParticle() {
     return particle;
 }
 
-Mat4 ParticleSystem::Placement(const Particle& particle, const DrawList& list) const {
-    const Mat4 toWorld = space == ParticleSpace::Local ? Object().WorldMatrix() : Mat4(1);
+Mat4 ParticleSystem::Placement(const Particle& particle, const DrawList& list, const Mat4& toWorld,
+                               float worldScale) const {
     const float growth = SampleGradient(sizeOverLife, particle.age / particle.lifetime, 1.0f);
-    const float width = particle.size * growth * glm::length(Vec3(toWorld[1]));
+    const float width = particle.size * growth * worldScale;
 
     glm::mat3 axes;
     if (model) {
@@ -279,11 +279,13 @@ void ParticleSystem::Submit(DrawList& list) {
     }
     const Mesh& mesh = model ? *model->MeshWith() : MeshOf(texture ? ParticleLook::Square : look);
     const Material& material = isAdditive ? additive : model ? Material::Default() : blended;
+    const Mat4 toWorld = space == ParticleSpace::Local ? Object().WorldMatrix() : Mat4(1);
+    const float worldScale = glm::length(Vec3(toWorld[1]));
     for (const Particle& particle : particles) {
         constexpr float FadeStart = 0.6f;
         const float life = particle.age / particle.lifetime;
         const Color faded = Color::White().WithAlpha(model ? 1 : InverseLerp(1, FadeStart, life));
-        list.Add(mesh, material, texture, Placement(particle, list),
+        list.Add(mesh, material, texture, Placement(particle, list, toWorld, worldScale),
                  particle.color * tint * SampleGradient(colorOverLife, life, faded));
     }
 }

@@ -71,7 +71,8 @@ private:
     float Pick(Vec2 range);
     /// A direction within so many degrees of +z.
     Vec3 PickInCone(float degrees);
-    Mat4 Placement(const Particle& particle, const DrawList& list) const;
+    /// The particle's world matrix, for the system's own in its space and the scale along that one's height.
+    Mat4 Placement(const Particle& particle, const DrawList& list, const Mat4& toWorld, float worldScale) const;
 
     bool autoPlay = true;
     bool loops = true;

@@ -4,6 +4,7 @@
 #include "engine/render/CameraEffect.h"
 #include "engine/render/Window.h"
 #include "engine/render/gpu/ScenePainter.h"
+#include "engine/render/gpu/StreamBuffer.h"
 #include "engine/system/Device.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Occluder.h"
@@ -40,6 +41,7 @@ Renderer::~Renderer() = default;
 void Renderer::Draw() {
     drawCalls = 0;
     triangles = 0;
+    StreamBuffer::BeginPicture();
     if (!picture || picture->Size() != Screen::Size()) {
         picture = std::make_unique<RenderTarget>(Screen::Size());
         scene.reset();

@@ -29,6 +29,8 @@ public:
     bool IsEnabled() const { return isComponentEnabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const { return isComponentEnabled && IsActiveInHierarchy(); }
+    /// The canvases ask this of every component of what they draw, each frame, where a cast would cost far more.
+    bool IsWidget() const { return isWidget; }
     /// Removes this component alone, at the end of the frame. Object().Destroy() takes the object with it.
     void DestroyComponent();
 
@@ -91,6 +93,7 @@ private:
     friend class SceneObject;
     friend class Lifecycle;
     friend class TemplateBuilder;
+    friend class Widget;
 
     /// Every frame; LateTick after all ticks, routines and clips. These defaults take the component off the list.
     virtual void Tick() { hooks.wantsTick = false; }
@@ -111,6 +114,7 @@ private:
     std::vector<RoutineHandle> hostedRoutines;
     HookState hooks;
     bool isComponentEnabled = true;
+    bool isWidget = false;
 };
 
 namespace Detail {

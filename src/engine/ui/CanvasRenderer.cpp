@@ -37,14 +37,14 @@ void Draw(const Camera* camera) {
     };
     batch.Foresee([&] {
         for (const auto& [widget, state] : widgets.Entries()) {
-            if (auto* graphic = dynamic_cast<Graphic*>(widget); graphic && graphic->IsNew()) {
-                draw(*graphic, state);
+            if (widget->IsGraphic() && Graphic::Of(*widget).IsNew()) {
+                draw(Graphic::Of(*widget), state);
             }
         }
     });
     for (const auto& [widget, state] : widgets.Entries()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(widget); graphic && draw(*graphic, state)) {
-            graphic->SetDrawn();
+        if (widget->IsGraphic() && draw(Graphic::Of(*widget), state)) {
+            Graphic::Of(*widget).SetDrawn();
         }
     }
     batch.Flush();

@@ -16,6 +16,9 @@ public:
     bool Touchable() const { return isTouchable; }
     void SetTouchable(bool touchable) { isTouchable = touchable; }
 
+    /// Without a cast, for a widget that IsGraphic().
+    static Graphic& Of(Widget& widget) { return static_cast<Graphic&>(widget); }
+
     virtual void Draw(Painter& painter) = 0;
     /// Whether it has yet to be drawn, so that what it needs is made before the frame that first shows it.
     bool IsNew() const { return isNew; }
@@ -23,7 +26,7 @@ public:
     bool StopsTouches() const override { return isTouchable; }
 
 protected:
-    explicit Graphic(bool touchable) : isTouchable(touchable) {}
+    explicit Graphic(bool touchable) : isTouchable(touchable) { isGraphic = true; }
     void Describe(Fields& fields) override;
 
 private:

@@ -25,6 +25,14 @@ struct WidgetState {
 /// touch. The virtual functions are for the canvas to call.
 class Widget : public Component {
 public:
+    Widget() { isWidget = true; }
+
+    /// Without a cast, for a component that IsWidget().
+    static Widget& Of(Component& component) { return static_cast<Widget&>(component); }
+    static const Widget& Of(const Component& component) { return static_cast<const Widget&>(component); }
+    /// The canvases ask this of every widget that they draw, each frame, where a cast would cost far more.
+    bool IsGraphic() const { return isGraphic; }
+
     /// An object that has no rectangle gets one that fills its parent.
     RectTransform& Rectangle() const;
 
@@ -38,7 +46,10 @@ public:
     virtual std::optional<Vec2> ContentSize(float /*width*/) { return std::nullopt; }
 
 private:
+    friend class Graphic;
+
     mutable Ref<RectTransform> rectangle;
+    bool isGraphic = false;
 };
 
 } // namespace Engine

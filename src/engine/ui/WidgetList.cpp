@@ -9,8 +9,8 @@ namespace {
 
 WidgetState Influenced(WidgetState state, const SceneObject& object) {
     for (const Component& component : object.Components()) {
-        if (const auto* widget = dynamic_cast<const Widget*>(&component)) {
-            widget->Influence(state);
+        if (component.IsWidget()) {
+            Widget::Of(component).Influence(state);
         }
     }
     return state;
@@ -53,8 +53,8 @@ void WidgetList::Add(const SceneObject& object, const WidgetState& state) {
         return;
     }
     for (Component& component : object.Components()) {
-        if (auto* widget = dynamic_cast<Widget*>(&component); widget && widget->IsEnabled()) {
-            entries.push_back({widget, state});
+        if (component.IsWidget() && component.IsEnabled()) {
+            entries.push_back({&Widget::Of(component), state});
         }
     }
     for (const SceneObject& child : object.Children()) {

@@ -4,7 +4,29 @@
 #include "engine/render/Drawable.h"
 #include "engine/system/Device.h"
 
+#include <bit>
+#include <numeric>
+
 namespace Engine {
+namespace {
+
+/// The bits of a number that sort as the numbers do, with zero and minus zero the same.
+std::uint32_t SortableBits(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value == 0 ? 0.0f : value);
+    return bits & 0x8000'0000u ? ~bits : bits | 0x8000'0000u;
+}
+
+} // namespace
+
+std::size_t DrawList::LookHash::operator()(const Look& look) const noexcept {
+    std::size_t hash = static_cast<std::size_t>(look.portion) << 3 | static_cast<std::size_t>(look.blend) << 1 |
+                       static_cast<std::size_t>(look.isMirrored);
+    for (const void* part : {static_cast<const void*>(look.material), static_cast<const void*>(look.texture),
+                             static_cast<const void*>(look.mesh)}) {
+        hash = hash * 0x9E37'79B9'7F4A'7C15u ^ std::hash<const void*>{}(part);
+    }
+    return hash;
+}
 
 void DrawList::Gather(const Camera& camera, std::span<const Rect> hidden) {
     const Mat4 rows = glm::transpose(camera.ViewProjection());
@@ -23,6 +45,8 @@ void DrawList::Gather(const Camera& camera, std::span<const Rect> hidden) {
     viewAxes = glm::mat3_cast(camera.Object().Rotation());
     eye = camera.Object().Position();
 
+    looks.clear();
+    lookIndices.clear();
     items.clear();
     Live<Drawable>().ForEach([&](Drawable& drawable) {
         if (camera.Sees(drawable.Object().GetLayer())) {
@@ -48,7 +72,7 @@ void DrawList::Add(const Mesh& mesh, const Material& material, const Texture* te
     const bool isMirrored = glm::determinant(glm::mat3(matrix)) < 0;
     const auto add = [&](Mesh::Portion portion, Blend blend) {
         if (shown.TriangleCount(portion) > 0) {
-            items.push_back({.look = {&material, texture, &shown, portion, blend, isMirrored},
+            items.push_back({.look = IndexOf({&material, texture, &shown, portion, blend, isMirrored}),
                              .order = blend == Blend::Opaque ? farSide : -depth,
                              .instance = {{rows[0], rows[1], rows[2]}, tint.ToVec4()},
                              .isHidden = isHidden});
@@ -63,6 +87,18 @@ void DrawList::Add(const Mesh& mesh, const Material& material, const Texture* te
         add(Mesh::Portion::Solid, Blend::Opaque);
         add(Mesh::Portion::Translucent, Blend::Alpha);
     }
+}
+
+std::uint32_t DrawList::IndexOf(const Look& look) {
+    // Whatever submits many items, such as particles, mostly gives them all one look.
+    if (!items.empty() && looks[items.back().look] == look) {
+        return items.back().look;
+    }
+    const auto [known, isNew] = lookIndices.try_emplace(look, static_cast<std::uint32_t>(looks.size()));
+    if (isNew) {
+        looks.push_back(look);
+    }
+    return known->second;
 }
 
 float DrawList::UnseenError(const Mesh& mesh, const Mat4& matrix, float nearSide) const {
@@ -99,13 +135,30 @@ bool DrawList::IsHidden(const Bounds& bounds) const {
 }
 
 void DrawList::FormBatches() {
-    std::ranges::sort(items, {}, [](const Item& item) { return std::tie(item.look, item.order); });
+    // By look and then by order. The few looks are ranked first, so that the many items sort by a single number.
+    lookOrder.resize(looks.size());
+    std::iota(lookOrder.begin(), lookOrder.end(), 0u);
+    std::ranges::sort(lookOrder, {}, [this](std::uint32_t look) -> const Look& { return looks[look]; });
+    lookRanks.resize(looks.size());
+    for (std::uint32_t rank = 0; rank < lookOrder.size(); ++rank) {
+        lookRanks[lookOrder[rank]] = rank;
+    }
+    sortKeys.clear();
+    for (std::uint32_t index = 0; index < items.size(); ++index) {
+        const Item& item = items[index];
+        sortKeys.push_back({std::uint64_t{lookRanks[item.look]} << 32 | SortableBits(item.order), index});
+    }
+    std::ranges::sort(sortKeys, {}, &SortKey::key);
+
     instances.clear();
     batches.clear();
     // Hidden items still give their batches their places, so that the others are drawn in the same order as without.
-    for (const Item& item : items) {
-        if (batches.empty() || batches.back().look != item.look) {
-            batches.push_back({item.look, static_cast<int>(instances.size()), 0, item.order});
+    std::uint32_t batchLook = 0;
+    for (const SortKey& sorted : sortKeys) {
+        const Item& item = items[sorted.item];
+        if (batches.empty() || batchLook != item.look) {
+            batchLook = item.look;
+            batches.push_back({looks[item.look], static_cast<int>(instances.size()), 0, item.order});
         }
         if (!item.isHidden) {
             ++batches.back().instanceCount;

@@ -4,6 +4,7 @@
 #include "engine/render/Mesh.h"
 
 #include <span>
+#include <unordered_map>
 
 namespace Engine {
 
@@ -53,16 +54,29 @@ public:
 
 private:
     struct Item {
-        Look look;
+        /// Into the frame's distinct looks.
+        std::uint32_t look;
         float order;
         Instance instance;
         /// Wholly behind a hidden area: it is not drawn.
         bool isHidden;
     };
 
+    /// An item's look and order as one number that sorts as they do, and where the item is.
+    struct SortKey {
+        std::uint64_t key;
+        std::uint32_t item;
+    };
+
+    struct LookHash {
+        std::size_t operator()(const Look& look) const noexcept;
+    };
+
     /// The sides of a hidden area, then the near plane.
     using Volume = std::array<Vec4, 5>;
 
+    /// Into the frame's distinct looks.
+    std::uint32_t IndexOf(const Look& look);
     /// How far, in the mesh's units, a surface may stray unseen, when the mesh's nearest point is so far ahead.
     float UnseenError(const Mesh& mesh, const Mat4& matrix, float nearSide) const;
     bool IsInView(const Bounds& bounds) const;
@@ -76,7 +90,13 @@ private:
     float pixelsPerUnit = 1;
     glm::mat3 viewAxes{1};
     Vec3 eye{0};
+    std::vector<Look> looks;
+    std::unordered_map<Look, std::uint32_t, LookHash> lookIndices;
+    /// The looks from first to last in their order, and each look's place in it.
+    std::vector<std::uint32_t> lookOrder;
+    std::vector<std::uint32_t> lookRanks;
     std::vector<Item> items;
+    std::vector<SortKey> sortKeys;
     std::vector<Instance> instances;
     std::vector<Batch> batches;
 };

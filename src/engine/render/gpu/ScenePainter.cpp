@@ -140,9 +140,7 @@ void ScenePainter::Paint(const Camera& camera, const DrawList& list) {
         shader->Set("ambientSky", Rgb(atmosphere.ambientSky));
         shader->Set("ambientGround", Rgb(atmosphere.ambientGround));
     }
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Instances().size_bytes()), list.Instances().data(),
-                 GL_STREAM_DRAW);
+    instancesStart = instanceBuffer.Upload(std::as_bytes(list.Instances()));
 
     // The sky comes after the opaque batches, so that it only fills what they left.
     auto batch = list.Batches().begin();
@@ -224,8 +222,9 @@ void ScenePainter::PaintBatch(const DrawList::Batch& batch, const Camera& camera
     }
 
     look.mesh->Bind();
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Id());
-    const std::size_t start = static_cast<std::size_t>(batch.firstInstance) * sizeof(DrawList::Instance);
+    instanceBuffer.Bind();
+    const std::size_t start =
+        instancesStart + static_cast<std::size_t>(batch.firstInstance) * sizeof(DrawList::Instance);
     for (GLuint vector = 0; vector < sizeof(DrawList::Instance) / sizeof(Vec4); ++vector) {
         const GLuint location = FirstInstanceAttribute + vector;
         glEnableVertexAttribArray(location);

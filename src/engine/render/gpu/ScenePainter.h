@@ -2,6 +2,7 @@
 
 #include "engine/render/Shader.h"
 #include "engine/render/gpu/DrawList.h"
+#include "engine/render/gpu/StreamBuffer.h"
 
 namespace Engine {
 
@@ -21,7 +22,9 @@ private:
     Shader texturedShader;
     Shader skyShader;
     Shader hiddenShader;
-    GlHandle instanceBuffer{GlHandle::Kind::Buffer};
+    StreamBuffer instanceBuffer;
+    /// Where this camera's instances start in it.
+    std::size_t instancesStart = 0;
     int unflushedTriangles = 0;
 };
 

@@ -67,23 +67,22 @@ Vec2i RasterSize(const Sprite& sprite, float density) {
     return glm::clamp(Vec2i(glm::round(sprite.Size() * density)), 1, Atlas::Capacity);
 }
 
-void DeclareAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Batch::Vertex),
-                          reinterpret_cast<const void*>(offset));
+/// For the vertices that start there in the bound buffer.
+void DeclareAttributes(std::size_t start) {
+    const auto declare = [start](GLuint location, GLint count, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Batch::Vertex),
+                              reinterpret_cast<const void*>(start + offset));
+    };
+    declare(0, 4, GL_FLOAT, offsetof(Batch::Vertex, position));
+    declare(1, 2, GL_FLOAT, offsetof(Batch::Vertex, uv));
+    declare(2, 4, GL_UNSIGNED_BYTE, offsetof(Batch::Vertex, color));
+    declare(3, 4, GL_UNSIGNED_BYTE, offsetof(Batch::Vertex, look));
 }
 
 } // namespace
 
-Batch::Batch() : shader(VertexSource, FragmentSource) {
-    glBindVertexArray(vertexArray.Id());
-    glBindBuffer(GL_ARRAY_BUFFER, buffer.Id());
-    DeclareAttribute(0, 4, GL_FLOAT, offsetof(Vertex, position));
-    DeclareAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-    DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    DeclareAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, look));
-    glBindVertexArray(0);
-}
+Batch::Batch() : shader(VertexSource, FragmentSource) {}
 
 Rect Batch::UseSprite(const Sprite& sprite, float density) {
     const Vec2 size = sprite.Size();
@@ -206,7 +205,9 @@ void Batch::AddFan(std::span<const Vertex> corners) {
         return;
     }
     for (std::size_t index = 2; index < corners.size(); ++index) {
-        vertices.insert(vertices.end(), {corners[0], corners[index - 1], corners[index]});
+        vertices.push_back(corners[0]);
+        vertices.push_back(corners[index - 1]);
+        vertices.push_back(corners[index]);
     }
 }
 
@@ -223,8 +224,7 @@ void Batch::Flush() {
             (page ? *page : glyphAtlas).Bind(0);
         }
         glBindVertexArray(vertexArray.Id());
-        glBindBuffer(GL_ARRAY_BUFFER, buffer.Id());
-        glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
+        DeclareAttributes(buffer.Upload(std::as_bytes(std::span(vertices))));
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
         glBindVertexArray(0);
         Renderer::CountDrawCall(static_cast<int>(vertices.size() / 3));

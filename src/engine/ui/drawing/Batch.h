@@ -2,6 +2,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Shader.h"
+#include "engine/render/gpu/StreamBuffer.h"
 #include "engine/text/Font.h"
 #include "engine/ui/drawing/Atlas.h"
 
@@ -82,7 +83,7 @@ private:
 
     Shader shader;
     GlHandle vertexArray{GlHandle::Kind::VertexArray};
-    GlHandle buffer{GlHandle::Kind::Buffer};
+    StreamBuffer buffer;
     std::vector<Vertex> vertices;
     Atlas* page = nullptr;
     const Texture* texture = nullptr;

@@ -149,9 +149,16 @@ Painter::Polygon Painter::Polygon::After(const Cut& cut) const {
     return rest;
 }
 
+bool Painter::Polygon::IsWithin(const Cut& cut) const {
+    return std::ranges::all_of(std::span(corners).first(count),
+                               [&cut](const Corner& corner) { return cut.Margin(corner.position) >= 0; });
+}
+
 void Painter::Emit(Polygon polygon, Batch::Look look) {
     for (const Cut& cut : std::span(cuts).first(cutCount)) {
-        polygon = polygon.After(cut);
+        if (!polygon.IsWithin(cut)) {
+            polygon = polygon.After(cut);
+        }
     }
     look.greyness = isGreyscale ? 255 : 0;
     std::array<Batch::Vertex, std::tuple_size_v<decltype(polygon.corners)>> vertices;

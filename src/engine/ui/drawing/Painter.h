@@ -60,6 +60,8 @@ private:
     struct Polygon {
         void Add(const Corner& corner) { corners.at(count++) = corner; }
         Polygon After(const Cut& cut) const;
+        /// Whether the cut leaves it whole, as it does most polygons.
+        bool IsWithin(const Cut& cut) const;
 
         std::array<Corner, 4 + 2 * MaxCuts> corners;
         std::size_t count = 0;
