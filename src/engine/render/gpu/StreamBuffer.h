@@ -12,7 +12,9 @@ namespace Engine {
 /// Vertex data that is made anew for every picture. Each upload goes after the picture's earlier ones, into storage
 /// that is kept from picture to picture: giving a buffer new storage for every upload has the driver allocate, and the
 /// system fault in, fresh memory each time. The pictures take turns among three buffers, so that a picture writes only
-/// where the driver has had two whole pictures to finish reading.
+/// where the driver has had two whole pictures to finish reading. No fence is asked for, as one costs the software
+/// renderer a flush in the middle of a picture: every caller of the renderer waits for a picture to be done before it
+/// begins the next (the window loop to learn what the picture cost, the drive tool and the tests to read it back).
 class StreamBuffer {
 public:
     /// Binds the buffer to GL_ARRAY_BUFFER and copies the bytes into it. Returns where in it they start.
