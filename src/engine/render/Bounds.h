@@ -4,11 +4,19 @@
 
 namespace Engine {
 
+/// A box along the axes as its middle and how far it reaches from there along each axis: the form in which a box is
+/// tested against planes.
+struct CenteredBox {
+    Vec3 center{0};
+    Vec3 extents{0};
+};
+
 /// A box along the axes. Left alone it is the single point at the origin.
 struct Bounds {
     Vec3 Center() const { return (min + max) * 0.5f; }
     Vec3 Size() const { return max - min; }
     Vec3 Extents() const { return Size() * 0.5f; }
+    CenteredBox Centered() const { return {Center(), Extents()}; }
 
     void Encapsulate(const Bounds& other) {
         min = glm::min(min, other.min);
