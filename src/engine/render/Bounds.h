@@ -4,6 +4,11 @@
 
 namespace Engine {
 
+/// Each component without its sign, as glm::abs gives them but without testing and choosing each one.
+inline Vec3 Magnitudes(Vec3 vector) {
+    return {std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)};
+}
+
 /// A box along the axes as its middle and how far it reaches from there along each axis: the form in which a box is
 /// tested against planes.
 struct CenteredBox {
@@ -31,8 +36,8 @@ struct Bounds {
     Bounds Transformed(const Mat4& matrix) const {
         const Vec3 center(matrix * Vec4(Center(), 1));
         const Vec3 extents = Extents();
-        const Vec3 reach = glm::abs(Vec3(matrix[0])) * extents.x + glm::abs(Vec3(matrix[1])) * extents.y +
-                           glm::abs(Vec3(matrix[2])) * extents.z;
+        const Vec3 reach = Magnitudes(Vec3(matrix[0])) * extents.x + Magnitudes(Vec3(matrix[1])) * extents.y +
+                           Magnitudes(Vec3(matrix[2])) * extents.z;
         return {center - reach, center + reach};
     }
 

@@ -37,7 +37,7 @@ void DrawList::Gather(const Camera& camera, std::span<const Rect> hidden) {
     const Mat4 rows = glm::transpose(camera.ViewProjection());
     frustum = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
                rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
-    std::ranges::transform(frustum, frustumReach.begin(), [](Vec4 plane) { return glm::abs(Vec3(plane)); });
+    std::ranges::transform(frustum, frustumReach.begin(), [](Vec4 plane) { return Magnitudes(Vec3(plane)); });
     hiddenAreas.clear();
     hiddenVolumes.clear();
     for (const Rect& area : hidden) {
@@ -49,6 +49,7 @@ void DrawList::Gather(const Camera& camera, std::span<const Rect> hidden) {
     }
     pixelsPerUnit = camera.ProjectionMatrix()[1][1] * static_cast<float>(Screen::Size().y) / 2;
     viewAxes = glm::mat3_cast(camera.Object().Rotation());
+    forwardReach = Magnitudes(viewAxes[2]);
     eye = camera.Object().Position();
 
     looks.clear();
@@ -73,7 +74,7 @@ void DrawList::Add(const Mesh& mesh, const Material& material, const Texture* te
     }
     const bool isHidden = IsHidden(box);
     const float depth = glm::dot(box.center - eye, viewAxes[2]);
-    const float reach = glm::dot(box.extents, glm::abs(viewAxes[2]));
+    const float reach = glm::dot(box.extents, forwardReach);
     // Going by the far side puts the ground after what stands on it, which spares most of its pixels.
     const float farSide = depth + reach;
     const Mesh& shown = mesh.Within(UnseenError(mesh, matrix, depth - reach));

@@ -91,6 +91,8 @@ private:
     /// The pixels that one unit spans, one unit ahead of the camera.
     float pixelsPerUnit = 1;
     glm::mat3 viewAxes{1};
+    /// How far a box reaches along the view for each unit of its extents.
+    Vec3 forwardReach{0, 0, 1};
     Vec3 eye{0};
     std::vector<Look> looks;
     std::unordered_map<Look, std::uint32_t, LookHash> lookIndices;
