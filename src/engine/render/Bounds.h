@@ -4,11 +4,24 @@
 
 namespace Engine {
 
+/// Each component without its sign, as glm::abs gives them but without testing and choosing each one.
+inline Vec3 Magnitudes(Vec3 vector) {
+    return {std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)};
+}
+
+/// A box along the axes as its middle and how far it reaches from there along each axis: the form in which a box is
+/// tested against planes.
+struct CenteredBox {
+    Vec3 center{0};
+    Vec3 extents{0};
+};
+
 /// A box along the axes. Left alone it is the single point at the origin.
 struct Bounds {
     Vec3 Center() const { return (min + max) * 0.5f; }
     Vec3 Size() const { return max - min; }
     Vec3 Extents() const { return Size() * 0.5f; }
+    CenteredBox Centered() const { return {Center(), Extents()}; }
 
     void Encapsulate(const Bounds& other) {
         min = glm::min(min, other.min);
@@ -23,8 +36,8 @@ struct Bounds {
     Bounds Transformed(const Mat4& matrix) const {
         const Vec3 center(matrix * Vec4(Center(), 1));
         const Vec3 extents = Extents();
-        const Vec3 reach = glm::abs(Vec3(matrix[0])) * extents.x + glm::abs(Vec3(matrix[1])) * extents.y +
-                           glm::abs(Vec3(matrix[2])) * extents.z;
+        const Vec3 reach = Magnitudes(Vec3(matrix[0])) * extents.x + Magnitudes(Vec3(matrix[1])) * extents.y +
+                           Magnitudes(Vec3(matrix[2])) * extents.z;
         return {center - reach, center + reach};
     }
 

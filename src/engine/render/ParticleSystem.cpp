@@ -254,20 +254,29 @@ Mat4 ParticleSystem::Placement(const Particle& particle, const DrawList& list, c
                                float worldScale) const {
     const float growth = SampleGradient(sizeOverLife, particle.age / particle.lifetime, 1.0f);
     const float width = particle.size * growth * worldScale;
+    const bool isLocal = space == ParticleSpace::Local;
 
     glm::mat3 axes;
     if (model) {
         axes = glm::mat3_cast(glm::angleAxis(glm::radians(particle.angle), particle.axis)) * width;
     } else {
         // A stretched particle points the way that it is seen to fly.
-        const Vec2 flight(Vec3(toWorld * Vec4(particle.velocity, 0)) * list.ViewAxes());
+        const glm::mat3& view = list.ViewAxes();
+        const Vec2 flight = stretch == 0 ? Vec2(0)
+                            : isLocal    ? Vec2(Vec3(toWorld * Vec4(particle.velocity, 0)) * view)
+                                         : Vec2(particle.velocity * view);
         const float angle = stretch > 0 ? std::atan2(-flight.x, flight.y) : glm::radians(particle.angle);
-        axes = list.ViewAxes() * glm::mat3_cast(glm::angleAxis(angle, Vec3(0, 0, 1)));
-        axes[0] *= width;
-        axes[1] *= width + stretch * glm::length(flight);
+        // The view's axes turned by the angle about the forward one: the rotation's matrix, of which only these two
+        // terms are not 0 or 1, multiplied out.
+        const glm::quat turn = glm::angleAxis(angle, Vec3(0, 0, 1));
+        const float cosine = 1 - 2 * (turn.z * turn.z);
+        const float sine = 2 * (turn.w * turn.z);
+        axes[0] = (view[0] * cosine + view[1] * sine) * width;
+        axes[1] = (view[0] * -sine + view[1] * cosine) * (width + stretch * glm::length(flight));
+        axes[2] = view[2];
     }
     Mat4 placement(axes);
-    placement[3] = toWorld * Vec4(particle.position, 1);
+    placement[3] = isLocal ? toWorld * Vec4(particle.position, 1) : Vec4(particle.position, 1);
     return placement;
 }
 

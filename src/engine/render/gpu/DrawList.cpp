@@ -16,6 +16,11 @@ std::uint32_t SortableBits(float value) {
     return bits & 0x8000'0000u ? ~bits : bits | 0x8000'0000u;
 }
 
+/// How far a point lies on the inner side of a plane, summed as `glm::dot` sums it with the point's w taken as 1.
+float Distance(Vec4 plane, Vec3 point) {
+    return (plane.x * point.x + plane.y * point.y) + (plane.z * point.z + plane.w);
+}
+
 } // namespace
 
 std::size_t DrawList::LookHash::operator()(const Look& look) const noexcept {
@@ -32,6 +37,7 @@ void DrawList::Gather(const Camera& camera, std::span<const Rect> hidden) {
     const Mat4 rows = glm::transpose(camera.ViewProjection());
     frustum = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
                rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    std::ranges::transform(frustum, frustumReach.begin(), [](Vec4 plane) { return Magnitudes(Vec3(plane)); });
     hiddenAreas.clear();
     hiddenVolumes.clear();
     for (const Rect& area : hidden) {
@@ -43,6 +49,7 @@ void DrawList::Gather(const Camera& camera, std::span<const Rect> hidden) {
     }
     pixelsPerUnit = camera.ProjectionMatrix()[1][1] * static_cast<float>(Screen::Size().y) / 2;
     viewAxes = glm::mat3_cast(camera.Object().Rotation());
+    forwardReach = Magnitudes(viewAxes[2]);
     eye = camera.Object().Position();
 
     looks.clear();
@@ -58,23 +65,29 @@ void DrawList::Gather(const Camera& camera, std::span<const Rect> hidden) {
 
 void DrawList::Add(const Mesh& mesh, const Material& material, const Texture* texture, const Mat4& matrix, Color tint) {
     tint = tint * material.tint;
-    const Bounds bounds = mesh.LocalBounds().Transformed(matrix);
-    if (tint.a <= 0 || !IsInView(bounds)) {
+    if (tint.a <= 0) {
         return;
     }
-    const bool isHidden = IsHidden(bounds);
-    const Mat4 rows = glm::transpose(matrix);
-    const float depth = glm::dot(bounds.Center() - eye, viewAxes[2]);
-    const float reach = glm::dot(bounds.Extents(), glm::abs(viewAxes[2]));
+    const CenteredBox box = mesh.LocalBounds().Transformed(matrix).Centered();
+    if (!IsInView(box)) {
+        return;
+    }
+    const bool isHidden = IsHidden(box);
+    const float depth = glm::dot(box.center - eye, viewAxes[2]);
+    const float reach = glm::dot(box.extents, forwardReach);
     // Going by the far side puts the ground after what stands on it, which spares most of its pixels.
     const float farSide = depth + reach;
     const Mesh& shown = mesh.Within(UnseenError(mesh, matrix, depth - reach));
     const bool isMirrored = glm::determinant(glm::mat3(matrix)) < 0;
+    const Instance instance{{Vec4(matrix[0][0], matrix[1][0], matrix[2][0], matrix[3][0]),
+                             Vec4(matrix[0][1], matrix[1][1], matrix[2][1], matrix[3][1]),
+                             Vec4(matrix[0][2], matrix[1][2], matrix[2][2], matrix[3][2])},
+                            tint.ToVec4()};
     const auto add = [&](Mesh::Portion portion, Blend blend) {
         if (shown.TriangleCount(portion) > 0) {
             items.push_back({.look = IndexOf({&material, texture, &shown, portion, blend, isMirrored}),
                              .order = blend == Blend::Opaque ? farSide : -depth,
-                             .instance = {{rows[0], rows[1], rows[2]}, tint.ToVec4()},
+                             .instance = instance,
                              .isHidden = isHidden});
         }
     };
@@ -118,19 +131,21 @@ float DrawList::UnseenError(const Mesh& mesh, const Mat4& matrix, float nearSide
     return UnseenPixels * nearSide / (pixelsPerUnit * largestScale);
 }
 
-bool DrawList::IsInView(const Bounds& bounds) const {
-    const Vec4 center(bounds.Center(), 1);
-    const Vec3 extents = bounds.Extents();
-    return std::ranges::all_of(
-        frustum, [&](Vec4 plane) { return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), extents) >= 0; });
+bool DrawList::IsInView(const CenteredBox& box) const {
+    for (std::size_t side = 0; side < frustum.size(); ++side) {
+        if (Distance(frustum[side], box.center) + glm::dot(frustumReach[side], box.extents) < 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
-bool DrawList::IsHidden(const Bounds& bounds) const {
-    const Vec4 center(bounds.Center(), 1);
-    const Vec3 extents = bounds.Extents();
+bool DrawList::IsHidden(const CenteredBox& box) const {
+    const Vec4 center(box.center, 1);
     return std::ranges::any_of(hiddenVolumes, [&](const Volume& volume) {
-        return std::ranges::all_of(
-            volume, [&](Vec4 plane) { return glm::dot(plane, center) - glm::dot(glm::abs(Vec3(plane)), extents) > 0; });
+        return std::ranges::all_of(volume, [&](Vec4 plane) {
+            return glm::dot(plane, center) - glm::dot(glm::abs(Vec3(plane)), box.extents) > 0;
+        });
     });
 }
 

@@ -79,16 +79,20 @@ private:
     std::uint32_t IndexOf(const Look& look);
     /// How far, in the mesh's units, a surface may stray unseen, when the mesh's nearest point is so far ahead.
     float UnseenError(const Mesh& mesh, const Mat4& matrix, float nearSide) const;
-    bool IsInView(const Bounds& bounds) const;
-    bool IsHidden(const Bounds& bounds) const;
+    bool IsInView(const CenteredBox& box) const;
+    bool IsHidden(const CenteredBox& box) const;
     void FormBatches();
 
     std::array<Vec4, 6> frustum;
+    /// How far a box reaches across each side of the view for each unit of its extents.
+    std::array<Vec3, 6> frustumReach;
     std::vector<Rect> hiddenAreas;
     std::vector<Volume> hiddenVolumes;
     /// The pixels that one unit spans, one unit ahead of the camera.
     float pixelsPerUnit = 1;
     glm::mat3 viewAxes{1};
+    /// How far a box reaches along the view for each unit of its extents.
+    Vec3 forwardReach{0, 0, 1};
     Vec3 eye{0};
     std::vector<Look> looks;
     std::unordered_map<Look, std::uint32_t, LookHash> lookIndices;
