@@ -33,10 +33,10 @@ const char* VisibleDrivers() {
 }
 
 /// Mesa's software renderer colours the picture on a thread for each processor, and past a few each thread costs more
-/// processor time than it gives frames: on 15 processors a window drawing 30 frames a second took a quarter more of
-/// it on 15 threads than on 6, and 6 still draw 55 to 60 with the focus. The count is read as the renderer starts, and
-/// the renderer is known only from a context, so the first window on it is opened again, before it shows. A count that
-/// the player set is kept.
+/// processor time than it gives frames: on 15 processors a window drawing 30 frames a second took up to a quarter more
+/// of it on 15 threads than on 6, and with the focus 6 drew nearly as many frames. The count is read as the renderer
+/// starts, and the renderer is known only from a context, so the first window on it is opened again, before it shows.
+/// A count that the player set is kept.
 constexpr int SoftwareRendererThreads = 6;
 
 bool TakesThreadCount(const char* renderer) {
