@@ -28,6 +28,7 @@ public:
     void SwapBuffers();
 
 private:
+    void Open(const std::string& title, Vec2i size, Visibility visibility);
     void Close();
 
     SDL_Window* window = nullptr;
