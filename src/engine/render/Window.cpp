@@ -2,7 +2,6 @@
 
 #include "engine/render/gpu/GlHandle.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #if __has_feature(address_sanitizer)
@@ -32,33 +31,9 @@ const char* VisibleDrivers() {
     return SDL_getenv("SDL_VIDEODRIVER") || canReachWayland ? nullptr : "x11,kmsdrm";
 }
 
-/// Mesa's software renderer colours the picture on a thread for each processor, and past a few each thread costs more
-/// processor time than it gives frames: on 15 processors a window drawing 30 frames a second took up to a quarter more
-/// of it on 15 threads than on 6, and with the focus 6 drew nearly as many frames. The count is read as the renderer
-/// starts, and the renderer is known only from a context, so the first window on it is opened again, before it shows.
-/// A count that the player set is kept.
-constexpr int SoftwareRendererThreads = 6;
-
-bool TakesThreadCount(const char* renderer) {
-    return renderer && std::string_view(renderer).starts_with("llvmpipe") && !SDL_getenv("LP_NUM_THREADS") &&
-           SDL_GetCPUCount() > SoftwareRendererThreads;
-}
-
 } // namespace
 
 Window::Window(const std::string& title, Vec2i size, Visibility visibility) {
-    Open(title, size, visibility);
-    if (TakesThreadCount(reinterpret_cast<const char*>(glGetString(GL_RENDERER)))) {
-        Close();
-        setenv("LP_NUM_THREADS", std::to_string(SoftwareRendererThreads).c_str(), 0);
-        Open(title, size, visibility);
-    }
-    if (visibility == Visibility::Shown) {
-        SDL_ShowWindow(window);
-    }
-}
-
-void Window::Open(const std::string& title, Vec2i size, Visibility visibility) {
     const bool isHidden = visibility == Visibility::Hidden;
     const auto fail = [this](std::string_view problem) {
         const std::string message = fmt::format("{}: {}", problem, SDL_GetError());
@@ -84,7 +59,7 @@ void Window::Open(const std::string& title, Vec2i size, Visibility visibility) {
         SDL_GL_SetAttribute(channel, 8);
     }
 
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | (isHidden ? 0 : SDL_WINDOW_RESIZABLE);
+    const Uint32 flags = SDL_WINDOW_OPENGL | (isHidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
@@ -114,10 +89,10 @@ void Window::SwapBuffers() {
 void Window::Close() {
     GlHandle::AbandonAll();
     if (context) {
-        SDL_GL_DeleteContext(std::exchange(context, nullptr));
+        SDL_GL_DeleteContext(context);
     }
     if (window) {
-        SDL_DestroyWindow(std::exchange(window, nullptr));
+        SDL_DestroyWindow(window);
     }
     SDL_VideoQuit();
 }

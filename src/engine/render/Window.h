@@ -28,7 +28,6 @@ public:
     void SwapBuffers();
 
 private:
-    void Open(const std::string& title, Vec2i size, Visibility visibility);
     void Close();
 
     SDL_Window* window = nullptr;
