@@ -93,6 +93,9 @@ void SessionBuilder::PreloadAssets() {
     IAPSpriteDatabase::Instance();
     SuperWorkerPortraitDatabase::Instance();
     HangarBackgroundDatabase::Instance();
+    // Those that the first visitor of the random rewards reads, which would otherwise cost a frame in the hangar.
+    RandomRewardActorTemplateDatabase::Instance();
+    RandomRewardPortraitDatabase::Instance();
 }
 
 void SessionBuilder::InstantiateSceneObjects() {
