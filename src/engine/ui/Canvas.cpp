@@ -63,10 +63,19 @@ float Canvas::ScaleFactor() {
     return std::min(ratio.x, ratio.y);
 }
 
+Canvas* Canvas::On(const SceneObject& object) {
+    for (Component& component : object.Components()) {
+        if (component.IsWidget() && Widget::Of(component).IsCanvas()) {
+            return static_cast<Canvas*>(&Widget::Of(component));
+        }
+    }
+    return nullptr;
+}
+
 Canvas* Canvas::RootOf(const SceneObject& object) {
     Canvas* root = nullptr;
     for (const SceneObject* step = &object; step; step = step->Parent()) {
-        if (Canvas* canvas = step->Get<Canvas>()) {
+        if (Canvas* canvas = On(*step)) {
             root = canvas;
         }
     }

@@ -21,10 +21,13 @@ class Canvas final : public Widget {
 public:
     static constexpr Vec2 DesignSize{1080, 1920};
 
+    Canvas() { isCanvas = true; }
     ~Canvas() override;
 
     /// Screen pixels to one design pixel on overlay and camera canvases.
     static float ScaleFactor();
+    /// The object's own canvas, or null: `Get<Canvas>()` without a cast for each component.
+    static Canvas* On(const SceneObject& object);
     /// The outermost canvas around an object, or null.
     static Canvas* RootOf(const SceneObject& object);
 

@@ -32,6 +32,8 @@ public:
     static const Widget& Of(const Component& component) { return static_cast<const Widget&>(component); }
     /// The canvases ask this of every widget that they draw, each frame, where a cast would cost far more.
     bool IsGraphic() const { return isGraphic; }
+    /// The same for a canvas, which every walk of the widgets looks for on each object.
+    bool IsCanvas() const { return isCanvas; }
 
     /// An object that has no rectangle gets one that fills its parent.
     RectTransform& Rectangle() const;
@@ -47,9 +49,11 @@ public:
 
 private:
     friend class Graphic;
+    friend class Canvas;
 
     mutable Ref<RectTransform> rectangle;
     bool isGraphic = false;
+    bool isCanvas = false;
 };
 
 } // namespace Engine

@@ -61,7 +61,7 @@ void WidgetList::Add(const SceneObject& object, const WidgetState& state) {
         if (!child.IsActiveSelf()) {
             continue;
         }
-        if (const auto canvas = child.Get<Canvas>(); !canvas || !canvas->SortsByItself()) {
+        if (const Canvas* canvas = Canvas::On(child); !canvas || !canvas->SortsByItself()) {
             Add(child, Influenced(state, child));
         }
     }
