@@ -288,4 +288,34 @@ children:
     EXPECT_FALSE(ScreenSurvey::Items(cover.Get()).at(0).isCovered) << "Seen through what covers it";
 }
 
+TEST_F(Touches, TheTappablesAreTheSurveysTappableItemsAlone) {
+    Make("{position: [0, 0, -10], Camera: {}}");
+    Make("{position: [-2, -3, 0], BoxCollider: {}}")->Add<ClickCounter>();
+    Make("{position: [0, 3, 0], scale: 0.01, rect: {size: 100}, Canvas: {mode: world}, Button: {}}");
+    Show(R"(
+children:
+  Buy: {rect: {size: 200, pos: [0, 300]}, Image: {}, Button: {}, children: {Caption: {Label: {text: Buy}}}}
+  Off: {rect: {size: 100, pos: [-150, 0]}, Button: {interactable: false}}
+  Faded: {rect: {size: 100, pos: [150, 0]}, CanvasGroup: {alpha: 0}, Button: {}}
+  Untouchable: {rect: {size: 100, pos: [0, -150]}, CanvasGroup: {touchable: false}, Button: {}}
+  Clipped: {rect: {size: 100, pos: [0, -300]}, Clip: {}, children: {Half: {rect: {size: 100, pos: [50, 0]}, Button: {}}}}
+  Above: {rect: {size: 100, pos: [150, 300]}, Canvas: {order: 5}, Button: {}}
+  Cover: {rect: {size: 300, pos: [0, 300]}, Image: {}})");
+    const auto tappable = [](const std::vector<ScreenSurvey::Item>& items) {
+        std::vector<std::tuple<std::string, std::array<float, 4>, bool>> found;
+        for (const ScreenSurvey::Item& item : items) {
+            if (item.isTappable) {
+                const Rect& area = item.area;
+                found.emplace_back(item.object->Name(), std::array{area.min.x, area.min.y, area.max.x, area.max.y},
+                                   item.isEnabled);
+            }
+        }
+        return found;
+    };
+    const auto tappables = ScreenSurvey::Tappables();
+    EXPECT_EQ(tappable(tappables), tappable(ScreenSurvey::Items()));
+    EXPECT_EQ(tappable(tappables).size(), 6u) << "the crate, the world's button, Buy, Off, Half and Above";
+    EXPECT_EQ(tappables.size(), 6u) << "and nothing else";
+}
+
 } // namespace

@@ -101,6 +101,30 @@ TEST_F(BusyHangar, TheLateTowersFiguresAndFloorNumbersNeverLieUnderAButtonOrOneA
     }
 }
 
+TEST_F(BusyHangar, WhatKeepsClearSeesEveryTappableThingOfTheWholeSurvey) {
+    BootOn("LateGame");
+    const auto tappable = [](const std::vector<Item>& items) {
+        std::vector<std::tuple<const Engine::SceneObject*, std::array<float, 4>, bool>> found;
+        for (const Item& item : items) {
+            if (item.isTappable) {
+                const Engine::Rect& area = item.area;
+                found.emplace_back(item.object.Get(), std::array{area.min.x, area.min.y, area.max.x, area.max.y},
+                                   item.isEnabled);
+            }
+        }
+        return found;
+    };
+    for (const Engine::Vec2i& size : Sizes) {
+        Engine::Screen::Resize(size);
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            const auto all = tappable(Engine::ScreenSurvey::Items());
+            ASSERT_GT(all.size(), 10u);
+            ASSERT_EQ(tappable(Engine::ScreenSurvey::Tappables()), all) << size.x << "x" << size.y << " " << frame;
+        }
+    }
+}
+
 TEST_F(BusyHangar, TheLaunchsResourcesShowClearOfEveryButtonOrNotAtAll) {
     BootOn("ReadyToLaunch");
     for (const Engine::Vec2i& size : Sizes) {

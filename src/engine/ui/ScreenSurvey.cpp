@@ -63,10 +63,11 @@ std::vector<Ref<Collider>> Colliders() {
     return colliders;
 }
 
-/// Gathers items in drawing order, marking each as covered when something that stops touches is drawn over it.
+/// Gathers items in drawing order, marking each as covered when something that stops touches is drawn over it. Without
+/// the labels it gathers only the tappable things, and finds neither their text nor what covers them.
 class Survey {
 public:
-    explicit Survey(const SceneObject* clear) : seeThrough(clear) {}
+    Survey(const SceneObject* clear, bool withLabels) : seeThrough(clear), hasLabels(withLabels) {}
 
     void AddColliders(const Camera& camera, const std::vector<Ref<Collider>>& colliders) {
         for (const Ref<Collider>& collider : colliders) {
@@ -81,6 +82,10 @@ public:
     void AddWidgets(const Camera* camera) {
         WidgetList widgets;
         widgets.Collect(camera);
+        if (!hasLabels) {
+            AddTappables(widgets);
+            return;
+        }
         const SceneObject* previous = nullptr;
         for (const auto& [widget, state] : widgets.Entries()) {
             const Rect area = state.VisiblePartOf(widget->Rectangle());
@@ -105,6 +110,21 @@ public:
     std::vector<Item> items;
 
 private:
+    /// What the loop above finds tappable, at less cost: the widgets of an object come one after another and share its
+    /// rectangle and its state, so only the first of them counts, and its area is taken only when it could be tapped.
+    void AddTappables(const WidgetList& widgets) {
+        const SceneObject* previous = nullptr;
+        for (const auto& [widget, state] : widgets.Entries()) {
+            if (std::exchange(previous, &widget->Object()) == &widget->Object() || !state.isTouchable ||
+                state.alpha < FaintestVisible) {
+                continue;
+            }
+            if (const Rect area = state.VisiblePartOf(widget->Rectangle()); !area.IsEmpty()) {
+                AddTappable(widget->Object(), area);
+            }
+        }
+    }
+
     void Cover(const SceneObject& cover, const Rect& area) {
         if (seeThrough && cover.IsInside(*seeThrough)) {
             return;
@@ -136,12 +156,10 @@ private:
     }
 
     const SceneObject* seeThrough;
+    bool hasLabels;
 };
 
-} // namespace
-
-std::vector<Item> Items(const SceneObject* seeThrough) {
-    Survey survey(seeThrough);
+std::vector<Item> Take(Survey survey) {
     const std::vector<Ref<Collider>> colliders = Colliders();
     for (const Ref<Camera>& camera : Camera::AllThatShow()) {
         survey.AddColliders(*camera, colliders);
@@ -149,6 +167,16 @@ std::vector<Item> Items(const SceneObject* seeThrough) {
     }
     survey.AddWidgets(nullptr);
     return std::move(survey.items);
+}
+
+} // namespace
+
+std::vector<Item> Items(const SceneObject* seeThrough) {
+    return Take(Survey(seeThrough, true));
+}
+
+std::vector<Item> Tappables() {
+    return Take(Survey(nullptr, false));
 }
 
 std::optional<Rect> VisibleArea(const SceneObject& object) {

@@ -20,6 +20,9 @@ struct Item {
 /// Every visible label and tappable thing, 3D objects included, from the bottom to the top. What is drawn inside
 /// `seeThrough` covers nothing.
 std::vector<Item> Items(const SceneObject* seeThrough = nullptr);
+/// The tappable items of `Items`, in the same order, without their text and never covered: for what keeps clear of
+/// them, at a fraction of the cost.
+std::vector<Item> Tappables();
 /// Where any object shows: by its rectangle, its collider or its position. Nothing when it is inactive, faded out,
 /// clipped or off the screen.
 std::optional<Rect> VisibleArea(const SceneObject& object);

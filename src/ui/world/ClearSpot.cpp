@@ -13,7 +13,7 @@ const std::vector<Engine::ScreenSurvey::Item>& SurveyOfThisFrame() {
     static int takenIn = -1;
     static std::vector<Engine::ScreenSurvey::Item> items;
     if (std::exchange(takenIn, Engine::Time::FrameCount()) != Engine::Time::FrameCount()) {
-        items = Engine::ScreenSurvey::Items();
+        items = Engine::ScreenSurvey::Tappables();
     }
     return items;
 }
