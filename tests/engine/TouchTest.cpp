@@ -288,6 +288,31 @@ children:
     EXPECT_FALSE(ScreenSurvey::Items(cover.Get()).at(0).isCovered) << "Seen through what covers it";
 }
 
+TEST_F(Touches, ANestedCanvasBelongsToTheOutermostCanvasAroundItWhereverItGoes) {
+    const Ref<SceneObject> world = Make("{scale: 0.01, rect: {size: 100}, Canvas: {mode: world}}");
+    Show("{rect: {size: 100}, Canvas: {}, Button: {}}");
+    const Canvas& nested = At<Canvas>(".");
+    const auto rootOf = [&] { return nested.Root().Object().Name(); };
+    EXPECT_EQ(rootOf(), canvas->Name());
+
+    root->SetParent(world.Get());
+    EXPECT_EQ(rootOf(), world->Name());
+    EXPECT_EQ(nested.Mode(), CanvasMode::World);
+
+    const Ref<SceneObject> holder = Make("{}");
+    world->SetParent(holder.Get());
+    const Ref<Canvas> outer = holder->Add<Canvas>();
+    EXPECT_EQ(rootOf(), holder->Name());
+    EXPECT_EQ(nested.Mode(), CanvasMode::Overlay);
+
+    outer->DestroyComponent();
+    Step();
+    EXPECT_EQ(rootOf(), world->Name());
+
+    root->SetParent(nullptr);
+    EXPECT_EQ(rootOf(), root->Name());
+}
+
 TEST_F(Touches, TheTappablesAreTheSurveysTappableItemsAlone) {
     Make("{position: [0, 0, -10], Camera: {}}");
     Make("{position: [-2, -3, 0], BoxCollider: {}}")->Add<ClickCounter>();

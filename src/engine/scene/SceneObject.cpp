@@ -94,6 +94,7 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
 }
 
 SceneObject& SceneObject::AttachChild(std::unique_ptr<SceneObject> child) {
+    Lifecycle::MarkHierarchyChanged();
     child->parent = this;
     child->RefreshLayer();
     child->InvalidateMatrix();

@@ -82,6 +82,13 @@ Canvas* Canvas::RootOf(const SceneObject& object) {
     return root;
 }
 
+const Canvas& Canvas::Root() const {
+    if (std::exchange(rootFoundAt, SceneObject::HierarchyVersion()) != SceneObject::HierarchyVersion()) {
+        root = RootOf(Object());
+    }
+    return *root;
+}
+
 Ref<Camera> Canvas::GetCamera() const {
     const Canvas& root = Root();
     if (root.mode == CanvasMode::Overlay) {

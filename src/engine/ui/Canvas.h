@@ -31,6 +31,8 @@ public:
     /// The outermost canvas around an object, or null.
     static Canvas* RootOf(const SceneObject& object);
 
+    /// The outermost canvas around it, or itself. It is looked for again only once the tree has changed.
+    const Canvas& Root() const;
     CanvasMode Mode() const { return Root().mode; }
     /// The camera that it shows in: the one given, or else the last to draw of those that see its layer. Null for an
     /// overlay.
@@ -58,7 +60,6 @@ private:
     void OnActivate() override;
     void OnDeactivate() override;
 
-    const Canvas& Root() const { return *RootOf(Object()); }
     bool IsRoot() const { return &Root() == this; }
     void Fit();
 
@@ -67,6 +68,9 @@ private:
     float distance = 10;
     std::optional<int> order;
     bool coversScreen = false;
+    mutable const Canvas* root = nullptr;
+    /// The hierarchy's version when the root was found.
+    mutable std::uint64_t rootFoundAt = 0;
 };
 
 } // namespace Engine

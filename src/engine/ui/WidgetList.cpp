@@ -30,7 +30,7 @@ void WidgetList::Collect(const Camera* camera) {
 }
 
 bool WidgetList::Shows(const Canvas& canvas, const Camera* camera) {
-    const Canvas& root = *Canvas::RootOf(canvas.Object());
+    const Canvas& root = canvas.Root();
     if (!root.IsEnabled()) {
         return false;
     }
