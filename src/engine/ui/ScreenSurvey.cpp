@@ -63,6 +63,22 @@ std::vector<Ref<Collider>> Colliders() {
     return colliders;
 }
 
+/// The first of an object's components that takes touches, as `Get<PointerHandler>` finds it. A cast compares the
+/// names of classes here and most components take no touches, so the answer is kept for each class.
+std::pair<Component*, PointerHandler*> HandlerOf(const SceneObject& object) {
+    static std::unordered_map<const std::type_info*, bool> takesTouches;
+    for (Component& component : object.Components()) {
+        const auto [known, isNew] = takesTouches.try_emplace(&typeid(component));
+        if (isNew) {
+            known->second = dynamic_cast<PointerHandler*>(&component) != nullptr;
+        }
+        if (known->second) {
+            return {&component, dynamic_cast<PointerHandler*>(&component)};
+        }
+    }
+    return {};
+}
+
 /// Gathers items in drawing order, marking each as covered when something that stops touches is drawn over it. Without
 /// the labels it gathers only the tappable things, and finds neither their text nor what covers them.
 class Survey {
@@ -135,8 +151,8 @@ private:
     }
 
     void AddTappable(SceneObject& object, const Rect& area) {
-        const auto handler = object.Get<PointerHandler>();
-        if (handler && handler->ListensToPointer() && handler.As<Component>()->IsEnabled()) {
+        const auto [component, handler] = HandlerOf(object);
+        if (handler && handler->ListensToPointer() && component->IsEnabled()) {
             items.push_back({object, {}, area, true, handler->AcceptsTouches()});
         }
     }
