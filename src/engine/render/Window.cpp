@@ -53,8 +53,9 @@ Window::Window(const std::string& title, Vec2i size, Visibility visibility) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    // The renderer has its own depth and samples, and hands the window a finished picture.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // The renderer smooths edges with samples and depth of its own, and draws rough ones straight into the window,
+    // which then needs a depth buffer at least as fine as its own.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
