@@ -11,7 +11,10 @@
 #include "engine/ui/SvgDocument.h"
 #include "support/EngineTest.h"
 
+#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
+
+#include <ranges>
 
 using namespace Engine;
 using testing::ElementsAre;
@@ -214,6 +217,37 @@ TEST_F(Drawing, EdgesTurnRoughAndSmoothAgainFromTheNextPictureWithNothingLeftOve
     renderer.SetSmoothsEdges(true);
     renderer.Draw();
     EXPECT_TRUE(renderer.ReadPixels() == smooth);
+}
+
+// The window's buffers are rasterised the other way up, which may round a blend or split a shared edge otherwise.
+TEST_F(Drawing, APictureDrawnForTheWindowIsTheKeptOneButForRounding) {
+    // Depth decides between the box and the turned quad, the see-through pane blends over both, the panel hides some.
+    Make("{rotation: [0, 0, 30], MeshRenderer: {model: {quad: 12, color: '#ff0000', glow: 1}}}");
+    Make("{position: [4, 2, 0], rotation: [20, 30, 0], MeshRenderer: {model: {box: 6, color: '#ffff00'}}}");
+    Make("{position: [3, -3, -2], MeshRenderer: {model: {quad: 8, color: '#00ff00', glow: 1}, alpha: 0.5}}");
+    MakePanel();
+    const auto differences = [](const std::vector<std::uint8_t>& one, const std::vector<std::uint8_t>& other) {
+        int pixels = 0;
+        for (std::size_t pixel = 0; pixel < one.size(); pixel += 4) {
+            const bool isRounded = std::ranges::all_of(std::views::iota(pixel, pixel + 4), [&](std::size_t channel) {
+                return std::abs(one.at(channel) - other.at(channel)) <= 1;
+            });
+            pixels += isRounded ? 0 : 1;
+        }
+        return pixels;
+    };
+    Renderer forWindow{window, Renderer::Output::Window};
+    for (const bool smooths : {true, false, true}) {
+        renderer.SetSmoothsEdges(smooths);
+        forWindow.SetSmoothsEdges(smooths);
+        renderer.Draw();
+        const std::vector<std::uint8_t> kept = renderer.ReadPixels();
+        forWindow.Draw();
+        // A few pixels of the edges, of the 4,096.
+        EXPECT_LE(differences(forWindow.ReadPixels(), kept), Size) << (smooths ? "smooth" : "rough");
+        EXPECT_EQ(forWindow.DrawCalls(), renderer.DrawCalls());
+    }
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 }
 
 TEST_F(Drawing, AnOpaquePanelSparesTheWorldBehindItAndLeavesThePictureAsItWas) {

@@ -52,6 +52,9 @@ RenderTarget::Temporary RenderTarget::Borrow(Vec2i size) {
 }
 
 unsigned RenderTarget::Framebuffer() const {
+    if (use == Use::Window) {
+        return 0;
+    }
     if (!framebuffer) {
         framebuffer = GlHandle(GlHandle::Kind::Framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());

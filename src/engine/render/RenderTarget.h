@@ -11,7 +11,8 @@ namespace Engine {
 class RenderTarget {
 public:
     /// A scene target has a depth buffer; it can be copied from, but not sampled. A rough one does not smooth edges.
-    enum class Use { Image, Scene, RoughScene };
+    /// The window's target is the window's own picture, with the window's depth, and can be neither sampled nor kept.
+    enum class Use { Image, Scene, RoughScene, Window };
 
     struct ReturnToPool {
         void operator()(RenderTarget* target) const;
@@ -23,6 +24,7 @@ public:
     static Temporary Borrow(Vec2i size);
 
     Vec2i Size() const { return size; }
+    bool IsWindow() const { return use == Use::Window; }
     void BindForDrawing() const;
     void BindAsTexture(int unit) const;
     /// Null stands for the window.

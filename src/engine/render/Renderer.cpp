@@ -33,8 +33,9 @@ void ClearToBlack(const RenderTarget& target) {
 
 } // namespace
 
-Renderer::Renderer(Window& newWindow)
-    : window(newWindow), drawList(std::make_unique<DrawList>()), painter(std::make_unique<ScenePainter>()) {}
+Renderer::Renderer(Window& newWindow, Output output)
+    : window(newWindow), isForWindow(output == Output::Window), drawList(std::make_unique<DrawList>()),
+      painter(std::make_unique<ScenePainter>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -42,25 +43,41 @@ void Renderer::Draw() {
     drawCalls = 0;
     triangles = 0;
     StreamBuffer::BeginPicture();
-    if (!picture || picture->Size() != Screen::Size()) {
-        picture = std::make_unique<RenderTarget>(Screen::Size());
+    if (!windowTarget || windowTarget->Size() != Screen::Size()) {
+        windowTarget = std::make_unique<RenderTarget>(Screen::Size(), RenderTarget::Use::Window);
+        kept.reset();
         scene.reset();
-    }
-    if (!scene) {
-        scene = std::make_unique<RenderTarget>(Screen::Size(),
-                                               smoothsEdges ? RenderTarget::Use::Scene : RenderTarget::Use::RoughScene);
     }
 
     const std::vector<Ref<Camera>> cameras = Camera::AllThatShow();
-    if (cameras.empty() || !cameras.front()->DrawsSky()) {
-        ClearToBlack(cameras.empty() ? *picture : *scene);
-    }
     // What opaque overlays cover cannot show, unless an effect spreads the world's pixels about.
     const bool isReworked =
         std::ranges::any_of(cameras, [](const Ref<Camera>& camera) { return EffectOf(*camera) != nullptr; });
     const std::span<const Rect> hiddenAreas = isReworked ? std::span<const Rect>{} : Occluder::HiddenAreas();
+    // Rough edges need no samples of their own, so the window can take the world as it is drawn, unless an effect
+    // reads it back. Smoothed ones are resolved into a picture of their own, since the window's format, which the
+    // samples would have to match, is the platform's choice.
+    const bool isDrawnInPlace = isForWindow && !smoothsEdges && !isReworked;
+    if (isDrawnInPlace) {
+        picture = windowTarget.get();
+    } else {
+        if (!kept) {
+            kept = std::make_unique<RenderTarget>(Screen::Size());
+        }
+        if (!scene) {
+            scene = std::make_unique<RenderTarget>(Screen::Size(), smoothsEdges ? RenderTarget::Use::Scene
+                                                                                : RenderTarget::Use::RoughScene);
+        }
+        picture = kept.get();
+    }
+    const RenderTarget& world = isDrawnInPlace ? *windowTarget : *scene;
+
+    if (cameras.empty() || !cameras.front()->DrawsSky()) {
+        ClearToBlack(cameras.empty() ? *picture : world);
+    }
     for (const Ref<Camera>& camera : cameras) {
-        Guard("drawing a camera", [&] { DrawCamera(*camera, camera.Get() == cameras.back().Get(), hiddenAreas); });
+        Guard("drawing a camera",
+              [&] { DrawCamera(*camera, world, camera.Get() == cameras.back().Get(), hiddenAreas); });
     }
 
     // The overlays smooth their own edges, so they are spared the cost of four samples a pixel.
@@ -69,18 +86,18 @@ void Renderer::Draw() {
     Guard("drawing the overlays", [] { CanvasRenderer::DrawOverlays(); });
 }
 
-void Renderer::DrawCamera(Camera& camera, bool isLast, std::span<const Rect> hiddenAreas) {
-    scene->BindForDrawing();
+void Renderer::DrawCamera(Camera& camera, const RenderTarget& world, bool isLast, std::span<const Rect> hiddenAreas) {
+    world.BindForDrawing();
     drawList->Gather(camera, hiddenAreas);
     painter->Paint(camera, *drawList);
     CanvasRenderer::DrawFor(camera);
 
     if (CameraEffect* effect = EffectOf(camera)) {
-        const RenderTarget::Temporary source = RenderTarget::Borrow(scene->Size());
-        scene->CopyTo(source.get());
-        effect->OnRenderImage(*source, isLast ? *picture : *scene);
-    } else if (isLast) {
-        scene->CopyTo(picture.get());
+        const RenderTarget::Temporary source = RenderTarget::Borrow(world.Size());
+        world.CopyTo(source.get());
+        effect->OnRenderImage(*source, isLast ? *picture : world);
+    } else if (isLast && &world != picture) {
+        world.CopyTo(picture);
     }
 }
 
@@ -95,7 +112,7 @@ void Renderer::Finish() const {
 }
 
 void Renderer::Present() {
-    if (picture) {
+    if (picture && !picture->IsWindow()) {
         picture->CopyTo(nullptr);
     }
     window.SwapBuffers();

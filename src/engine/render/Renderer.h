@@ -17,7 +17,12 @@ class Window;
 /// Draws the game at the screen's size: each camera by depth, with its canvases and effects, then the overlays.
 class Renderer {
 public:
-    explicit Renderer(Window& newWindow);
+    /// Whether the finished picture is kept. A kept one can be read after it is shown. One for the window is drawn
+    /// straight into the window where edges are rough, which spares a software renderer two copies of every pixel, and
+    /// can then be read only until it is shown.
+    enum class Output { Kept, Window };
+
+    explicit Renderer(Window& newWindow, Output output = Output::Kept);
     ~Renderer();
 
     void Draw();
@@ -29,7 +34,7 @@ public:
     bool SmoothsEdges() const { return smoothsEdges; }
     /// Waits until the driver has really drawn, for whoever measures it.
     void Finish() const;
-    /// The last picture as RGBA, top row first.
+    /// The last picture as RGBA, top row first. Throws InvalidOperation before the first.
     std::vector<std::uint8_t> ReadPixels() const;
     /// Saves the last picture. Throws std::runtime_error when it cannot be written.
     void SavePng(const std::filesystem::path& path) const;
@@ -41,15 +46,21 @@ public:
     static void CountDrawCall(int triangleCount);
 
 private:
-    void DrawCamera(Camera& camera, bool isLast, std::span<const Rect> hiddenAreas);
+    void DrawCamera(Camera& camera, const RenderTarget& world, bool isLast, std::span<const Rect> hiddenAreas);
 
     inline static int drawCalls = 0;
     inline static int triangles = 0;
 
     Window& window;
     bool smoothsEdges = true;
+    bool isForWindow;
+    /// The window's own picture, at the screen's size.
+    std::unique_ptr<RenderTarget> windowTarget;
+    /// The world's samples and the finished picture, where they are not the window's.
     std::unique_ptr<RenderTarget> scene;
-    std::unique_ptr<RenderTarget> picture;
+    std::unique_ptr<RenderTarget> kept;
+    /// The last picture.
+    const RenderTarget* picture = nullptr;
     std::unique_ptr<DrawList> drawList;
     std::unique_ptr<ScenePainter> painter;
 };

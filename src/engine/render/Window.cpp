@@ -31,6 +31,16 @@ const char* VisibleDrivers() {
     return SDL_getenv("SDL_VIDEODRIVER") || canReachWayland ? nullptr : "x11,kmsdrm";
 }
 
+/// Mesa's software renderer colours tiles on a thread for each processor, and past a few each thread costs more
+/// processor time than it gives frames: on 15 processors the late hangar drew as many frames with the focus on 6 as on
+/// 15, on a twentieth fewer cores, and a window at 30 frames took the fewest cores on 6 of 4, 6, 8 and 15; on 4 it drew
+/// a twentieth fewer frames with the focus. The renderer reads the count as it starts, and other drivers never read
+/// it, so it is set before the first window opens. A count that the player chose is kept.
+void LimitSoftwareRendererThreads() {
+    constexpr int Threads = 6;
+    setenv("LP_NUM_THREADS", std::to_string(std::min(Threads, SDL_GetCPUCount())).c_str(), 0);
+}
+
 } // namespace
 
 Window::Window(const std::string& title, Vec2i size, Visibility visibility) {
@@ -41,6 +51,7 @@ Window::Window(const std::string& title, Vec2i size, Visibility visibility) {
         throw std::runtime_error(message);
     };
 
+    LimitSoftwareRendererThreads();
     const bool isLeftToSdl = !isHidden && !SDL_getenv("SDL_VIDEODRIVER");
     const bool isOpen = SDL_VideoInit(isHidden ? "offscreen" : VisibleDrivers()) == 0;
     // Left to itself, SDL falls back on drivers that show nothing.
@@ -53,8 +64,9 @@ Window::Window(const std::string& title, Vec2i size, Visibility visibility) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    // The renderer has its own depth and samples, and hands the window a finished picture.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // The renderer smooths edges with samples and depth of its own, and draws rough ones straight into the window,
+    // which then needs a depth buffer at least as fine as its own.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }

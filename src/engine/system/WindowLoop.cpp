@@ -25,7 +25,8 @@ constexpr int PausedPollMilliseconds = 250;
 
 class WindowLoop : public Tracked {
 public:
-    WindowLoop(Window& newWindow, Vec2i newInsets) : window(newWindow), renderer(newWindow), insets(newInsets) {
+    WindowLoop(Window& newWindow, Vec2i newInsets)
+        : window(newWindow), renderer(newWindow, Renderer::Output::Window), insets(newInsets) {
         Application::OnMoveToBackground().Add(this, [this] { window.Minimize(); });
         // SDL hands the address to the desktop's opener as one argument, with no shell between.
         Application::OnOpenUrl().Add(this, [](const std::string& url) { SDL_OpenURL(url.c_str()); });
