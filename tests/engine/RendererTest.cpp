@@ -6,9 +6,11 @@
 #include "engine/render/Window.h"
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Occluder.h"
 #include "engine/ui/SvgDocument.h"
+#include "engine/ui/drawing/Batch.h"
 #include "support/EngineTest.h"
 
 #include <GLES3/gl3.h>
@@ -18,6 +20,7 @@
 
 using namespace Engine;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 namespace {
 
@@ -299,6 +302,113 @@ TEST_F(Drawing, ThePopupPanelIsOpaqueBetweenItsBorders) {
         for (int x = static_cast<int>(border.left); x < bitmap.size.x - static_cast<int>(border.right); ++x) {
             ASSERT_EQ(bitmap.pixels.at(static_cast<std::size_t>((y * bitmap.size.x + x) * 4 + 3)), 255)
                 << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(Drawing, OverlaysKeepTheirOrderWhereTheyOverlapThoughPicturesAndTextAreDrawnApart) {
+    Assets::AddFolder(DataFolder());
+    Files().WriteAtomically(DataFolder() / "Sprites/Test/Green.svg",
+                            R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="#00ff00"/></svg>)");
+    // Text over a plain ground and under a picture, which may not be drawn with the picture before the text.
+    Make(R"(
+children:
+  Ground: {Image: {color: '#ff0000'}}
+  Corner: {rect: {anchor: [0, 0, 0.25, 0.25]}, Image: {sprite: Sprites/Test/Green}}
+  Text: {rect: {anchor: [0, 0.25, 1, 0.75]}, Label: {text: WWWW, size: 200, color: '#ffffff'}}
+  Cover: {rect: {anchor: [0.5, 0, 1, 1]}, Image: {sprite: Sprites/Test/Green}}
+)",
+         Make("Canvas: {}"));
+    Step();
+    renderer.Draw();
+    const std::vector<std::uint8_t> pixels = renderer.ReadPixels();
+    const auto colorAt = [&](int x, int y) {
+        const std::uint8_t* color = &pixels.at(static_cast<std::size_t>(y * Size + x) * 4);
+        return fmt::format("#{:02x}{:02x}{:02x}", color[0], color[1], color[2]);
+    };
+    std::set<std::string> left;
+    std::set<std::string> right;
+    for (int y = Size / 4; y < Size * 3 / 4; ++y) {
+        for (int x = 0; x < Size / 2 - 1; ++x) {
+            left.insert(colorAt(x, y));
+            right.insert(colorAt(x + Size / 2 + 1, y));
+        }
+    }
+    EXPECT_TRUE(left.contains("#ff0000"));
+    // The caption shows between the ground and the cover.
+    EXPECT_GT(left.size(), 1u);
+    EXPECT_FALSE(left.contains("#00ff00"));
+    EXPECT_THAT(right, ElementsAre("#00ff00"));
+    EXPECT_EQ(colorAt(4, Size - 4), "#00ff00");
+}
+
+/// Runs of three vertices, each marked by its number in the first texture coordinate.
+struct Runs {
+    void Add(Batch::Reads reads, Rect box) {
+        runs.push_back({.first = vertices.size(), .count = 3, .reads = reads, .pixels = 1, .box = box});
+        vertices.insert(vertices.end(), 3, Batch::Vertex{.uv = {static_cast<float>(runs.size() - 1), 0}});
+    }
+
+    std::vector<Batch::Run> runs;
+    std::vector<Batch::Vertex> vertices;
+};
+
+TEST(OverlayBatch, ARunJoinsTheEarliestOfItsKindThatNothingBetweenCovers) {
+    Runs made;
+    // Two buttons with a caption each, and a picture over both captions.
+    made.Add(Batch::ReadsPicture, {{0, 0}, {10, 10}});
+    made.Add(Batch::ReadsGlyphs, {{2, 2}, {8, 8}});
+    made.Add(Batch::ReadsPicture, {{20, 0}, {30, 10}});
+    made.Add(Batch::ReadsGlyphs, {{22, 2}, {28, 8}});
+    made.Add(Batch::ReadsPicture, {{5, 5}, {25, 6}});
+    // A caption beside them all passes that picture to join the others, a plain patch over it cannot, and a picture
+    // beyond them joins the first.
+    made.Add(Batch::ReadsGlyphs, {{40, 0}, {50, 10}});
+    made.Add(Batch::ReadsNothing, {{40, 0}, {50, 10}});
+    made.Add(Batch::ReadsPicture, {{60, 0}, {70, 10}});
+    std::vector<Batch::Vertex> arranged;
+    const std::vector<Batch::Run> groups = Batch::Arranged(made.runs, made.vertices, arranged);
+
+    std::vector<Batch::Reads> reads;
+    std::vector<int> firsts;
+    for (const Batch::Run& group : groups) {
+        reads.push_back(group.reads);
+        firsts.push_back(static_cast<int>(group.first));
+    }
+    EXPECT_THAT(reads, ElementsAre(Batch::ReadsPicture, Batch::ReadsGlyphs, Batch::ReadsPicture, Batch::ReadsNothing));
+    EXPECT_THAT(firsts, ElementsAre(0, 9, 18, 21));
+    std::vector<int> order;
+    for (std::size_t vertex = 0; vertex < arranged.size(); vertex += 3) {
+        order.push_back(static_cast<int>(arranged[vertex].uv.x));
+    }
+    EXPECT_THAT(order, ElementsAreArray({0, 2, 7, 1, 3, 5, 4, 6}));
+}
+
+TEST(OverlayBatch, SmallRunsShareACallAndABatchKeepsToItsMostCalls) {
+    const auto run = [](std::size_t first, Batch::Reads reads, float pixels) {
+        return Batch::Run{.first = first, .count = 3, .reads = reads, .pixels = pixels};
+    };
+    // A plain ground, a few small pictures and captions on it, and two large ones of each kind.
+    const std::vector<Batch::Run> runs{run(0, Batch::ReadsNothing, 100'000),  run(3, Batch::ReadsPicture, 50),
+                                       run(6, Batch::ReadsGlyphs, 60),        run(9, Batch::ReadsPicture, 40),
+                                       run(12, Batch::ReadsPicture, 200'000), run(15, Batch::ReadsGlyphs, 100'000)};
+    for (const std::size_t mostCalls : {1, 2, 3, 10}) {
+        const std::vector<Batch::Run> groups = Batch::Grouped(runs, mostCalls);
+        ASSERT_LE(groups.size(), mostCalls);
+        std::size_t next = 0;
+        for (const Batch::Run& group : groups) {
+            EXPECT_EQ(group.first, next);
+            next += group.count;
+        }
+        EXPECT_EQ(next, 18u);
+        if (mostCalls == 10) {
+            // The ground reads nothing, the small ones share a call, and each large one has its own.
+            std::vector<Batch::Reads> reads;
+            for (const Batch::Run& group : groups) {
+                reads.push_back(group.reads);
+            }
+            EXPECT_THAT(reads,
+                        ElementsAre(Batch::ReadsNothing, Batch::ReadsBoth, Batch::ReadsPicture, Batch::ReadsGlyphs));
         }
     }
 }

@@ -15,8 +15,9 @@ namespace Engine {
 class Sprite;
 class Texture;
 
-/// The GL side of the interface: gathers triangles for one shader that draws sprites, glyphs and plain colour, and
-/// keeps the atlases that they use. A draw call ends only where the sprite page or texture changes.
+/// The GL side of the interface: gathers the triangles of sprites, glyphs and plain colour, and keeps the atlases that
+/// they use. A batch ends only where the sprite page or texture changes, and is drawn in a few calls, each by a program
+/// that reads only the textures that its triangles need.
 class Batch {
 public:
     enum class Source : std::uint8_t { Plain = 0, Glyph = 128, Picture = 255 };
@@ -60,8 +61,32 @@ public:
     /// frame.
     void PrepareCommonGlyph();
 
+    /// Starts the triangles of another widget, which may be drawn before those of neighbours that it does not touch.
+    void StartWidget() { startsRun = true; }
     void AddFan(std::span<const Vertex> corners);
     void Flush();
+
+    /// The textures that triangles read, a bit each.
+    enum Reads : std::uint8_t { ReadsNothing = 0, ReadsPicture = 1, ReadsGlyphs = 2, ReadsBoth = 3 };
+
+    /// Triangles of one widget, one after another, that read the same textures, with about how many pixels they cover
+    /// and where.
+    struct Run {
+        std::size_t first = 0;
+        std::size_t count = 0;
+        Reads reads = ReadsNothing;
+        float pixels = 0;
+        /// On the screen, in pixels.
+        Rect box;
+    };
+
+    /// Puts each run with the earliest one that reads the same textures, where nothing drawn between them reaches its
+    /// pixels, so that the picture stays the same and fewer calls draw it. Copies the vertices in that order, or leaves
+    /// `to` empty where it is theirs already.
+    static std::vector<Run> Arranged(std::span<const Run> runs, std::span<const Vertex> from, std::vector<Vertex>& to);
+    /// Joins neighbours, where a call of their own costs more than the pixels that it spares a texture, until there are
+    /// at most so many.
+    static std::vector<Run> Grouped(std::span<const Run> runs, std::size_t mostCalls);
 
 private:
     struct Raster {
@@ -81,10 +106,14 @@ private:
     Raster Store(const Sprite& sprite, float density, const Bitmap& bitmap);
     void RasterizeForeseen();
 
-    Shader shader;
+    std::array<Shader, 4> programs;
     GlHandle vertexArray{GlHandle::Kind::VertexArray};
     StreamBuffer buffer;
     std::vector<Vertex> vertices;
+    std::vector<Run> runs;
+    bool startsRun = false;
+    /// The vertices in the order in which they are drawn.
+    std::vector<Vertex> arranged;
     Atlas* page = nullptr;
     const Texture* texture = nullptr;
 

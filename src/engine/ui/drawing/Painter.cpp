@@ -27,6 +27,7 @@ Painter::Painter(Batch& target, const RectTransform& rectangle, const WidgetStat
     const Rect reach = ScreenSpace::BoundsOf({area.min - Overhang, area.max + Overhang}, localToClip);
     const Rect visible = reach.Intersection(state.visibleArea);
     isVisible = alpha > 0 && !visible.IsEmpty();
+    batch.StartWidget();
     if (isVisible && visible != reach) {
         CutTo(state.visibleArea);
     }
