@@ -72,8 +72,12 @@ private:
         std::size_t operator()(const Look& look) const noexcept;
     };
 
-    /// The sides of a hidden area, then the near plane.
-    using Volume = std::array<Vec4, 5>;
+    /// The sides of a hidden area, then the near plane, and how far a box reaches across each for each unit of its
+    /// extents.
+    struct Volume {
+        std::array<Vec4, 5> planes;
+        std::array<Vec3, 5> reach;
+    };
 
     /// Into the frame's distinct looks.
     std::uint32_t IndexOf(const Look& look);
@@ -83,9 +87,14 @@ private:
     bool IsHidden(const CenteredBox& box) const;
     void FormBatches();
 
-    std::array<Vec4, 6> frustum;
-    /// How far a box reaches across each side of the view for each unit of its extents.
-    std::array<Vec3, 6> frustumReach;
+    /// The sides of the view, and how far a box reaches across each for each unit of its extents, component by
+    /// component, so that a box is tested against all of them at once. The last two are never crossed.
+    struct Sides {
+        static constexpr std::size_t Count = 8;
+        std::array<float, Count> x, y, z, w;
+        std::array<float, Count> reachX, reachY, reachZ;
+    };
+    Sides sides;
     std::vector<Rect> hiddenAreas;
     std::vector<Volume> hiddenVolumes;
     /// The pixels that one unit spans, one unit ahead of the camera.
