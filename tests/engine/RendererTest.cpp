@@ -172,6 +172,45 @@ TEST_F(Drawing, ARingHasFewerSidesTheSmallerItIsOnTheScreen) {
     }
 }
 
+// The view reaches to 10 each way; each system sends out one white square, whose place alone lies outside.
+TEST_F(Drawing, AParticleSystemOutOfViewCostsNothingAndOneThatReachesInIsDrawn) {
+    renderer.Draw();
+    const int sky = renderer.Triangles();
+    const struct {
+        const char* system;
+        Vec2 edge;
+        bool isSeen;
+    } cases[] = {
+        {"{position: [13, 0, 0], ParticleSystem: {burst: 1, loop: false, lifetime: 9, size: 4, look: square}}",
+         {9.7f, 0},
+         false},
+        {"{position: [11.5, 0, 0], ParticleSystem: {burst: 1, loop: false, lifetime: 9, size: 4, look: square}}",
+         {9.7f, 0},
+         true},
+        // In the space of a parent ten times as large.
+        {"{scale: [10, 10, 10], children: {Sparks: {position: [1.3, 0, 0], ParticleSystem: {burst: 1, loop: false, "
+         "lifetime: 9, "
+         "size: 1, look: square, space: local}}}}",
+         {9.7f, 0},
+         true},
+        // As long as its flight across the view.
+        {"{position: [0, 14, 0], ParticleSystem: {burst: 1, loop: false, lifetime: 9, size: 1, look: square, "
+         "direction: [0, -1, 0], speed: [20, 20], stretch: 1}}",
+         {0, 9.7f},
+         true},
+    };
+    for (const auto& [system, edge, isSeen] : cases) {
+        const auto object = Make(system);
+        Step();
+        EXPECT_EQ(ColorAt(edge), isSeen ? "#fff" : "#00f") << system;
+        if (!isSeen) {
+            EXPECT_EQ(renderer.Triangles(), sky) << system;
+        }
+        object->Destroy();
+        Step();
+    }
+}
+
 TEST_F(Drawing, MergedMeshGivesWayWhenOneOfItsSourcesIsHidden) {
     const auto root = Make(R"(
 position: [0, 5, 0]

@@ -16,6 +16,11 @@ std::uint32_t SortableBits(float value) {
     return bits & 0x8000'0000u ? ~bits : bits | 0x8000'0000u;
 }
 
+float LargestMagnitude(Vec3 vector) {
+    const Vec3 sizes = Magnitudes(vector);
+    return std::max({sizes.x, sizes.y, sizes.z});
+}
+
 } // namespace
 
 std::size_t DrawList::LookHash::operator()(const Look& look) const noexcept {
@@ -154,6 +159,19 @@ bool DrawList::IsInView(const CenteredBox& box) const {
         isOutside |= distance + reach < 0;
     }
     return !isOutside;
+}
+
+bool DrawList::MayShow(const Bounds& bounds) const {
+    CenteredBox box = bounds.Centered();
+    if (!std::isfinite(box.center.x + box.center.y + box.center.z + box.extents.x + box.extents.y + box.extents.z)) {
+        return true;
+    }
+    // Each item's box is placed and tested with roundings of its own, so a group is only left out by a clear margin:
+    // a thousandth of the largest coordinate in play, where the roundings are some millionths of it.
+    const float largest =
+        std::max({LargestMagnitude(box.center), LargestMagnitude(box.extents), LargestMagnitude(eye), 1.0f});
+    box.extents += largest / 1000;
+    return IsInView(box);
 }
 
 bool DrawList::IsHidden(const CenteredBox& box) const {

@@ -43,6 +43,9 @@ public:
     /// Whatever lies outside the view, or wholly behind a hidden area, is not drawn. A stand-in of the mesh is drawn in
     /// its place where the difference could not be seen.
     void Add(const Mesh& mesh, const Material& material, const Texture* texture, const Mat4& matrix, Color tint);
+    /// False only where whatever lies within the box would be left out as wholly outside the view, however its own box
+    /// is rounded: for leaving out many items at once.
+    bool MayShow(const Bounds& bounds) const;
     /// The camera's right, up and forward, for pictures that face it.
     const glm::mat3& ViewAxes() const { return viewAxes; }
 
