@@ -85,6 +85,25 @@ TEST_F(Drawing, FogTexturesAndBlendingColourASurface) {
     EXPECT_EQ(ColorAt({0, 0}), "#069");
 }
 
+// Batches side by side in one picture that differ in a single setting each, drawn in both orders: none may take
+// the culling, blending or fog of the one before, in this picture or the last.
+TEST_F(Drawing, EachBatchKeepsItsOwnSettingsWhateverWasDrawnBefore) {
+    Make("{scale: [-1, 1, 1], MeshRenderer: {model: {quad: 4, at: [5, 5, 0], color: '#ff0000', glow: 1}}}");
+    Make("MeshRenderer: {model: {quad: 4, at: [5, 5, 0], color: '#00ff00', glow: 1}}");
+    Make("MeshRenderer: {model: {quad: 4, at: [5, -5, 0], color: '#ffffff', glow: 1}, tint: '#ff0000', alpha: 0.5}");
+    Make("{position: [0, -5, 0], MeshRenderer: {model: {quad: 4, at: [-5, 0, 0], swatch: 1, glow: 1}, "
+         "texture: {swatches: ['#ff0000', '#00ff00']}}}");
+    for (int picture = 0; picture < 2; ++picture) {
+        EXPECT_THAT(ColorsAt({{-5, 5}, {5, 5}, {5, -5}, {-5, -5}}), ElementsAre("#f00", "#0f0", "#807", "#0f0"));
+    }
+    const auto place = Make("Environment: {sky: ['#0000ff'], fog: true, fogColor: '#ffffff', fogStart: 0, fogEnd: 25}");
+    for (int picture = 0; picture < 2; ++picture) {
+        EXPECT_THAT(ColorsAt({{-5, 5}, {5, 5}, {5, -5}, {-5, -5}}), ElementsAre("#f66", "#6f6", "#83b", "#6f6"));
+    }
+    place->SetActive(false);
+    EXPECT_THAT(ColorsAt({{-5, 5}, {5, 5}, {5, -5}, {-5, -5}}), ElementsAre("#f00", "#0f0", "#807", "#0f0"));
+}
+
 TEST_F(Drawing, LaterCameraDrawsItsOwnLayerOverTheFirst) {
     Make("MeshRenderer: {model: {quad: 8, color: '#ff0000', glow: 1}}");
     Make("{layer: Prize, MeshRenderer: {model: {quad: 4, at: [0, 0, 2], color: '#00ff00', glow: 1}}}");
@@ -155,6 +174,45 @@ TEST_F(Drawing, ARingHasFewerSidesTheSmallerItIsOnTheScreen) {
         renderer.Draw();
         EXPECT_EQ(renderer.Triangles() - sky, triangles) << z;
         ring->Destroy();
+        Step();
+    }
+}
+
+// The view reaches to 10 each way; each system sends out one white square, whose place alone lies outside.
+TEST_F(Drawing, AParticleSystemOutOfViewCostsNothingAndOneThatReachesInIsDrawn) {
+    renderer.Draw();
+    const int sky = renderer.Triangles();
+    const struct {
+        const char* system;
+        Vec2 edge;
+        bool isSeen;
+    } cases[] = {
+        {"{position: [13, 0, 0], ParticleSystem: {burst: 1, loop: false, lifetime: 9, size: 4, look: square}}",
+         {9.7f, 0},
+         false},
+        {"{position: [11.5, 0, 0], ParticleSystem: {burst: 1, loop: false, lifetime: 9, size: 4, look: square}}",
+         {9.7f, 0},
+         true},
+        // In the space of a parent ten times as large.
+        {"{scale: [10, 10, 10], children: {Sparks: {position: [1.3, 0, 0], ParticleSystem: {burst: 1, loop: false, "
+         "lifetime: 9, "
+         "size: 1, look: square, space: local}}}}",
+         {9.7f, 0},
+         true},
+        // As long as its flight across the view.
+        {"{position: [0, 14, 0], ParticleSystem: {burst: 1, loop: false, lifetime: 9, size: 1, look: square, "
+         "direction: [0, -1, 0], speed: [20, 20], stretch: 1}}",
+         {0, 9.7f},
+         true},
+    };
+    for (const auto& [system, edge, isSeen] : cases) {
+        const auto object = Make(system);
+        Step();
+        EXPECT_EQ(ColorAt(edge), isSeen ? "#fff" : "#00f") << system;
+        if (!isSeen) {
+            EXPECT_EQ(renderer.Triangles(), sky) << system;
+        }
+        object->Destroy();
         Step();
     }
 }

@@ -39,6 +39,7 @@ public:
     /// A cheaper mesh of the same thing, whose surface strays at most `error` from this one's, in this mesh's units.
     /// Those added later must stray further.
     void AddStandIn(std::shared_ptr<const Mesh> standIn, float error);
+    bool HasStandIns() const { return !standIns.empty(); }
     /// The cheapest of itself and its stand-ins that strays at most so far.
     const Mesh& Within(float error) const;
 

@@ -4,6 +4,7 @@
 #include "engine/render/gpu/DrawList.h"
 #include "engine/render/model/Shapes.h"
 
+#include <limits>
 #include <numbers>
 #include <span>
 
@@ -280,6 +281,57 @@ Mat4 ParticleSystem::Placement(const Particle& particle, const DrawList& list, c
     return placement;
 }
 
+bool ParticleSystem::MayBeSeen(const DrawList& list, const Mesh& mesh, const Mat4& toWorld, float worldScale) const {
+    // Where the particles are, in the system's space, the largest and the fastest.
+    Vec3 low(std::numeric_limits<float>::infinity());
+    Vec3 high = -low;
+    float largest = 0;
+    float fastestSquared = 0;
+    // A value that is not a number, or is infinite, turns this sum so, and then nothing is left out: such a particle's
+    // own box is not left out either.
+    float sum = 0;
+    for (const Particle& particle : particles) {
+        low = glm::min(low, particle.position);
+        high = glm::max(high, particle.position);
+        largest = std::max(largest, std::abs(particle.size));
+        const float speedSquared = glm::dot(particle.velocity, particle.velocity);
+        fastestSquared = std::max(fastestSquared, speedSquared);
+        sum += particle.position.x + particle.position.y + particle.position.z + particle.size + speedSquared +
+               particle.age / particle.lifetime;
+    }
+    if (!std::isfinite(sum)) {
+        return true;
+    }
+
+    // A particle's box reaches from its place no further than its axes' lengths times its mesh's reach from the
+    // mesh's origin. Its width is at most the largest size times the largest growth; a stretched one is longer by its
+    // flight across the view, which is no faster than the particle.
+    float growth = sizeOverLife.empty() ? 1.0f : 0.0f;
+    for (const float stop : sizeOverLife) {
+        growth = std::max(growth, std::abs(stop));
+    }
+    const bool isLocal = space == ParticleSpace::Local;
+    float toWorldStretch = 1;
+    if (isLocal) {
+        const glm::mat3 turn(toWorld);
+        toWorldStretch =
+            std::sqrt(glm::dot(turn[0], turn[0]) + glm::dot(turn[1], turn[1]) + glm::dot(turn[2], turn[2]));
+    }
+    const float width = largest * growth * std::abs(worldScale);
+    const float length = width + std::abs(stretch) * std::sqrt(fastestSquared) * toWorldStretch;
+    const float depth = model ? width : 1.0f;
+    const Vec3 meshReach = Magnitudes(mesh.LocalBounds().Center()) + mesh.LocalBounds().Extents();
+    const float reach = width * meshReach.x + length * meshReach.y + depth * meshReach.z;
+
+    Bounds places{low, high};
+    if (isLocal) {
+        places = places.Transformed(toWorld);
+    }
+    places.min -= reach;
+    places.max += reach;
+    return list.MayShow(places);
+}
+
 void ParticleSystem::Submit(DrawList& list) {
     static const Material blended = UnlitMaterial(Blend::Alpha);
     static const Material additive = UnlitMaterial(Blend::Additive);
@@ -290,6 +342,9 @@ void ParticleSystem::Submit(DrawList& list) {
     const Material& material = isAdditive ? additive : model ? Material::Default() : blended;
     const Mat4 toWorld = space == ParticleSpace::Local ? Object().WorldMatrix() : Mat4(1);
     const float worldScale = glm::length(Vec3(toWorld[1]));
+    if (!MayBeSeen(list, mesh, toWorld, worldScale)) {
+        return;
+    }
     for (const Particle& particle : particles) {
         constexpr float FadeStart = 0.6f;
         const float life = particle.age / particle.lifetime;

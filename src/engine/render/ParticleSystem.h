@@ -71,6 +71,9 @@ private:
     float Pick(Vec2 range);
     /// A direction within so many degrees of +z.
     Vec3 PickInCone(float degrees);
+    /// Whether any particle could be in view, by one quick pass over them, so that a system wholly out of view costs
+    /// little. `toWorld` and `worldScale` are those of `Placement`.
+    bool MayBeSeen(const DrawList& list, const Mesh& mesh, const Mat4& toWorld, float worldScale) const;
     /// The particle's world matrix, for the system's own in its space and the scale along that one's height.
     Mat4 Placement(const Particle& particle, const DrawList& list, const Mat4& toWorld, float worldScale) const;
 

@@ -16,9 +16,9 @@ std::uint32_t SortableBits(float value) {
     return bits & 0x8000'0000u ? ~bits : bits | 0x8000'0000u;
 }
 
-/// How far a point lies on the inner side of a plane, summed as `glm::dot` sums it with the point's w taken as 1.
-float Distance(Vec4 plane, Vec3 point) {
-    return (plane.x * point.x + plane.y * point.y) + (plane.z * point.z + plane.w);
+float LargestMagnitude(Vec3 vector) {
+    const Vec3 sizes = Magnitudes(vector);
+    return std::max({sizes.x, sizes.y, sizes.z});
 }
 
 } // namespace
@@ -35,17 +35,30 @@ std::size_t DrawList::LookHash::operator()(const Look& look) const noexcept {
 
 void DrawList::Gather(const Camera& camera, std::span<const Rect> hidden) {
     const Mat4 rows = glm::transpose(camera.ViewProjection());
-    frustum = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
-               rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
-    std::ranges::transform(frustum, frustumReach.begin(), [](Vec4 plane) { return Magnitudes(Vec3(plane)); });
+    const std::array<Vec4, Sides::Count> frustum{rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                                                 rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2],
+                                                 Vec4(0, 0, 0, 1),  Vec4(0, 0, 0, 1)};
+    for (std::size_t side = 0; side < Sides::Count; ++side) {
+        const Vec4 plane = frustum[side];
+        const Vec3 reach = Magnitudes(Vec3(plane));
+        sides.x[side] = plane.x;
+        sides.y[side] = plane.y;
+        sides.z[side] = plane.z;
+        sides.w[side] = plane.w;
+        sides.reachX[side] = reach.x;
+        sides.reachY[side] = reach.y;
+        sides.reachZ[side] = reach.z;
+    }
     hiddenAreas.clear();
     hiddenVolumes.clear();
     for (const Rect& area : hidden) {
         const Vec2 low = area.min * 2.0f / Vec2(Screen::Size()) - 1.0f;
         const Vec2 high = area.max * 2.0f / Vec2(Screen::Size()) - 1.0f;
         hiddenAreas.push_back({low, high});
-        hiddenVolumes.push_back({rows[0] - low.x * rows[3], high.x * rows[3] - rows[0], rows[1] - low.y * rows[3],
-                                 high.y * rows[3] - rows[1], rows[3] + rows[2]});
+        Volume& volume = hiddenVolumes.emplace_back();
+        volume.planes = {rows[0] - low.x * rows[3], high.x * rows[3] - rows[0], rows[1] - low.y * rows[3],
+                         high.y * rows[3] - rows[1], rows[3] + rows[2]};
+        std::ranges::transform(volume.planes, volume.reach.begin(), [](Vec4 plane) { return Magnitudes(Vec3(plane)); });
     }
     pixelsPerUnit = camera.ProjectionMatrix()[1][1] * static_cast<float>(Screen::Size().y) / 2;
     viewAxes = glm::mat3_cast(camera.Object().Rotation());
@@ -77,7 +90,7 @@ void DrawList::Add(const Mesh& mesh, const Material& material, const Texture* te
     const float reach = glm::dot(box.extents, forwardReach);
     // Going by the far side puts the ground after what stands on it, which spares most of its pixels.
     const float farSide = depth + reach;
-    const Mesh& shown = mesh.Within(UnseenError(mesh, matrix, depth - reach));
+    const Mesh& shown = mesh.HasStandIns() ? mesh.Within(UnseenError(mesh, matrix, depth - reach)) : mesh;
     const bool isMirrored = glm::determinant(glm::mat3(matrix)) < 0;
     const Instance instance{{Vec4(matrix[0][0], matrix[1][0], matrix[2][0], matrix[3][0]),
                              Vec4(matrix[0][1], matrix[1][1], matrix[2][1], matrix[3][1]),
@@ -132,20 +145,44 @@ float DrawList::UnseenError(const Mesh& mesh, const Mat4& matrix, float nearSide
 }
 
 bool DrawList::IsInView(const CenteredBox& box) const {
-    for (std::size_t side = 0; side < frustum.size(); ++side) {
-        if (Distance(frustum[side], box.center) + glm::dot(frustumReach[side], box.extents) < 0) {
-            return false;
-        }
+    // Every side is worked out, with no test between them, so that the compiler can take them four at a time. How far
+    // the middle lies on the inner side is summed as `glm::dot` sums it with the middle's w taken as 1, and the reach
+    // as `glm::dot` sums it.
+    const Vec3 center = box.center;
+    const Vec3 extents = box.extents;
+    bool isOutside = false;
+    for (std::size_t side = 0; side < Sides::Count; ++side) {
+        const float distance =
+            (sides.x[side] * center.x + sides.y[side] * center.y) + (sides.z[side] * center.z + sides.w[side]);
+        const float reach =
+            (sides.reachX[side] * extents.x + sides.reachY[side] * extents.y) + sides.reachZ[side] * extents.z;
+        isOutside |= distance + reach < 0;
     }
-    return true;
+    return !isOutside;
+}
+
+bool DrawList::MayShow(const Bounds& bounds) const {
+    CenteredBox box = bounds.Centered();
+    if (!std::isfinite(box.center.x + box.center.y + box.center.z + box.extents.x + box.extents.y + box.extents.z)) {
+        return true;
+    }
+    // Each item's box is placed and tested with roundings of its own, so a group is only left out by a clear margin:
+    // a thousandth of the largest coordinate in play, where the roundings are some millionths of it.
+    const float largest =
+        std::max({LargestMagnitude(box.center), LargestMagnitude(box.extents), LargestMagnitude(eye), 1.0f});
+    box.extents += largest / 1000;
+    return IsInView(box);
 }
 
 bool DrawList::IsHidden(const CenteredBox& box) const {
     const Vec4 center(box.center, 1);
     return std::ranges::any_of(hiddenVolumes, [&](const Volume& volume) {
-        return std::ranges::all_of(volume, [&](Vec4 plane) {
-            return glm::dot(plane, center) - glm::dot(glm::abs(Vec3(plane)), box.extents) > 0;
-        });
+        for (std::size_t side = 0; side < volume.planes.size(); ++side) {
+            if (!(glm::dot(volume.planes[side], center) - glm::dot(volume.reach[side], box.extents) > 0)) {
+                return false;
+            }
+        }
+        return true;
     });
 }
 

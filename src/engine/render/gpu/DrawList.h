@@ -43,6 +43,9 @@ public:
     /// Whatever lies outside the view, or wholly behind a hidden area, is not drawn. A stand-in of the mesh is drawn in
     /// its place where the difference could not be seen.
     void Add(const Mesh& mesh, const Material& material, const Texture* texture, const Mat4& matrix, Color tint);
+    /// False only where whatever lies within the box would be left out as wholly outside the view, however its own box
+    /// is rounded: for leaving out many items at once.
+    bool MayShow(const Bounds& bounds) const;
     /// The camera's right, up and forward, for pictures that face it.
     const glm::mat3& ViewAxes() const { return viewAxes; }
 
@@ -72,8 +75,12 @@ private:
         std::size_t operator()(const Look& look) const noexcept;
     };
 
-    /// The sides of a hidden area, then the near plane.
-    using Volume = std::array<Vec4, 5>;
+    /// The sides of a hidden area, then the near plane, and how far a box reaches across each for each unit of its
+    /// extents.
+    struct Volume {
+        std::array<Vec4, 5> planes;
+        std::array<Vec3, 5> reach;
+    };
 
     /// Into the frame's distinct looks.
     std::uint32_t IndexOf(const Look& look);
@@ -83,9 +90,14 @@ private:
     bool IsHidden(const CenteredBox& box) const;
     void FormBatches();
 
-    std::array<Vec4, 6> frustum;
-    /// How far a box reaches across each side of the view for each unit of its extents.
-    std::array<Vec3, 6> frustumReach;
+    /// The sides of the view, and how far a box reaches across each for each unit of its extents, component by
+    /// component, so that a box is tested against all of them at once. The last two are never crossed.
+    struct Sides {
+        static constexpr std::size_t Count = 8;
+        std::array<float, Count> x, y, z, w;
+        std::array<float, Count> reachX, reachY, reachZ;
+    };
+    Sides sides;
     std::vector<Rect> hiddenAreas;
     std::vector<Volume> hiddenVolumes;
     /// The pixels that one unit spans, one unit ahead of the camera.

@@ -5,6 +5,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
+
 namespace Engine {
 namespace {
 
@@ -115,6 +117,12 @@ float HorizonHeight(const Camera& camera) {
     return std::clamp(-slope / std::tan(glm::radians(camera.FieldOfView() / 2)), -1.0f, 1.0f);
 }
 
+/// Whether a setting was not given before, or given with other bits.
+template <typename State, typename Value>
+bool Differs(const std::optional<State>& before, const State& now, Value State::* field) {
+    return !before || std::memcmp(&((*before).*field), &(now.*field), sizeof(Value)) != 0;
+}
+
 } // namespace
 
 ScenePainter::ScenePainter()
@@ -129,6 +137,9 @@ void ScenePainter::Paint(const Camera& camera, const DrawList& list) {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     unflushedTriangles = 0;
+    lastBatch.reset();
+    plainGiven.reset();
+    texturedGiven.reset();
     PaintHiddenAreas(list.HiddenAreas());
 
     const Atmosphere& atmosphere = camera.CurrentAtmosphere();
@@ -150,6 +161,8 @@ void ScenePainter::Paint(const Camera& camera, const DrawList& list) {
     glDepthMask(GL_FALSE);
     if (camera.DrawsSky()) {
         PaintSky(camera);
+        // It used its own program, without blending or culling.
+        lastBatch.reset();
     }
     for (; batch != list.Batches().end(); ++batch) {
         PaintBatch(*batch, camera);
@@ -204,21 +217,57 @@ void ScenePainter::PaintBatch(const DrawList::Batch& batch, const Camera& camera
     const DrawList::Look& look = batch.look;
     const Material& material = *look.material;
     const bool isAdditive = look.blend == Blend::Additive;
-    SetCapability(GL_BLEND, look.blend != Blend::Opaque);
-    glBlendFunc(GL_ONE, isAdditive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    SetCapability(GL_CULL_FACE, !material.isDoubleSided);
-    glFrontFace(look.isMirrored ? GL_CCW : GL_CW);
-
     const Fog& fog = SceneFog();
     const bool isFogged = fog.isOn && camera.SeesFog() && material.isFogged && fog.end > fog.start;
-    const Shader& shader = look.texture ? texturedShader : plainShader;
-    shader.Use();
-    shader.Set("unlit", material.isUnlit ? 1.0f : 0.0f);
-    shader.Set("fogLine", isFogged ? Vec2(1, -fog.start) / (fog.end - fog.start) : Vec2(0));
-    shader.Set("fogColor", isAdditive ? Vec3(0) : Rgb(fog.color));
+    // Most batches share their neighbours' settings, and the driver pays for each call even when nothing changes.
+    const BatchState wanted{
+        .shader = look.texture ? &texturedShader : &plainShader,
+        .isBlended = look.blend != Blend::Opaque,
+        .isAdditive = isAdditive,
+        .isCulled = !material.isDoubleSided,
+        .isMirrored = look.isMirrored,
+        .unlit = material.isUnlit ? 1.0f : 0.0f,
+        .fogLine = isFogged ? Vec2(1, -fog.start) / (fog.end - fog.start) : Vec2(0),
+        .fogColor = isAdditive ? Vec3(0) : Rgb(fog.color),
+        .textureTransform = look.texture ? material.TextureTransform() : Vec4(0),
+    };
+    const std::optional<BatchState> last = std::exchange(lastBatch, wanted);
+    const auto changed = [&](auto BatchState::* field) { return Differs(last, wanted, field); };
+    if (changed(&BatchState::isBlended)) {
+        SetCapability(GL_BLEND, wanted.isBlended);
+    }
+    if (changed(&BatchState::isAdditive)) {
+        glBlendFunc(GL_ONE, isAdditive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    }
+    if (changed(&BatchState::isCulled)) {
+        SetCapability(GL_CULL_FACE, wanted.isCulled);
+    }
+    if (changed(&BatchState::isMirrored)) {
+        glFrontFace(look.isMirrored ? GL_CCW : GL_CW);
+    }
+
+    // A program keeps its uniforms while another is in use, so each shader's are compared with what it was last given.
+    const Shader& shader = *wanted.shader;
+    std::optional<BatchState>& given = look.texture ? texturedGiven : plainGiven;
+    const std::optional<BatchState> before = std::exchange(given, wanted);
+    const auto differs = [&](auto BatchState::* field) { return Differs(before, wanted, field); };
+    if (changed(&BatchState::shader)) {
+        shader.Use();
+    }
+    if (differs(&BatchState::unlit)) {
+        shader.Set("unlit", wanted.unlit);
+    }
+    if (differs(&BatchState::fogLine)) {
+        shader.Set("fogLine", wanted.fogLine);
+    }
+    if (differs(&BatchState::fogColor)) {
+        shader.Set("fogColor", wanted.fogColor);
+    }
     if (look.texture) {
         look.texture->Bind();
-        shader.Set("textureTransform", material.TextureTransform());
+        if (differs(&BatchState::textureTransform)) {
+            shader.Set("textureTransform", wanted.textureTransform);
+        }
     }
 
     look.mesh->Bind();

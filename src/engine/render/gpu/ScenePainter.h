@@ -4,6 +4,8 @@
 #include "engine/render/gpu/DrawList.h"
 #include "engine/render/gpu/StreamBuffer.h"
 
+#include <optional>
+
 namespace Engine {
 
 /// Draws one camera's sky and batches into the bound target.
@@ -14,6 +16,19 @@ public:
     void Paint(const Camera& camera, const DrawList& list);
 
 private:
+    /// The driver's settings for a batch, and the uniforms of its shader.
+    struct BatchState {
+        const Shader* shader;
+        bool isBlended;
+        bool isAdditive;
+        bool isCulled;
+        bool isMirrored;
+        float unlit;
+        Vec2 fogLine;
+        Vec3 fogColor;
+        Vec4 textureTransform;
+    };
+
     void PaintHiddenAreas(std::span<const Rect> areas);
     void PaintSky(const Camera& camera);
     void PaintBatch(const DrawList::Batch& batch, const Camera& camera);
@@ -26,6 +41,10 @@ private:
     /// Where this camera's instances start in it.
     std::size_t instancesStart = 0;
     int unflushedTriangles = 0;
+    /// What the last batch of this picture set, and what each of the two shaders was last given.
+    std::optional<BatchState> lastBatch;
+    std::optional<BatchState> plainGiven;
+    std::optional<BatchState> texturedGiven;
 };
 
 } // namespace Engine
