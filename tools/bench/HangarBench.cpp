@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 using namespace Engine;
 
@@ -46,14 +47,27 @@ double MillisecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// The frames' times by the clock, and by the processor time of the thread that makes them, which a machine with more
+/// work than processors does not stretch by the time the thread waits for one.
 void MeasureFrames(benchmark::State& state, const std::function<void()>& frame) {
     std::vector<double> times;
+    std::vector<double> processorTimes;
     for ([[maybe_unused]] auto iteration : state) {
+        const double processorStart = ThreadMilliseconds();
         times.push_back(MillisecondsOf(frame));
+        processorTimes.push_back(ThreadMilliseconds() - processorStart);
     }
     std::ranges::sort(times);
+    std::ranges::sort(processorTimes);
     state.counters["median_ms"] = times[times.size() / 2];
     state.counters["p99_ms"] = times[times.size() * 99 / 100];
+    state.counters["cpu_p99_ms"] = processorTimes[processorTimes.size() * 99 / 100];
 }
 
 void HangarUndrawn(benchmark::State& state) {
