@@ -106,6 +106,7 @@ bool IsUnopenable(const std::exception& error) {
     }
 }
 
+/// What the start says of a save that is there but cannot be opened or read: it names the file and the cause.
 Engine::StartRefusal UnopenableSave(const Path& path, const std::exception& error) {
     const std::string reason = dynamic_cast<const std::system_error&>(error).code().message();
     return Engine::StartRefusal(fmt::format("The saved game {} cannot be opened: {}. It is left as it is. Let the game "

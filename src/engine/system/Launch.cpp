@@ -79,7 +79,6 @@ int OpenLockFile(const std::filesystem::path& file) {
     }
 }
 
-/// Whether a running copy holds the lock of its data folder. A shared lock asks, and is let go at once.
 /// The locks that this process holds, which keep each folder made in their data folders from then on.
 std::set<DataFolderLock*>& LiveLocks() {
     static std::set<DataFolderLock*> locks;
@@ -91,6 +90,7 @@ std::mutex& LiveLocksMutex() {
     return mutex;
 }
 
+/// Whether a running copy holds the lock of its data folder. A shared lock asks, and is let go at once.
 bool IsLockHeld(const std::filesystem::path& file) {
     const int descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
