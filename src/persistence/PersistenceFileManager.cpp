@@ -267,16 +267,17 @@ std::optional<GameSaveFile> PersistenceFileManager::ReadFromTempFile(const std::
 
 void PersistenceFileManager::RequireOpenable(const std::string& file) {
     Engine::Worker::Drain();
+    // The temporary file counts only where the save does not; the load will tell the rest of what either holds.
     for (const Path& path : {GetFullPath(file), GetFullPath(file + TEMP_EXTENSION)}) {
         try {
-            if (Engine::Files().Read(path)) {
+            const std::optional<std::string> bytes = Engine::Files().Read(path);
+            if (bytes && Engine::Data::FromJson(*bytes).Find("model")) {
                 return;
             }
         } catch (const std::exception& error) {
             if (IsUnopenable(error)) {
                 throw UnopenableSave(path, error);
             }
-            return;
         }
     }
 }

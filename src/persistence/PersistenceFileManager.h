@@ -59,8 +59,8 @@ public:
     /// (no permission, a failing device): that says nothing of what it holds.
     static LoadedSave Load(const std::string& file, bool skipMigration);
 
-    /// Throws a StartRefusal when the save, or the temporary file that would take the place of a missing one, is there
-    /// but cannot be opened or read. What it holds is left to the load.
+    /// Throws a StartRefusal when the save, or the temporary file that would take the place of one that is missing or
+    /// holds no model, is there but cannot be opened or read. The rest of what they hold is left to the load.
     static void RequireOpenable(const std::string& file);
 
     /// Nothing when the file is missing or does not hold such a record. A ".gzip" file is decompressed. Writes that

@@ -243,10 +243,8 @@ TEST_F(SaveFile, ASaveThatCannotBeOpenedRefusesTheStartAndIsLeftAsItIsForTheNext
             }
             {
                 const Unopenable fault(test.unopenable, error);
-                // The start asks first, and a damaged save's temporary file is met only by the load.
-                if (test.main != damaged) {
-                    EXPECT_THROW(Persistence::RequireOpenable(), Engine::StartRefusal);
-                }
+                // The start asks first, before anything of the game is there.
+                EXPECT_THROW(Persistence::RequireOpenable(), Engine::StartRefusal);
                 try {
                     Persistence::Load();
                     ADD_FAILURE() << "the start went on";
