@@ -158,9 +158,20 @@ void FileSystem::WriteAtomically(const Path& path, std::string_view bytes, std::
     const Path temporary = path.string() + std::string(suffix);
     CreateFolders(path.parent_path());
     Remove(temporary);
-    Create(temporary, bytes);
-    Sync(temporary);
-    Rename(temporary, path);
+    try {
+        Create(temporary, bytes);
+        Sync(temporary);
+        Rename(temporary, path);
+    } catch (const std::exception&) {
+        // The name was free a moment ago, so what holds it now is what this write made: most often a file that a full
+        // disk left empty, which would pile up beside every file that the game writes.
+        try {
+            Remove(temporary);
+        } catch (const std::exception&) {
+            // The next write removes it first.
+        }
+        throw;
+    }
     Sync(path.parent_path());
 }
 

@@ -45,7 +45,7 @@ public:
 
     /// Leaves the old contents or the new, whatever happens: writes and syncs a new file, path + suffix, renames it,
     /// and syncs the folder, which it makes if need be. Whatever had the temporary name before, a link or a leftover,
-    /// is removed first and never written through.
+    /// is removed first and never written through, and a write that fails removes the temporary file that it made.
     void WriteAtomically(const Path& path, std::string_view bytes, std::string_view suffix = ".tmp");
 };
 

@@ -6,6 +6,7 @@
 #include "engine/system/Preferences.h"
 #include "engine/text/Localization.h"
 #include "support/EngineTest.h"
+#include "support/FlakyDisk.h"
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -57,6 +58,33 @@ TEST_F(Storage, AReplacingWriteNeitherFollowsNorKeepsWhatHadItsTemporaryName) {
         EXPECT_EQ(Files().Read(other), "not the record");
         EXPECT_FALSE(std::filesystem::exists(DataFolder() / "Nowhere"));
     }
+}
+
+/// A full disk makes the temporary file before it refuses its bytes; a folder in the way refuses the rename.
+TEST_F(Storage, AWriteThatFailsLeavesTheOldFileAndNoTemporaryOne) {
+    namespace fs = std::filesystem;
+    const FileSystem::Path file = DataFolder() / "Record.json";
+    const FileSystem::Path temporary = file.string() + ".tmp";
+    {
+        FlakyDisk disk(DataFolder());
+        Files().WriteAtomically(file, "old");
+        disk.HoldOnly(8);
+        EXPECT_THROW(Files().WriteAtomically(file, "a record that the disk has no room for"), std::system_error);
+        EXPECT_EQ(Files().Read(file), "old");
+        EXPECT_FALSE(Files().Exists(temporary));
+    }
+    fs::create_directories(file / "inside");
+    EXPECT_THROW(Files().WriteAtomically(file, "record"), std::system_error);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    EXPECT_TRUE(fs::exists(file / "inside"));
+
+    // What held the temporary name before is not the write's to remove.
+    fs::remove_all(file);
+    Files().Write(file, "old");
+    fs::create_directories(temporary / "inside");
+    EXPECT_THROW(Files().WriteAtomically(file, "record"), std::system_error);
+    EXPECT_TRUE(fs::exists(temporary / "inside"));
+    EXPECT_EQ(Files().Read(file), "old");
 }
 
 /// A pipe, which would wait for a writer, is tried with the save.
