@@ -233,4 +233,28 @@ TEST_F(Storage, ADeviceIdThatIsNoShortPlainTokenIsReplacedByANewOne) {
     Application::Configure({DataFolder()});
 }
 
+/// Were it left in place, each start would make another id, and the cloud would take each for a new device.
+TEST_F(Storage, WhatHoldsTheDeviceIdsNameAndIsNoPlainFileIsSetAsideOnceAndTheNewIdKept) {
+    namespace fs = std::filesystem;
+    const std::vector<std::pair<std::string, std::function<void(const FileSystem::Path&)>>> plants{
+        {"a pipe", [](const FileSystem::Path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a folder", [](const FileSystem::Path& path) { fs::create_directories(path / "inside"); }},
+        {"a link to a device", [](const FileSystem::Path& path) { fs::create_symlink("/dev/null", path); }},
+    };
+    for (const auto& [name, plant] : plants) {
+        SCOPED_TRACE(name);
+        const FileSystem::Path folder = DataFolder() / name;
+        Files().CreateFolders(folder);
+        plant(folder / "DeviceId");
+        const fs::file_type planted = fs::symlink_status(folder / "DeviceId").type();
+        Application::Configure({folder});
+        const std::string id = Device::UniqueId();
+        EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f-]{36}"));
+        EXPECT_EQ(fs::symlink_status(folder / "DeviceId").type(), fs::file_type::regular);
+        EXPECT_EQ(Files().Read(folder / "DeviceId"), id);
+        EXPECT_EQ(fs::symlink_status(folder / "DeviceId.unusable-1").type(), planted);
+    }
+    Application::Configure({DataFolder()});
+}
+
 } // namespace
