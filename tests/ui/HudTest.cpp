@@ -105,6 +105,26 @@ TEST_F(Hud, FeedbackMailCarriesTheFactsOfTheGame) {
     EXPECT_THAT(link, HasSubstr("Language%3A%20en%0ARockets%20Launched%3A%204%0A"));
 }
 
+TEST_F(Hud, ALinkThatNothingOpensIsToldWithTheAddressToType) {
+    const auto shownBodies = [] {
+        Step(2);
+        std::vector<std::string> bodies;
+        for (const Engine::Ref<SimplePopup>& popup : Engine::Scenes::FindAll<SimplePopup>()) {
+            bodies.push_back(popup->Object().Find("//Body")->Get<Engine::Label>()->Text());
+            popup->Close();
+        }
+        Step(2);
+        return bodies;
+    };
+    Engine::Application::OnUrlNotOpened().Raise("https://example.com/novaquill/privacy");
+    EXPECT_THAT(shownBodies(), testing::ElementsAre(HasSubstr("<b>https://example.com/novaquill/privacy</b>")));
+    Session().PersistentUI()->SettingsUI()->GetSettingsElement<SettingsFeedbackButton>()->SendFeedback();
+    EXPECT_TRUE(shownBodies().empty()) << "a host that opened it says nothing";
+
+    Engine::Application::OnUrlNotOpened().Raise("mailto:support@example.com?subject=Hi&body=There");
+    EXPECT_THAT(shownBodies(), testing::ElementsAre(HasSubstr("<b>support@example.com</b>")));
+}
+
 TEST_F(Hud, TheSettingsTellTheIdVersionAndBuildInThePlayersLanguage) {
     const Engine::Ref<GameSession> before = Session();
     ApplicationSession::Settings().ChangeLanguage("es");

@@ -1,0 +1,47 @@
+#include "engine/system/UrlOpener.h"
+
+#include "engine/core/Log.h"
+#include "engine/system/Application.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstring>
+
+extern char** environ;
+
+namespace Engine {
+
+void UrlOpener::Open(const std::string& url) {
+    std::string program = opener;
+    std::string address = url;
+    const std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
+    pid_t process = 0;
+    if (const int error = posix_spawnp(&process, program.c_str(), nullptr, nullptr, arguments.data(), environ)) {
+        Log::Warning("No {} to open the link: {}", opener, std::strerror(error));
+        Application::OnUrlNotOpened().Raise(url);
+        return;
+    }
+    running.push_back({process, url});
+}
+
+void UrlOpener::Poll() {
+    for (auto entry = running.begin(); entry != running.end();) {
+        int status = 0;
+        const pid_t ended = waitpid(entry->process, &status, WNOHANG);
+        if (ended == 0) {
+            ++entry;
+            continue;
+        }
+        const std::string url = entry->url;
+        entry = running.erase(entry);
+        // Where the process cannot be waited for, nothing is known of how it went.
+        if (ended > 0 && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) {
+            Log::Warning("{} could not open the link (status {})", opener, status);
+            Application::OnUrlNotOpened().Raise(url);
+        }
+    }
+}
+
+} // namespace Engine
