@@ -7,11 +7,18 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <chrono>
 #include <cstring>
 
 extern char** environ;
 
 namespace Engine {
+namespace {
+
+/// An opener that finds nothing to open an address says so at once.
+constexpr std::chrono::seconds GivesUpWithin{10};
+
+} // namespace
 
 void UrlOpener::Open(const std::string& url) {
     std::string program = opener;
@@ -23,7 +30,7 @@ void UrlOpener::Open(const std::string& url) {
         Application::OnUrlNotOpened().Raise(url);
         return;
     }
-    running.push_back({process, url});
+    running.push_back({process, url, std::chrono::steady_clock::now()});
 }
 
 void UrlOpener::Poll() {
@@ -35,9 +42,11 @@ void UrlOpener::Poll() {
             continue;
         }
         const std::string url = entry->url;
+        const bool isEarly = std::chrono::steady_clock::now() - entry->started < GivesUpWithin;
         entry = running.erase(entry);
-        // Where the process cannot be waited for, nothing is known of how it went.
-        if (ended > 0 && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) {
+        // Where the process cannot be waited for, nothing is known of how it went. An opener that waited for the
+        // browser that it started ends with the browser, however that went.
+        if (ended > 0 && isEarly && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) {
             Log::Warning("{} could not open the link (status {})", opener, status);
             Application::OnUrlNotOpened().Raise(url);
         }

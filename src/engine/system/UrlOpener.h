@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -8,7 +9,7 @@ namespace Engine {
 
 /// Hands addresses to the desktop's opener, one process each with no shell between, and hears how each ends. An
 /// opener that cannot be started, or that gives up because nothing can show the address, is told through
-/// Application::OnUrlNotOpened; one still running is taken to have found a browser.
+/// Application::OnUrlNotOpened; one still running, or that ends only after a while, is taken to have shown it.
 class UrlOpener {
 public:
     explicit UrlOpener(std::string program = "xdg-open") : opener(std::move(program)) {}
@@ -24,6 +25,7 @@ private:
     struct Running {
         pid_t process;
         std::string url;
+        std::chrono::steady_clock::time_point started;
     };
 
     std::string opener;
