@@ -26,6 +26,15 @@ protected:
         boost.duration = duration;
         return boost;
     }
+
+    /// Doubling for ten seconds out of every fifteen, up to now.
+    static std::vector<IncomeBoostActivation> EndedOneAfterAnother(int count) {
+        std::vector<IncomeBoostActivation> boosts;
+        for (int index = count; index > 0; --index) {
+            boosts.push_back(Boost(2, index * 15.0, 10));
+        }
+        return boosts;
+    }
 };
 
 TEST_F(IdleRewardCalculatorTest, BoostsCountWhileTheyRanAndAddUp) {
@@ -45,7 +54,10 @@ TEST_F(IdleRewardCalculatorTest, BoostsCountWhileTheyRanAndAddUp) {
         {"a gap counts once", {Boost(2, 300, 100), Boost(3, 150, 100)}, 300, 200 + 50 + 300 + 50},
         {"starts half a second apart", {Boost(2, 300, 3600), Boost(3, 299.5, 3600)}, 300, 1 + 299.5 * 5},
         {"an interval still to come", {Boost(2, 100, 200), Boost(3, 100, 900)}, 300, 500 + 200},
+        {"one ends as the next begins", {Boost(2, 300, 100), Boost(3, 200, 100)}, 300, 200 + 300 + 100},
+        {"one of no length", {Boost(2, 300, 0), Boost(3, 200, 100)}, 300, 100 + 300 + 100},
         {"a clock set back", {Boost(2, 400, 3600)}, -60, 0},
+        {"thousands that ended one after another, with gaps", EndedOneAfterAnother(20000), 20000 * 15, 20000 * 25},
     };
     for (const auto& [what, boosts, idleTime, reward] : cases) {
         EXPECT_NEAR(IdleRewardCalculator::GetIdleReward(Number::One, idleTime, boosts).ToDouble(), reward, 1e-3)
