@@ -245,6 +245,52 @@ TEST_F(IdleRewardTest, PaysWhatItOfferedThoughTheGamePausedWhileItWasOpen) {
     }
 }
 
+TEST_F(IdleRewardTest, AnOpenOfferGrowsOnlyByTheTimeBetweenAPauseAndItsResume) {
+    const struct {
+        const char* what;
+        std::function<void()> whileOpen;
+        const char* timeShown;
+        double counted;
+    } cases[] = {
+        {"the clock set back and forward",
+         [] {
+             Away(-3600);
+             Away(3600);
+         },
+         "for 1h 00m", 3600},
+        {"four times",
+         [] {
+             for (int time = 0; time < 4; ++time) {
+                 Away(-3600);
+                 Away(3600);
+             }
+         },
+         "for 1h 00m", 3600},
+        {"set back, then forward further",
+         [] {
+             Away(-3600);
+             Away(7200);
+         },
+         "for 2h 00m", 7200},
+        {"played with it open",
+         [] {
+             Play(600);
+             Away(1);
+         },
+         "for 1h 00m", 3601},
+        {"set back a week", [] { Away(-7 * Day); }, "for 1h 00m", 3600},
+    };
+    for (const auto& [what, whileOpen, timeShown, counted] : cases) {
+        Away(3600);
+        ASSERT_TRUE(IsOffered()) << what;
+        whileOpen();
+        ASSERT_TRUE(IsOffered()) << what;
+        EXPECT_TRUE(Shows(std::string("Your crews kept working ") + timeShown)) << what;
+        Tap("Collect");
+        EXPECT_NEAR(TakePaidSeconds(), counted, Slack) << what;
+    }
+}
+
 TEST_F(IdleRewardTest, AnOfferThatWasNotTakenSurvivesARestart) {
     Away(3600);
     Restart(3600);

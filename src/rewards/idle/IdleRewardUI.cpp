@@ -86,7 +86,7 @@ void IdleRewardUI::UpdateOffer(const Number& idleGain, float newAdMultiplier, fl
                                double newIdleTime) {
     adMultiplier = newAdMultiplier;
     currencyMultiplier = newCurrencyMultiplier;
-    idleTime = newIdleTime;
+    idleTime = std::max(newIdleTime, 0.0);
     ShowAmounts(idleGain);
 }
 
