@@ -279,6 +279,19 @@ TEST_F(IdleRewardTest, AnOpenOfferGrowsOnlyByTheTimeBetweenAPauseAndItsResume) {
          },
          "for 1h 00m", 3601},
         {"set back a week", [] { Away(-7 * Day); }, "for 1h 00m", 3600},
+        // Too few star credits lead to the shop, which hides the popup until it closes.
+        {"played in the shop",
+         [] {
+             Stars().SetCurrent(5);
+             Tap("Credits/Button");
+             Tap("Go to the shop");
+             ASSERT_FALSE(IsOffered());
+             Play(600);
+             Away(1);
+             Engine::Input::FeedKey(Engine::Key::Back);
+             Play(2);
+         },
+         "for 1h 00m", 3601},
     };
     for (const auto& [what, whileOpen, timeShown, counted] : cases) {
         Away(3600);
