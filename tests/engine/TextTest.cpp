@@ -65,6 +65,9 @@ TEST_F(Text, LinesFillTheirWidthAndBreakWhereTheRulesAllow) {
         {"トラック、エレベーター、プラットフォーム。", 13, {"トラック、エレベーター、", "プラットフォーム。"}},
         {"エレベーターとプラットフォーム", 10, {"エレベーターとプラッ", "トフォーム"}},
         {"300 スタークレジット", 6, {"300 スター", "クレジット"}},
+        // Spaced thousands stay together, though a space between other numbers breaks.
+        {"Gana +1 500 estrellas", 3, {"Gana ", "+1 500 ", "estrellas"}},
+        {"Gana 12 3456 estrellas", 3, {"Gana 12 ", "3456 ", "estrellas"}},
         // One after a space is whole, as a word is in Spanish.
         {"スカウト クレート", 5, {"スカウト ", "クレート"}},
     };

@@ -22,6 +22,18 @@ bool IsDigit(char32_t code) {
     return code >= '0' && code <= '9';
 }
 
+/// The game writes its counts with a space between groups of thousands, as "1 500", which must not come apart.
+bool SplitsThousands(std::u32string_view text, std::size_t index) {
+    if (index < 2 || text[index - 1] != ' ' || !IsDigit(text[index - 2])) {
+        return false;
+    }
+    std::size_t digits = 0;
+    while (index + digits < text.size() && IsDigit(text[index + digits])) {
+        ++digits;
+    }
+    return digits == 3;
+}
+
 bool IsIdeograph(char32_t code) {
     return (code >= 0x3400 && code <= 0x4DBF) || (code >= 0x4E00 && code <= 0x9FFF) ||
            (code >= 0xF900 && code <= 0xFAFF);
@@ -107,7 +119,7 @@ public:
         };
         boundaries(*lines, [&](std::size_t index) {
             const char32_t beforeLast = index >= 2 ? text[index - 2] : 0;
-            if (!KeepsTogether(beforeLast, text[index - 1], text[index])) {
+            if (!KeepsTogether(beforeLast, text[index - 1], text[index]) && !SplitsThousands(text, index)) {
                 starts[index] = LineStart::InsideWord;
             }
         });
