@@ -72,8 +72,8 @@ struct HangarView {
 
 class BusyHangar : public GameTest {
 protected:
-    static void BootOn(std::string_view save) {
-        Engine::Screen::Resize(Sizes.front());
+    static void BootOn(std::string_view save, Engine::Vec2i size = Sizes.front()) {
+        Engine::Screen::Resize(size);
         Boot(SampleSave(save));
         EnterHangar();
         // The welcome back.
@@ -148,6 +148,45 @@ TEST_F(BusyHangar, TheLaunchsResourcesShowClearOfEveryButtonOrNotAtAll) {
         EXPECT_TRUE(seen) << size.x << "x" << size.y;
     }
 }
+
+class ReadyRocket : public BusyHangar, public testing::WithParamInterface<Engine::Vec2i> {};
+
+TEST_P(ReadyRocket, LeavesTheNextFloorBelowTheLaunchButtonAndNoButtonUnderIt) {
+    BootOn("ReadyToLaunch", GetParam());
+    // The world's own tappable things scroll under the HUD as the rest of the hangar does; the buttons over it give
+    // way.
+    const auto covered = [](bool buttonsOnly) {
+        std::string found;
+        for (const Item& item : Engine::ScreenSurvey::Items()) {
+            const bool isButton = item.object->Get<Engine::RectTransform>() != nullptr;
+            if (item.isTappable && item.isEnabled && item.isCovered && (isButton || !buttonsOnly)) {
+                found += item.object->Path() + " ";
+            }
+        }
+        return found;
+    };
+    // As the hangar opens, framed for the floor that is for sale.
+    const auto forSale = SpaceCenterSession::Current()->RocketUI()->Object().Find("Content/PlatformButton4/Button");
+    ASSERT_TRUE(forSale);
+    const auto area = Engine::ScreenSurvey::VisibleArea(*forSale);
+    const auto launch = Engine::ScreenSurvey::VisibleArea(*Session().PersistentUI()->Object().Find("//LaunchButton"));
+    ASSERT_TRUE(area && launch);
+    EXPECT_LT(area->max.y, launch->min.y);
+    EXPECT_EQ(covered(false), "");
+
+    // And wherever the player takes the camera.
+    HangarCameraDrag& drag = *HangarCameraManager::Current()->CameraDrag();
+    const CameraBounds& rest = drag.Bounds()->SafeArea();
+    for (float height = rest.Min().y; height <= rest.Max().y + Stride; height += Stride) {
+        drag.SetPosition({0, height, 0});
+        Step(2);
+        ASSERT_EQ(covered(true), "") << height;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ReadyRocket, testing::ValuesIn(Sizes), [](const auto& size) {
+    return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
+});
 
 TEST_F(BusyHangar, FiguresThatWouldStartOverOneAnotherAreAddedUpUnlessTheirMultipliersDiffer) {
     BootOn("LateGame");

@@ -26,10 +26,11 @@ private:
 class HangarCameraDrag final : public CameraDrag {
 public:
     void AdaptToAspectRatio();
-    /// Fits the bounds to what the HUD covers now. A camera that rests at an end of the safe area stays at that end.
+    /// Fits the bounds to what the HUD covers now. A camera that rests at an end of the safe area stays at that end,
+    /// and one that rests where `ShowFromBelow` put it shows that point anew.
     void FitToHud();
-    /// Jumps as low as it can with the point still well below the header, so that the ground stays in view as long as
-    /// the point allows.
+    /// Jumps as low as it can with the point still well below the header, or the launch button below it, so that the
+    /// ground stays in view as long as the point allows.
     void ShowFromBelow(Engine::Vec3 point);
     /// Turns the jump just made into a glide from where the camera stood before it. Dragging is on once it arrives.
     void GlideFrom(Engine::Vec3 start);
@@ -42,6 +43,13 @@ private:
     void KeepAtItsEnd(const CameraBounds& before);
 
     Engine::Ref<CameraBoundsManager> fittedBounds;
+    /// The point last shown from below, and the height at which the camera showed it in which level.
+    struct Shown {
+        Engine::Vec3 point;
+        float height;
+        Engine::Ref<CameraBoundsManager> bounds;
+    };
+    std::optional<Shown> shownFromBelow;
 };
 
 /// The root of the hangar's camera, through which features reach it.
