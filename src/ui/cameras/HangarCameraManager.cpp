@@ -56,6 +56,12 @@ bool AspectRatioCameraOffset::IsUltraWide() const {
     return screen.y / screen.x > triggerAspect;
 }
 
+bool AspectRatioCameraOffset::NarrowsSafeArea() const {
+    const Engine::Vec2 screen(Engine::Screen::Size());
+    const Engine::Vec2 design = Engine::Canvas::DesignSize;
+    return std::max(screen.y / screen.x, design.y / design.x) > triggerAspect;
+}
+
 void AspectRatioCameraOffset::OnCreate() {
     if (IsUltraWide()) {
         Object().SetLocalPosition(Object().LocalPosition() + camPosOffset);
@@ -136,7 +142,7 @@ float HangarCameraDrag::WorldHeightOf(float screenShare) const {
 
 void HangarCameraDrag::AdaptToAspectRatio() {
     constexpr Engine::Vec3 Inset{0, 2, 0};
-    if (HangarCameraManager::Current()->AspectRatioCameraOffset()->IsUltraWide()) {
+    if (HangarCameraManager::Current()->AspectRatioCameraOffset()->NarrowsSafeArea()) {
         Bounds()->SafeTop()->Translate(-Inset);
         Bounds()->SafeBottom()->Translate(Inset);
         Bounds()->RefreshBounds();

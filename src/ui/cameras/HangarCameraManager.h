@@ -8,6 +8,9 @@ class LaunchController;
 class AspectRatioCameraOffset final : public Engine::Component {
 public:
     bool IsUltraWide() const;
+    /// Whether the hangar's safe area narrows as on a tall screen: also on a screen wider than the design's shape,
+    /// whose view and HUD are as tall as that shape's, so that it keeps the same margins above and below the tower.
+    bool NarrowsSafeArea() const;
 
 private:
     void Describe(Engine::Fields& fields) override;
@@ -17,7 +20,8 @@ private:
     Engine::Vec3 camPosOffset{0};
 };
 
-/// The hangar's drag. A tall screen shows more of the tower, so there it narrows each mission's safe area.
+/// The hangar's drag. A tall screen shows more of the tower, so there it narrows each mission's safe area, and so does
+/// a screen wider than the design's shape when the design's own shape counts as tall.
 ///
 /// A level's markers frame its tower for the HUD as it lies on a screen of the design's shape: the header above, the
 /// tab bar's room below. Where the HUD covers more or less of the view, through the screen's shape, a notch or a
