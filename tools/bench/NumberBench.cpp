@@ -21,12 +21,16 @@ std::vector<T> MakeAmounts(unsigned seed) {
 }
 
 /// A Number should add within 10 times, and multiply within 4 times, the cost of a double.
+///
+/// A double's loop is so short that where it falls decides its speed: across a boundary of the 64 bytes that the
+/// processor decodes together it takes twice as long. Each loop starts on such a boundary, so that every build of
+/// this file measures the same work whatever code comes before it.
 template <class T, class Operation>
 void Arithmetic(benchmark::State& state) {
     const std::vector<T> left = MakeAmounts<T>(1);
     const std::vector<T> right = MakeAmounts<T>(2);
     while (state.KeepRunningBatch(std::ssize(left))) {
-        for (std::size_t index = 0; index < left.size(); ++index) {
+        [[clang::code_align(64)]] for (std::size_t index = 0; index < left.size(); ++index) {
             T result = Operation()(left[index], right[index]);
             benchmark::DoNotOptimize(result);
         }
