@@ -195,7 +195,8 @@ TEST(Number, WritesTheSameShortTextAsTheGeneralFormAcrossItsRange) {
                 const std::string text = number.ToNiceString(truncateApproximatelyZero);
                 const std::string expected = ShortTextByTheGeneralForm(number, truncateApproximatelyZero);
                 if (text != expected && ++mismatches <= 10) {
-                    ADD_FAILURE() << fmt::format("{} in {}: {} against {}", number, language, text, expected);
+                    ADD_FAILURE() << fmt::format("{} in {}: {} against {}", number.ToFullPrecisionString(), language,
+                                                 text, expected);
                 }
             }
         }
