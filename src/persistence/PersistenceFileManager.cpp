@@ -93,6 +93,16 @@ std::optional<PersistenceFileManager::WriteFailure> WriteFile(const Path& path,
     }
 }
 
+/// Runs on the background thread.
+void WriteCacheFile(const Path& path, const std::function<std::string()>& contents, bool& succeeded) {
+    try {
+        Engine::Files().WriteAtomically(path, contents());
+        succeeded = true;
+    } catch (const std::exception& error) {
+        Engine::Log::Warning("The cache {} could not be written: {}", path.string(), error.what());
+    }
+}
+
 /// The player hears of every write that failed, so as to mend what they can.
 Engine::Routine ReportFailure(Engine::Task<std::optional<PersistenceFileManager::WriteFailure>> write) {
     if (const auto failure = co_await write) {
@@ -203,12 +213,17 @@ Engine::Task<bool> PersistenceFileManager::WasWritten(const std::string& file) {
 }
 
 void PersistenceFileManager::WriteAllText(const std::string& file, std::string text) {
-    QueueWrite(file, [text = std::move(text)] { return text; });
+    QueueWrite(file, [text = std::move(text)] { return text; }, Kind::Save);
 }
 
-void PersistenceFileManager::QueueWrite(const std::string& file, std::function<std::string()> contents) {
+void PersistenceFileManager::QueueWrite(const std::string& file, std::function<std::string()> contents, Kind kind) {
     const Path path = GetFullPath(file);
     const auto succeeded = latestWrites[path] = std::make_shared<bool>(false);
+    if (kind == Kind::Cache) {
+        Engine::Worker::Post(
+            [path, succeeded, contents = std::move(contents)] { WriteCacheFile(path, contents, *succeeded); });
+        return;
+    }
     if (const auto kept = filesToKeep.find(path); kept != filesToKeep.end()) {
         if (const auto failure = MoveToBackup(path, std::string(kept->second))) {
             OnWriteFailed.Raise(*failure);
@@ -232,16 +247,19 @@ void PersistenceFileManager::Delete(const std::string& file) {
 }
 
 void PersistenceFileManager::Copy(const std::string& file, const std::string& destinationFile, bool overwrite) {
-    QueueWrite(destinationFile, [source = GetFullPath(file), destination = GetFullPath(destinationFile), overwrite] {
-        if (!overwrite && Engine::Files().Exists(destination)) {
-            throw std::system_error(std::make_error_code(std::errc::file_exists), destination.string());
-        }
-        std::optional<std::string> bytes = Engine::Files().Read(source);
-        if (!bytes) {
-            throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory), source.string());
-        }
-        return std::move(*bytes);
-    });
+    QueueWrite(
+        destinationFile,
+        [source = GetFullPath(file), destination = GetFullPath(destinationFile), overwrite] {
+            if (!overwrite && Engine::Files().Exists(destination)) {
+                throw std::system_error(std::make_error_code(std::errc::file_exists), destination.string());
+            }
+            std::optional<std::string> bytes = Engine::Files().Read(source);
+            if (!bytes) {
+                throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory), source.string());
+            }
+            return std::move(*bytes);
+        },
+        Kind::Save);
 }
 
 bool PersistenceFileManager::SetAside(const std::string& file) {

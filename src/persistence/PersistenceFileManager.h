@@ -13,7 +13,7 @@ class GameSaveFile;
 /// The files of the save folder, named relative to it. Writes, copies and deletions are queued on the one background
 /// thread, so they happen in the order asked for and never hold up a frame; a read waits up to 3 s for that queue
 /// first. Whenever the process or the power stops, a file has its old contents or its new ones. Failures are logged,
-/// and each write that fails is announced with its reason.
+/// and each write of a save that fails is announced with its reason.
 class PersistenceFileManager {
 public:
     static constexpr const char* TEMP_EXTENSION = ".tmp";
@@ -69,7 +69,14 @@ public:
     /// Stores the record as it is now. Turning it into text is left to the background thread.
     template <class T>
     static void Write(const std::string& file, T& record) {
-        QueueWrite(file, [data = Engine::WriteValue(record)] { return data.ToJson(); });
+        QueueWrite(file, [data = Engine::WriteValue(record)] { return data.ToJson(); }, Kind::Save);
+    }
+
+    /// The same, for a cache of what is kept elsewhere, as the cloud keeps its save. A failure to write it costs no
+    /// progress, so it is only logged: the player's save is written all the same, and is told of on its own.
+    template <class T>
+    static void WriteCache(const std::string& file, T& record) {
+        QueueWrite(file, [data = Engine::WriteValue(record)] { return data.ToJson(); }, Kind::Cache);
     }
 
     /// Waits for the latest write of the file that was asked for so far, and says whether it reached the disk.
@@ -95,7 +102,9 @@ public:
     static std::shared_ptr<GameSaveFile> GetDebugCloudSave();
 
 private:
+    enum class Kind { Save, Cache };
+
     static bool ReadData(const std::string& file, const std::function<void(const Engine::Data&)>& parse);
     static std::optional<GameSaveFile> ReadFromTempFile(const std::string& file);
-    static void QueueWrite(const std::string& file, std::function<std::string()> contents);
+    static void QueueWrite(const std::string& file, std::function<std::string()> contents, Kind kind);
 };

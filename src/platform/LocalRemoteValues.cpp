@@ -67,7 +67,7 @@ LocalRemoteValues::Values LocalRemoteValues::ReadPublished() {
 LocalRemoteValues::Cache& LocalRemoteValues::LoadedCache() {
     if (!cache) {
         try {
-            cache = Engine::FromJson<Cache>(Engine::Files().Read(CachePath()).value_or("{}"), {.isStored = true});
+            cache = Engine::FromJson<Cache>(Engine::ReadOrSetAside(CachePath()).value_or("{}"), {.isStored = true});
         } catch (const std::exception& error) {
             Engine::Log::Warning("The stored remote values are dropped: {}", error.what());
             cache = Cache();

@@ -2,12 +2,15 @@
 #include "accounts/cloud/CloudPersistence.h"
 #include "accounts/screens/CloudSavePopupUI.h"
 #include "accounts/signin/FirebaseMigration.h"
+#include "accounts/social/SocialUserLocalStorage.h"
 #include "engine/core/Worker.h"
 #include "engine/input/Input.h"
 #include "engine/system/Gzip.h"
 #include "persistence/Persistence.h"
+#include "persistence/PersistenceFileManager.h"
 #include "platform/accounts/local/LocalCloudStorage.h"
 #include "support/FlakyDisk.h"
+#include "ui/popups/SimplePopup.h"
 
 namespace {
 
@@ -226,6 +229,27 @@ TEST_F(CloudSave, UnreadableObjectNeitherComesDownNorIsWrittenOver) {
         EXPECT_FALSE(Popup());
         EXPECT_EQ(StoredBytes(), bytes);
         DeviceAccount().SignOut(true);
+    }
+}
+
+/// The mirror of the cloud save and the friends' cache are copies of what the cloud keeps.
+TEST_F(CloudSave, CachesThatCannotBeWrittenAreLoggedAndNeverToldAsTheSave) {
+    for (const std::string file : {CloudPersistence::LocalFilePath, SocialUserLocalStorage::LOCAL_FILE_NAME}) {
+        std::filesystem::create_directories(PersistenceFileManager::GetFullPath(file) / "inside");
+    }
+    int toldFailures = 0;
+    PersistenceFileManager::OnWriteFailed.Add(this, [&](PersistenceFileManager::WriteFailure) { ++toldFailures; });
+    Plant(9);
+    Boot(SaveWith(4));
+    Settle();
+    ASSERT_TRUE(Popup()) << "the cloud save came down, and its mirror was written";
+    JoinSocialNetwork();
+    SaveNow(5);
+    EXPECT_EQ(RocketsOnDisk(), 5);
+    EXPECT_EQ(toldFailures, 0);
+    EXPECT_TRUE(Engine::Scenes::FindAll<SimplePopup>().empty());
+    for (const char* file : {"Cloud/CloudSave.json could not", "socialCache.json could not"}) {
+        EXPECT_TRUE(WasLogged(file)) << file;
     }
 }
 

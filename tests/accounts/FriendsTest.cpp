@@ -190,8 +190,8 @@ TEST(SocialUserPicture, OnlyAnotherCacheKeyMakesANewPicture) {
 using SocialCache = GameTest;
 
 TEST_F(SocialCache, AWipeThatDoesNotReachTheDiskSaysSo) {
+    // The cause is only a warning, as the cache costs no progress.
     ExpectError("Failed to wipe social cache on disk");
-    ExpectError("Input/output error");
     FlakyDisk disk(Engine::Application::DataFolder());
     disk.FailAfter(0, std::errc::io_error);
     SocialUserLocalStorage().WipeAllCache();

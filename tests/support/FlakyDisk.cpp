@@ -86,9 +86,11 @@ void FlakyDisk::Write(const Path& path, std::string_view bytes) {
     if (!Covers(path)) {
         return FileSystem::Write(path, bytes);
     }
-    Reserve(bytes.size(), names.contains(path) ? names[path]->contents.size() : 0);
+    // As on a real disk, the file is made, and emptied, before its bytes are found not to fit.
     File& file = *names.try_emplace(path, std::make_shared<File>()).first->second;
     file.syncedContents.clear();
+    file.contents.clear();
+    Reserve(bytes.size(), 0);
     file.contents = bytes.substr(0, bytes.size() / 2);
     CountChange();
     file.contents = bytes;

@@ -16,7 +16,8 @@ public:
     /// After so many more changes to the disk, that one and all later ones fail. A failing write leaves half its bytes.
     void FailAfter(int changes, std::errc error);
     void FailRenames() { areRenamesFailing = true; }
-    /// Holds no more than so many bytes of contents; a write past that fails for lack of space.
+    /// Holds no more than so many bytes of contents; a write past that fails for lack of space, and leaves its file
+    /// empty.
     void HoldOnly(std::size_t bytes) { capacity = bytes; }
     void Recover();
     bool HasFailed() const { return hasFailed; }

@@ -155,7 +155,7 @@ void CloudPersistence::ReadMirror() {
 
 void CloudPersistence::Mirror(GameSaveModel model, const CloudObjectMetadata& metadata) {
     localCache = std::make_shared<GameSaveFile>(std::move(model), GameSaveMetadata(metadata));
-    PersistenceFileManager::Write(LocalFilePath, *localCache);
+    PersistenceFileManager::WriteCache(LocalFilePath, *localCache);
 }
 
 void CloudPersistence::WipeCache() {

@@ -67,5 +67,5 @@ Engine::Routine SocialUserLocalStorage::ReportFailedWipe() {
 }
 
 void SocialUserLocalStorage::Flush() {
-    PersistenceFileManager::Write(LOCAL_FILE_NAME, cache);
+    PersistenceFileManager::WriteCache(LOCAL_FILE_NAME, cache);
 }

@@ -33,7 +33,8 @@ bool IsPlainToken(std::string_view id) {
 std::string LoadOrMakeId(const std::filesystem::path& file) {
     std::string id = Random::NewGuid();
     try {
-        const std::optional<std::string> stored = Files().Read(file);
+        // A folder or a pipe under its name goes aside once, so that the new id is kept.
+        const std::optional<std::string> stored = ReadOrSetAside(file);
         if (stored && IsPlainToken(*stored)) {
             return *stored;
         }

@@ -1,5 +1,7 @@
 #include "engine/system/Files.h"
 
+#include "engine/core/Log.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -158,9 +160,20 @@ void FileSystem::WriteAtomically(const Path& path, std::string_view bytes, std::
     const Path temporary = path.string() + std::string(suffix);
     CreateFolders(path.parent_path());
     Remove(temporary);
-    Create(temporary, bytes);
-    Sync(temporary);
-    Rename(temporary, path);
+    try {
+        Create(temporary, bytes);
+        Sync(temporary);
+        Rename(temporary, path);
+    } catch (const std::exception&) {
+        // The name was free a moment ago, so what holds it now is what this write made: most often a file that a full
+        // disk left empty, which would pile up beside every file that the game writes.
+        try {
+            Remove(temporary);
+        } catch (const std::exception&) {
+            // The next write removes it first.
+        }
+        throw;
+    }
     Sync(path.parent_path());
 }
 
@@ -176,6 +189,28 @@ std::filesystem::path UnusedName(const std::filesystem::path& path, std::string_
             return name;
         }
     }
+}
+
+std::filesystem::path SetAsideUnusable(const std::filesystem::path& path) {
+    std::filesystem::path backup = UnusedName(path, "unusable");
+    Files().Rename(path, backup);
+    return backup;
+}
+
+std::optional<std::string> ReadOrSetAside(const std::filesystem::path& path) {
+    try {
+        return Files().Read(path);
+    } catch (const std::system_error& error) {
+        if (!IsNotPlainFile(error)) {
+            throw;
+        }
+    }
+    try {
+        Log::Warning("{} was no plain file, and was moved to {}", path.string(), SetAsideUnusable(path).string());
+    } catch (const std::exception& error) {
+        Log::Warning("{} is no plain file, and cannot be moved: {}", path.string(), error.what());
+    }
+    return std::nullopt;
 }
 
 FileSystem& Files() {

@@ -45,7 +45,7 @@ public:
 
     /// Leaves the old contents or the new, whatever happens: writes and syncs a new file, path + suffix, renames it,
     /// and syncs the folder, which it makes if need be. Whatever had the temporary name before, a link or a leftover,
-    /// is removed first and never written through.
+    /// is removed first and never written through, and a write that fails removes the temporary file that it made.
     void WriteAtomically(const Path& path, std::string_view bytes, std::string_view suffix = ".tmp");
 };
 
@@ -55,6 +55,16 @@ bool IsNotPlainFile(const std::system_error& error);
 /// The first free one of "path.label-1", "path.label-2" and so on, under which a file is kept that must not be
 /// written over.
 std::filesystem::path UnusedName(const std::filesystem::path& path, std::string_view label);
+
+/// Moves what holds the name of a file that the game keeps for itself, but is no plain file (a folder, a pipe, a device
+/// or a link), to the first free "path.unusable-N", where it is kept as it was. Says where it went; throws when it
+/// cannot be moved.
+std::filesystem::path SetAsideUnusable(const std::filesystem::path& path);
+
+/// Reads a file that the game keeps for itself, following a link to a plain file. Anything else under its name is set
+/// aside, with one warning, and the result is nothing, as for a missing file, so that the next write makes it anew.
+/// Other failures, such as a file that may not be read, throw as Read() does.
+std::optional<std::string> ReadOrSetAside(const std::filesystem::path& path);
 
 FileSystem& Files();
 /// Null puts the real one back. The caller keeps the replacement alive.

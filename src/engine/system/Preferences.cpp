@@ -23,7 +23,7 @@ std::filesystem::path File() {
 Entries& All() {
     if (!loaded) {
         try {
-            loaded = FromJson<Entries>(Files().Read(File()).value_or("{}"), {.isStored = true});
+            loaded = FromJson<Entries>(ReadOrSetAside(File()).value_or("{}"), {.isStored = true});
         } catch (const std::exception& error) {
             Log::Warning("The stored preferences cannot be read, and start empty: {}", error.what());
             loaded.emplace();

@@ -17,7 +17,7 @@ std::filesystem::path StorePath() {
 
 bool LocalNotificationStore::Initialize() {
     try {
-        Engine::FromJson(Engine::Files().Read(StorePath()).value_or("[]"), pending, {.isStored = true});
+        Engine::FromJson(Engine::ReadOrSetAside(StorePath()).value_or("[]"), pending, {.isStored = true});
     } catch (const std::exception& error) {
         Engine::Log::Warning("The stored notifications are dropped: {}", error.what());
         pending.clear();

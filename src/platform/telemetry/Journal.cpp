@@ -41,9 +41,7 @@ struct Journal::File {
     /// Says whether it was.
     bool SetAside() {
         try {
-            Engine::FileSystem& files = Engine::Files();
-            const std::filesystem::path backup = Engine::UnusedName(path, "unusable");
-            files.Rename(path, backup);
+            const std::filesystem::path backup = Engine::SetAsideUnusable(path);
             Engine::Log::Warning("The journal {} was no plain file, and was moved to {}", path.string(),
                                  backup.string());
             return true;

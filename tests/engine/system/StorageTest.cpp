@@ -6,6 +6,7 @@
 #include "engine/system/Preferences.h"
 #include "engine/text/Localization.h"
 #include "support/EngineTest.h"
+#include "support/FlakyDisk.h"
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -57,6 +58,33 @@ TEST_F(Storage, AReplacingWriteNeitherFollowsNorKeepsWhatHadItsTemporaryName) {
         EXPECT_EQ(Files().Read(other), "not the record");
         EXPECT_FALSE(std::filesystem::exists(DataFolder() / "Nowhere"));
     }
+}
+
+/// A full disk makes the temporary file before it refuses its bytes; a folder in the way refuses the rename.
+TEST_F(Storage, AWriteThatFailsLeavesTheOldFileAndNoTemporaryOne) {
+    namespace fs = std::filesystem;
+    const FileSystem::Path file = DataFolder() / "Record.json";
+    const FileSystem::Path temporary = file.string() + ".tmp";
+    {
+        FlakyDisk disk(DataFolder());
+        Files().WriteAtomically(file, "old");
+        disk.HoldOnly(8);
+        EXPECT_THROW(Files().WriteAtomically(file, "a record that the disk has no room for"), std::system_error);
+        EXPECT_EQ(Files().Read(file), "old");
+        EXPECT_FALSE(Files().Exists(temporary));
+    }
+    fs::create_directories(file / "inside");
+    EXPECT_THROW(Files().WriteAtomically(file, "record"), std::system_error);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    EXPECT_TRUE(fs::exists(file / "inside"));
+
+    // What held the temporary name before is not the write's to remove.
+    fs::remove_all(file);
+    Files().Write(file, "old");
+    fs::create_directories(temporary / "inside");
+    EXPECT_THROW(Files().WriteAtomically(file, "record"), std::system_error);
+    EXPECT_TRUE(fs::exists(temporary / "inside"));
+    EXPECT_EQ(Files().Read(file), "old");
 }
 
 /// A pipe, which would wait for a writer, is tried with the save.
@@ -201,6 +229,30 @@ TEST_F(Storage, ADeviceIdThatIsNoShortPlainTokenIsReplacedByANewOne) {
         ASSERT_EQ(id.size(), 36U);
         EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f-]{36}"));
         EXPECT_NE(id, made);
+    }
+    Application::Configure({DataFolder()});
+}
+
+/// Were it left in place, each start would make another id, and the cloud would take each for a new device.
+TEST_F(Storage, WhatHoldsTheDeviceIdsNameAndIsNoPlainFileIsSetAsideOnceAndTheNewIdKept) {
+    namespace fs = std::filesystem;
+    const std::vector<std::pair<std::string, std::function<void(const FileSystem::Path&)>>> plants{
+        {"a pipe", [](const FileSystem::Path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a folder", [](const FileSystem::Path& path) { fs::create_directories(path / "inside"); }},
+        {"a link to a device", [](const FileSystem::Path& path) { fs::create_symlink("/dev/null", path); }},
+    };
+    for (const auto& [name, plant] : plants) {
+        SCOPED_TRACE(name);
+        const FileSystem::Path folder = DataFolder() / name;
+        Files().CreateFolders(folder);
+        plant(folder / "DeviceId");
+        const fs::file_type planted = fs::symlink_status(folder / "DeviceId").type();
+        Application::Configure({folder});
+        const std::string id = Device::UniqueId();
+        EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f-]{36}"));
+        EXPECT_EQ(fs::symlink_status(folder / "DeviceId").type(), fs::file_type::regular);
+        EXPECT_EQ(Files().Read(folder / "DeviceId"), id);
+        EXPECT_EQ(fs::symlink_status(folder / "DeviceId.unusable-1").type(), planted);
     }
     Application::Configure({DataFolder()});
 }

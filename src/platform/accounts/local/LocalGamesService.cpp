@@ -79,7 +79,7 @@ Engine::Routine LocalGamesService::Answer(bool isTaken, ReportCallback callback)
 
 LocalGamesService::Records LocalGamesService::ReadRecords() {
     try {
-        return Engine::FromJson<Records>(Engine::Files().Read(RecordsFile()).value_or("{}"), {.isStored = true});
+        return Engine::FromJson<Records>(Engine::ReadOrSetAside(RecordsFile()).value_or("{}"), {.isStored = true});
     } catch (const std::exception& error) {
         Engine::Log::Warning("The games service's records are unreadable: {}", error.what());
         return {};
