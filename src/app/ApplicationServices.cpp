@@ -6,6 +6,7 @@
 #include "app/ApplicationSessionHelper.h"
 #include "app/GameSession.h"
 #include "app/GameSettings.h"
+#include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
 #include "foundation/VersionInfo.h"
 #include "foundation/routines/MainThread.h"
@@ -20,6 +21,7 @@
 #include "services/cloud/FirebaseManager.h"
 #include "store/ads/AdManager.h"
 #include "store/purchases/IAPFulfillment.h"
+#include "ui/settings/UnopenedLink.h"
 
 ApplicationServices::~ApplicationServices() {
     Persistence::Unload();
@@ -45,6 +47,7 @@ void ApplicationServices::InitializeComponents(ApplicationSessionHelper& helper)
     facebookManager = std::make_shared<FacebookManager>();
     user = std::make_shared<User>();
     user->OnFirebaseAuthStateChange.Add(this, &ApplicationServices::OnAuthStateChange);
+    Engine::Application::OnUrlNotOpened().Add(this, &UnopenedLink::Tell);
     flurryManager = std::make_shared<FlurryManager>();
     AnalyticsManager::KestSessionStart();
 }

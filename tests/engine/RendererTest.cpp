@@ -7,6 +7,7 @@
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Occluder.h"
 #include "engine/ui/SvgDocument.h"
@@ -361,6 +362,37 @@ TEST_F(Drawing, ThePopupPanelIsOpaqueBetweenItsBorders) {
             ASSERT_EQ(bitmap.pixels.at(static_cast<std::size_t>((y * bitmap.size.x + x) * 4 + 3)), 255)
                 << x << ", " << y;
         }
+    }
+}
+
+TEST_F(Drawing, AnUnderlineInSmallPrintIsNeverThinnerThanAPixel) {
+    // Rows of the picture that the white text lights on the red ground; hyphens leave the rows below them dark.
+    const auto litRows = [this](std::string_view text, float shiftInPixels) {
+        const Ref<SceneObject> canvas = Make("Canvas: {}");
+        Make(fmt::format(R"(
+children:
+  Ground: {{Image: {{color: '#ff0000'}}}}
+  Text: {{rect: {{anchor: fill, pos: [0, {}]}}, Label: {{text: '{}', size: 110, color: '#ffffff'}}}}
+)",
+                         shiftInPixels / Canvas::ScaleFactor(), text),
+             canvas.Get());
+        Step();
+        renderer.Draw();
+        const std::vector<std::uint8_t> pixels = renderer.ReadPixels();
+        int rows = 0;
+        for (int y = 0; y < Size; ++y) {
+            int lit = 0;
+            for (int x = 0; x < Size; ++x) {
+                lit += pixels.at(static_cast<std::size_t>(y * Size + x) * 4 + 1) > 64;
+            }
+            rows += lit >= 4;
+        }
+        canvas->Destroy();
+        Step();
+        return rows;
+    };
+    for (const float shift : {0.0f, 0.2f, 0.4f, 0.6f, 0.8f}) {
+        EXPECT_GT(litRows("<u>--------</u>", shift), litRows("--------", shift)) << shift << " px down";
     }
 }
 

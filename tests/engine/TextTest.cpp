@@ -36,16 +36,48 @@ std::vector<std::string> LinesOf(std::string_view text, float width) {
     return lines;
 }
 
-TEST_F(Text, BreaksAtSpacesAndBetweenJapanesePhrases) {
+TEST_F(Text, LinesFillTheirWidthAndBreakWhereTheRulesAllow) {
     using Lines = std::vector<std::string>;
-    EXPECT_EQ(LinesOf("Launch the rocket", 220), (Lines{"Launch the ", "rocket"}));
-    EXPECT_EQ(LinesOf("ロケットを発射", 250), (Lines{"ロケットを", "発射"}));
-    // A full stop never begins a line.
-    EXPECT_EQ(LinesOf("次に発射する。", 250), (Lines{"次に", "発射する。"}));
-    // A word in katakana is whole but where a hint marks its parts, so that a number keeps one of them on its line.
-    EXPECT_EQ(LinesOf("300 スター\u200bクレジット", 240), (Lines{"300 スター\u200b", "クレジット"}));
-    EXPECT_EQ(LinesOf("300 スタークレジット", 240), (Lines{"300 ", "スタークレジット"}));
-    // The hint itself takes no room: the fonts have no glyph for it, which would show as a box.
+    struct Case {
+        std::string_view text;
+        /// In characters of Japanese, which are as wide as the font is large.
+        float width;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"Launch the rocket", 5.5f, {"Launch the ", "rocket"}},
+        {"¡Hola, Director! Más cohetes", 5, {"¡Hola, ", "Director! ", "Más ", "cohetes"}},
+        {"Sign-in", 1.5f, {"Sign-", "in"}},
+        // A unit keeps its slash: the number shrinks instead.
+        {"4.33/s", 1.5f, {"4.33/s"}},
+        {"コインを稼ぐと上のゲージもたまるよ。満タンになったら打ち上げだ！",
+         13,
+         {"コインを稼ぐと上のゲージも", "たまるよ。満タンになったら", "打ち上げだ！"}},
+        // Kana stay with the kanji before them, and a particle with the word before it.
+        {"見て、ロケットが月を見つけたよ！", 12, {"見て、ロケットが月を", "見つけたよ！"}},
+        {"ゲージを満タンに", 4.5f, {"ゲージを", "満タンに"}},
+        // Neither small kana nor an ellipsis begins a line, nor does a closing bracket; an opening one never ends it.
+        {"ちょっと…さみしいね。", 4, {"ちょっ", "と…さみ", "しいね。"}},
+        {"これは「月」だ", 4, {"これは", "「月」だ"}},
+        // A number keeps its counter.
+        {"あと3回", 3, {"あと", "3回"}},
+        // A word in katakana moves down whole when that leaves the line full enough, and breaks when it does not.
+        {"トラック、エレベーター、プラットフォーム。", 13, {"トラック、エレベーター、", "プラットフォーム。"}},
+        {"エレベーターとプラットフォーム", 10, {"エレベーターとプラッ", "トフォーム"}},
+        {"300 スタークレジット", 6, {"300 スター", "クレジット"}},
+        // Spaced thousands stay together, though a space between other numbers breaks.
+        {"Gana +1 500 estrellas", 3, {"Gana ", "+1 500 ", "estrellas"}},
+        {"Gana 12 3456 estrellas", 3, {"Gana 12 ", "3456 ", "estrellas"}},
+        // One after a space is whole, as a word is in Spanish.
+        {"スカウト クレート", 5, {"スカウト ", "クレート"}},
+    };
+    for (const auto& [text, width, lines] : cases) {
+        EXPECT_EQ(LinesOf(text, width * 40), lines) << text;
+    }
+
+    // A hint marks where a word may break and takes no room: the fonts have no glyph for it, which would show as a box.
+    EXPECT_EQ(LinesOf("Rocket\u200bhangar", 3 * 40), (Lines{"Rocket\u200b", "hangar"}));
+    EXPECT_EQ(LinesOf("Rockethangar", 3 * 40), (Lines{"Rockethangar"}));
     const auto width = [](std::string_view text) {
         TextLayout layout;
         layout.SetText(text, {.fontSize = 40});

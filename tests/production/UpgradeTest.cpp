@@ -1,7 +1,13 @@
+#include "boosts/IncomeBoostManager.h"
+#include "boosts/batteries/IncomeBoostCatalog.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "gamedata/balance/BalanceTableSet.h"
+#include "inventory/Inventory.h"
+#include "inventory/catalog/CatalogDatabase.h"
+#include "leaders/SuperWorker.h"
+#include "leaders/SuperWorkerManager.h"
 #include "missions/MissionBuilder.h"
 #include "missions/screens/RocketUI.h"
 #include "production/HangarTest.h"
@@ -208,6 +214,51 @@ TEST_F(UpgradeTest, TheSlowLinkIsFlaggedUntilItIsUpgraded) {
     EXPECT_FALSE(ButtonOver(Elevator()).BottleneckIndicator()->IsActive());
     ASSERT_TRUE(Deliverers().UpgradeFloor(1));
     EXPECT_FALSE(ButtonOver(Deliverers()).BottleneckIndicator()->IsActive());
+}
+
+TEST_F(UpgradeTest, EveryLinksPanelLeavesTheBatteryOutAndCountsTheLeadersSkillOnlyWhileItRuns) {
+    OpenHangar(80, 88, {60});
+    Session().IncomeBoostManager().ActivateGlobalBoost(IncomeBoostCatalog::LocalBoost00, 2, 600);
+    // A leader whose skill doubles the output.
+    Session().Player().Inventory().Add(CatalogDatabase::Instance().GetCatalogItem("super_worker_01"), 5);
+    SuperWorker& leader = Session().SuperWorkerManager().GetSuperWorker("super_worker_01");
+    ASSERT_TRUE(leader.Upgrade());
+    leader.ChangeHangar(Earth);
+    SuperWorkerBoostManager& skill = leader.BoostManager();
+    const std::vector<BaseWorkArea*> links{&Platform(0), &Elevator(), &Deliverers()};
+    const auto shownRate = [](BaseWorkArea& area) {
+        Engine::SceneObject& panel = OpenPanel(area);
+        const std::string rate = TextOf(panel, "//Production/Value");
+        Mission().RocketUI()->UpgradeUI()->Close();
+        Step();
+        return rate;
+    };
+    std::vector<std::string> plain;
+    for (BaseWorkArea* area : links) {
+        plain.push_back(shownRate(*area));
+        EXPECT_EQ(plain.back(), RateOf(*area).ToNiceString(false) + "/s") << Engine::EnumName(area->Workstation());
+    }
+
+    skill.TriggerBoost();
+    Step();
+    for (std::size_t link = 0; link < links.size(); ++link) {
+        EXPECT_EQ(shownRate(*links[link]), (RateOf(*links[link])).ToNiceString(false) + "/s");
+        EXPECT_NE(shownRate(*links[link]), plain[link])
+            << Engine::EnumName(links[link]->Workstation()) << " without the skill";
+    }
+    ASSERT_TRUE(PlayUntil([&] { return !skill.BoostActive(); }, 60));
+    Play(40);
+    for (std::size_t link = 0; link < links.size(); ++link) {
+        EXPECT_EQ(shownRate(*links[link]), plain[link]) << Engine::EnumName(links[link]->Workstation()) << " reopened";
+    }
+
+    // What a level promises is what it then adds, the battery still running.
+    Engine::SceneObject& panel = OpenPanel(Elevator());
+    const std::string promised = TextOf(panel, "//Production/Gain/Amount");
+    const Number before = RateOf(Elevator());
+    MoveTo(Elevator(), Elevator().Level() + 1);
+    EXPECT_EQ(promised, (RateOf(Elevator()) - before).ToNiceString(false) + "/s");
+    EXPECT_EQ(Session().IncomeBoostManager().TotalMultiplier(), 2);
 }
 
 } // namespace

@@ -26,6 +26,15 @@ protected:
         boost.duration = duration;
         return boost;
     }
+
+    /// Doubling for ten seconds out of every fifteen, up to now.
+    static std::vector<IncomeBoostActivation> EndedOneAfterAnother(int count) {
+        std::vector<IncomeBoostActivation> boosts;
+        for (int index = count; index > 0; --index) {
+            boosts.push_back(Boost(2, index * 15.0, 10));
+        }
+        return boosts;
+    }
 };
 
 TEST_F(IdleRewardCalculatorTest, BoostsCountWhileTheyRanAndAddUp) {
@@ -45,7 +54,10 @@ TEST_F(IdleRewardCalculatorTest, BoostsCountWhileTheyRanAndAddUp) {
         {"a gap counts once", {Boost(2, 300, 100), Boost(3, 150, 100)}, 300, 200 + 50 + 300 + 50},
         {"starts half a second apart", {Boost(2, 300, 3600), Boost(3, 299.5, 3600)}, 300, 1 + 299.5 * 5},
         {"an interval still to come", {Boost(2, 100, 200), Boost(3, 100, 900)}, 300, 500 + 200},
+        {"one ends as the next begins", {Boost(2, 300, 100), Boost(3, 200, 100)}, 300, 200 + 300 + 100},
+        {"one of no length", {Boost(2, 300, 0), Boost(3, 200, 100)}, 300, 100 + 300 + 100},
         {"a clock set back", {Boost(2, 400, 3600)}, -60, 0},
+        {"thousands that ended one after another, with gaps", EndedOneAfterAnother(20000), 20000 * 15, 20000 * 25},
     };
     for (const auto& [what, boosts, idleTime, reward] : cases) {
         EXPECT_NEAR(IdleRewardCalculator::GetIdleReward(Number::One, idleTime, boosts).ToDouble(), reward, 1e-3)
@@ -230,6 +242,65 @@ TEST_F(IdleRewardTest, PaysWhatItOfferedThoughTheGamePausedWhileItWasOpen) {
         EXPECT_EQ(paidNow.ToNiceString(), offered) << what;
         const double counted = std::min(3600 + awayWhileOpen, 7 * Day) - 3600;
         EXPECT_NEAR(TakePaidSeconds() / multiplier, 600 * 3 + 3000 + counted, Slack) << what;
+    }
+}
+
+TEST_F(IdleRewardTest, AnOpenOfferGrowsOnlyByTheTimeBetweenAPauseAndItsResume) {
+    const struct {
+        const char* what;
+        std::function<void()> whileOpen;
+        const char* timeShown;
+        double counted;
+    } cases[] = {
+        {"the clock set back and forward",
+         [] {
+             Away(-3600);
+             Away(3600);
+         },
+         "for 1h 00m", 3600},
+        {"four times",
+         [] {
+             for (int time = 0; time < 4; ++time) {
+                 Away(-3600);
+                 Away(3600);
+             }
+         },
+         "for 1h 00m", 3600},
+        {"set back, then forward further",
+         [] {
+             Away(-3600);
+             Away(7200);
+         },
+         "for 2h 00m", 7200},
+        {"played with it open",
+         [] {
+             Play(600);
+             Away(1);
+         },
+         "for 1h 00m", 3601},
+        {"set back a week", [] { Away(-7 * Day); }, "for 1h 00m", 3600},
+        // Too few star credits lead to the shop, which hides the popup until it closes.
+        {"played in the shop",
+         [] {
+             Stars().SetCurrent(5);
+             Tap("Credits/Button");
+             Tap("Go to the shop");
+             ASSERT_FALSE(IsOffered());
+             Play(600);
+             Away(1);
+             Engine::Input::FeedKey(Engine::Key::Back);
+             Play(2);
+         },
+         "for 1h 00m", 3601},
+    };
+    for (const auto& [what, whileOpen, timeShown, counted] : cases) {
+        Away(3600);
+        ASSERT_TRUE(IsOffered()) << what;
+        whileOpen();
+        ASSERT_TRUE(IsOffered()) << what;
+        EXPECT_TRUE(Shows(std::string("Your crews kept working ") + timeShown)) << what;
+        Tap("Collect");
+        EXPECT_NEAR(TakePaidSeconds(), counted, Slack) << what;
     }
 }
 

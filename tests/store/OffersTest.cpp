@@ -9,8 +9,11 @@
 #include "store/piggybank/PiggyBankManager.h"
 #include "store/purchases/IAPUtils.h"
 #include "store/shop/IAPShopUI.h"
+#include "store/shop/entries/HardCurrencyIAP.h"
 #include "support/Journals.h"
 #include "ui/hud/PersistentUI.h"
+
+#include <gmock/gmock.h>
 
 #include <set>
 
@@ -206,6 +209,18 @@ TEST_F(Shop, PricesAndTagsRoundAsPromised) {
     }
     EXPECT_EQ((BatteryDropRate{"", 0, 0, 0.125f}.Percent()), 12);
     EXPECT_EQ((BatteryDropRate{"", 0, 0, 0.375f}.Percent()), 38);
+}
+
+TEST_F(Shop, StarCreditsReadWithSpacedThousands) {
+    Start();
+    OpenShop();
+    std::vector<std::string> packages;
+    for (const auto& package : Engine::Scenes::FindAll<HardCurrencyIAP>()) {
+        packages.push_back(package->Object().Find("//Window/Name")->Get<Engine::Label>()->Text());
+    }
+    EXPECT_THAT(packages, testing::ElementsAre("+100", "+550", "+1 200", "+2 600", "+7 000", "+15 000"));
+    Buy("Packages/package1");
+    EXPECT_EQ(Stars(), 600);
 }
 
 TEST_F(Shop, BatteryOffersNeverRepeatTheLastTwoPeriods) {

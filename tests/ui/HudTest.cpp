@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Application.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "persistence/GameSaveFile.h"
@@ -16,6 +17,7 @@
 #include "ui/popups/ConfirmationPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/QuitGameUI.h"
+#include "ui/popups/SimplePopup.h"
 #include "ui/settings/SettingsButtons.h"
 #include "ui/settings/SettingsUI.h"
 #include "ui/stack/CloseableUIManager.h"
@@ -101,6 +103,41 @@ TEST_F(Hud, FeedbackMailCarriesTheFactsOfTheGame) {
     EXPECT_THAT(link, testing::StartsWith("mailto:support@example.com?subject=%5BNovaquill%5D%20Feedback&body=%0A%0A"));
     EXPECT_THAT(link, HasSubstr("Screen%20Width%3A%20540%0A"));
     EXPECT_THAT(link, HasSubstr("Language%3A%20en%0ARockets%20Launched%3A%204%0A"));
+}
+
+TEST_F(Hud, ALinkThatNothingOpensIsToldWithTheAddressToType) {
+    const auto shownBodies = [] {
+        Step(2);
+        std::vector<std::string> bodies;
+        for (const Engine::Ref<SimplePopup>& popup : Engine::Scenes::FindAll<SimplePopup>()) {
+            bodies.push_back(popup->Object().Find("//Body")->Get<Engine::Label>()->Text());
+            popup->Close();
+        }
+        Step(2);
+        return bodies;
+    };
+    Engine::Application::OnUrlNotOpened().Raise("https://example.com/novaquill/privacy");
+    EXPECT_THAT(shownBodies(), testing::ElementsAre(HasSubstr("<b>https://example.com/novaquill/privacy</b>")));
+    Session().PersistentUI()->SettingsUI()->GetSettingsElement<SettingsFeedbackButton>()->SendFeedback();
+    EXPECT_TRUE(shownBodies().empty()) << "a host that opened it says nothing";
+
+    Engine::Application::OnUrlNotOpened().Raise("mailto:support@example.com?subject=Hi&body=There");
+    EXPECT_THAT(shownBodies(), testing::ElementsAre(HasSubstr("<b>support@example.com</b>")));
+}
+
+TEST_F(Hud, TheSettingsTellTheIdVersionAndBuildInThePlayersLanguage) {
+    const Engine::Ref<GameSession> before = Session();
+    ApplicationSession::Settings().ChangeLanguage("es");
+    ASSERT_TRUE(PlayUntil([&] { return !before && GameSession::Current(); }));
+    const auto settings = Session().PersistentUI()->SettingsUI();
+    settings->Object().SetActive(true);
+    Step();
+    const auto text = [&](std::string_view path) {
+        return settings->Object().Find(path)->Get<Engine::Label>()->Text();
+    };
+    EXPECT_THAT(text("//About/PlayerId"), testing::StartsWith("ID de jugador: "));
+    EXPECT_EQ(text("//About/Version"), "Versión 1.31.0");
+    EXPECT_THAT(text("//About/Build"), testing::StartsWith("Compilación "));
 }
 
 TEST_F(Hud, MusicPlaysTheFirstTrackThriceAndAlwaysStartsAtFullVolume) {

@@ -109,6 +109,10 @@ int Run(const DriveOptions& options) {
     StartClock(options.utc);
     setenv("LANG", options.language.empty() ? "en" : options.language.c_str(), true);
 
+    // Nothing here can show a page or write a mail.
+    Tracked host;
+    Application::OnOpenUrl().Add(&host, [](const std::string& url) { Application::OnUrlNotOpened().Raise(url); });
+
     Driver driver;
     driver.SetStopsAtErrors(!options.keepsGoing);
     if (options.checksHands) {

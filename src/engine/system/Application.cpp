@@ -93,6 +93,11 @@ Event<const std::string&>& OnOpenUrl() {
     return event;
 }
 
+Event<const std::string&>& OnUrlNotOpened() {
+    static Event<const std::string&> event;
+    return event;
+}
+
 void MoveToBackground() {
     FinishWriting();
     OnMoveToBackground().Raise();

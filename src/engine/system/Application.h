@@ -36,6 +36,9 @@ void SetTargetFrameRate(int framesPerSecond);
 /// Requests to whatever hosts the game. The window obeys them; without one nothing happens.
 Event<>& OnMoveToBackground();
 Event<const std::string&>& OnOpenUrl();
+/// Raised by the host when nothing could open the address, as on a computer without a browser. The drive tool, which
+/// has none, raises it for every address.
+Event<const std::string&>& OnUrlNotOpened();
 /// Minimises the window, once the queued files are on disk.
 void MoveToBackground();
 void OpenUrl(const std::string& url);

@@ -7,6 +7,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/system/Device.h"
 #include "engine/system/Launch.h"
+#include "engine/system/UrlOpener.h"
 #include "engine/text/Localization.h"
 
 #include <CLI/CLI.hpp>
@@ -28,8 +29,7 @@ public:
     WindowLoop(Window& newWindow, Vec2i newInsets)
         : window(newWindow), renderer(newWindow, Renderer::Output::Window), insets(newInsets) {
         Application::OnMoveToBackground().Add(this, [this] { window.Minimize(); });
-        // SDL hands the address to the desktop's opener as one argument, with no shell between.
-        Application::OnOpenUrl().Add(this, [](const std::string& url) { SDL_OpenURL(url.c_str()); });
+        Application::OnOpenUrl().Add(this, [this](const std::string& url) { urlOpener.Open(url); });
         FitScreen();
     }
 
@@ -42,6 +42,7 @@ public:
             while (SDL_PollEvent(&event)) {
                 Handle(event);
             }
+            Guard("opening a link", [this] { urlOpener.Poll(); });
             if (!Application::IsPaused() && !isClosing) {
                 TurnFrame();
             }
@@ -142,6 +143,7 @@ private:
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;
     EdgeSmoothing edges;
+    UrlOpener urlOpener;
     /// Until the desktop says otherwise, as one without a window manager never does.
     bool hasFocus = true;
     bool isClosing = false;

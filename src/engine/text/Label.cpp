@@ -4,6 +4,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/drawing/Painter.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -201,8 +203,10 @@ void Label::DrawCoat(Painter& painter, const Coat& coat) {
                 placed.glyph, pen, placed.fontSize,
                 {coat.spread + (character.bold ? BoldSpread : 0), coat.isHollow, character.italic ? ItalicSlant : 0});
             if (character.underlined && !coat.color) {
-                painter.DrawRectangle({pen + Vec2(0, UnderlineBottom * placed.fontSize),
-                                       pen + Vec2(placed.width, UnderlineTop * placed.fontSize)});
+                // Small print would get a line thinner than a pixel, which the screen may leave out altogether.
+                const float top = UnderlineTop * placed.fontSize;
+                const float bottom = std::min(UnderlineBottom * placed.fontSize, top - painter.PixelHeight());
+                painter.DrawRectangle({pen + Vec2(0, bottom), pen + Vec2(placed.width, top)});
             }
         }
     }

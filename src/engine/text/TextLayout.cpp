@@ -23,41 +23,9 @@ bool IsSpace(char32_t code) {
 /// words of a name written in katakana.
 constexpr char32_t BreakHint = 0x200B;
 
-/// Japanese has no spaces: a line may break beside any of its characters.
-bool IsWide(char32_t code) {
-    return (code >= 0x3000 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF);
-}
-
-bool IsHiragana(char32_t code) {
-    return code >= U'ぁ' && code <= U'ゖ';
-}
-
-bool IsKatakana(char32_t code) {
-    return (code >= U'ァ' && code <= U'ヺ') || code == U'ー';
-}
-
-/// Japanese has no spaces, but a phrase is mostly one word in kanji or katakana with its endings in hiragana.
-bool IsPhraseBoundary(char32_t before, char32_t after) {
-    constexpr std::u32string_view phraseEnds = U"、。，．・：；？！…）」』】を";
-    if (phraseEnds.find(before) != std::u32string_view::npos) {
-        return true;
-    }
-    return !IsHiragana(after) && (IsHiragana(before) || IsKatakana(before) != IsKatakana(after));
-}
-
-bool CanBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view neverFirst =
-        U" 、。，．・：；？！ー〜～…）」』】々ぁぃぅぇぉっゃゅょァィゥェォッャュョ％%!?,.:;)";
-    constexpr std::u32string_view neverLast = U"（「『【(おご";
-    if (before == ' ') {
-        return after != ' ';
-    }
-    if (before == BreakHint) {
-        return neverFirst.find(after) == std::u32string_view::npos;
-    }
-    return (IsWide(before) || IsWide(after)) && neverFirst.find(after) == std::u32string_view::npos &&
-           neverLast.find(before) == std::u32string_view::npos && IsPhraseBoundary(before, after);
-}
+/// A line breaks inside a word, which Japanese has no spaces to set apart, only where the last break between words
+/// would leave it less full than this. A word after a space is kept whole, as in any language with spaces.
+constexpr float FullLine = 0.8f;
 
 } // namespace
 
@@ -66,6 +34,12 @@ void TextLayout::SetText(std::string_view text, const Options& newOptions) {
     markup.Parse(text, options.fontSize);
     placements.clear();
     advances.clear();
+
+    std::u32string codes;
+    for (const Markup::Character& character : markup.characters) {
+        codes.push_back(character.code);
+    }
+    lineStarts = FindLineStarts(codes);
 
     Font& font = Font::Default();
     for (const Markup::Character& character : markup.characters) {
@@ -140,16 +114,24 @@ Vec2 TextLayout::BreakLines(float width, bool splitWords) {
 TextLayout::Line TextLayout::NextLine(std::size_t begin, float width, bool splitWords) const {
     Line line{.begin = begin, .end = begin};
     std::optional<Line> atLastBreak;
+    std::optional<Line> atLastWordBreak;
     float pen = 0;
     while (line.end < advances.size()) {
         const Markup::Character& character = markup.characters[line.end];
         const bool isFirst = line.end == begin;
-        if (!isFirst && CanBreakBetween(markup.characters[line.end - 1].code, character.code)) {
+        if (!isFirst && lineStarts[line.end] != LineStart::Never) {
             atLastBreak = line;
+            if (lineStarts[line.end] == LineStart::BetweenWords) {
+                atLastWordBreak = line;
+            }
         }
         pen += advances[line.end];
         if (character.code != ' ' && character.code != '\n') {
             if (pen > width && !isFirst && (atLastBreak || splitWords)) {
+                const bool afterSpace = atLastWordBreak && markup.characters[atLastWordBreak->end - 1].code == ' ';
+                if (atLastWordBreak && (afterSpace || atLastWordBreak->width >= width * FullLine)) {
+                    return *atLastWordBreak;
+                }
                 return atLastBreak.value_or(line);
             }
             line.width = pen;

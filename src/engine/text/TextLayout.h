@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/text/Font.h"
+#include "engine/text/LineBreaks.h"
 #include "engine/text/Markup.h"
 
 #include <limits>
@@ -62,6 +63,7 @@ private:
     Options options;
     Markup markup;
     std::vector<float> advances;
+    std::vector<LineStart> lineStarts;
     std::vector<Line> lines;
     std::vector<Placement> placements;
     Vec2 size{};

@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
+#include "foundation/text/NumberFormatter.h"
 #include "gamedata/databases/CurrencyDatabases.h"
 #include "gamedata/databases/WorkerDatabases.h"
 #include "inventory/catalog/CatalogItem.h"
@@ -64,7 +65,8 @@ void ItemEarnedIAPPackage::Describe(Engine::Fields& fields) {
 
 void ItemEarnedIAPPackage::Show(const StoreProduct& product) {
     itemBigIcon->SetSprite(IAPSpriteDatabase::Instance().GetProductSprite(product.id));
-    Announce(Engine::Format("+{0} {1}", Engine::ToInt(product.payoutQuantity.value_or(0)),
+    Announce(Engine::Format("+{0} {1}",
+                            NumberFormatter::ToSpacedThousandString(Engine::ToInt(product.payoutQuantity.value_or(0))),
                             Terms::shop_screen_star_credits_category_title()));
 }
 

@@ -85,7 +85,8 @@ void SuperWorkerRewardCardStateHardCurrency::Describe(Engine::Fields& fields) {
 Engine::Routine SuperWorkerRewardCardStateHardCurrency::Animate(SuperWorkerView worker, int totalEarned) {
     const int extra =
         SuperWorkerManager::GetExceedingCardReward(worker.MaxCardAmount(), worker.CurrentCardAmount(), totalEarned);
-    extraCashText->SetText(Engine::Format(ScriptLocalization::Main::crates_extra_cash(), extra));
+    extraCashText->SetText(
+        Engine::Format(ScriptLocalization::Main::crates_extra_cash(), NumberFormatter::ToSpacedThousandString(extra)));
 
     const int wallet = GameSession::Current()->Player().HardCurrencyWallet().Current();
     return CountUp(wallet - extra, wallet, PROGRESS_BAR_ANIMATION_DURATION, [this](double amount) {

@@ -21,7 +21,7 @@ struct Notice {
 std::vector<Notice> pendingNotices;
 
 void Show(const Notice& notice) {
-    PopupManager::DisplayRewardedModal("A message to you", notice.message, std::to_string(notice.grant.IntValue()),
+    PopupManager::DisplayRewardedModal("A message to you", notice.message, notice.grant.ToFormattedString(),
                                        notice.grant.UIInfo().icon,
                                        [grant = notice.grant] { ItemEarnedFeedback::Current().ShowCurrency(grant); });
 }

@@ -61,7 +61,7 @@ Engine::DateTime HangarIdleRewardManager::LastGameTimeDate() const {
 
 double HangarIdleRewardManager::IdleTime() const {
     return std::min<double>(RemoteSettings::IdleReward::IdleRewardCap.Value(),
-                            (initialTime - LastGameTimeDate()).TotalSeconds());
+                            (initialTime - LastGameTimeDate()).TotalSeconds() + addedTime);
 }
 
 bool HangarIdleRewardManager::HasIdleIntervalPassed() const {
@@ -86,16 +86,16 @@ Number HangarIdleRewardManager::StoreIdleReward() {
     return *storedReward;
 }
 
-Number HangarIdleRewardManager::ExtendIdleReward(Engine::DateTime offerTime) {
+Number HangarIdleRewardManager::ExtendIdleReward(double seconds) {
     if (!storedReward) {
-        initialTime = offerTime;
-        return StoreIdleReward();
+        StoreIdleReward();
     }
+    // An absence that the clock made negative must first come back to zero: time that went back is not paid again.
     const double heldTime = std::max(IdleTime(), 0.0);
-    initialTime = offerTime;
-    const double addedTime = std::max(IdleTime(), 0.0) - heldTime;
-    if (const Number rate = GetIdleRewardPerSecond(gameInfo); addedTime > 0 && !Mathn::IsApproximatelyZero(rate)) {
-        *storedReward += IdleRewardOver(rate, addedTime);
+    addedTime += seconds;
+    const double counted = std::max(IdleTime(), 0.0) - heldTime;
+    if (const Number rate = GetIdleRewardPerSecond(gameInfo); counted > 0 && !Mathn::IsApproximatelyZero(rate)) {
+        *storedReward += IdleRewardOver(rate, counted);
     }
     return *storedReward;
 }

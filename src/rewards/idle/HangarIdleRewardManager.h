@@ -27,7 +27,8 @@ public:
     bool HasLastGameTime() const;
     /// Where its time away begins.
     Engine::DateTime LastGameTimeDate() const;
-    /// In seconds, up to the cap. Negative after the clock was set back, and once the reward is paid.
+    /// In seconds, with what was added to the offer, up to the cap. Negative after the clock was set back, and once the
+    /// reward is paid.
     double IdleTime() const;
     /// Long enough for the popup, and long enough for coins to fly.
     bool HasIdleIntervalPassed() const;
@@ -39,9 +40,9 @@ public:
     /// Holds the reward as it stands now, which the offer shows, and returns it. From now on saves keep the hangar's
     /// last game time, so the reward waits until it is paid.
     Number StoreIdleReward();
-    /// Moves the offer to a later moment: what was held stays, and the time since the offer is added, up to the cap.
-    /// Returns what is held now.
-    Number ExtendIdleReward(Engine::DateTime offerTime);
+    /// Adds the last seconds up to now to the offer: what was held, or else the reward as it stands, stays, and the new
+    /// time counts up to the cap. Returns what is held now.
+    Number ExtendIdleReward(double seconds);
     /// Pays into the wallet and the rocket what was held, or else the reward as it stands, and begins the next idle
     /// period.
     void ApplyIdleReward(float multiplier, bool showParticles);
@@ -50,6 +51,8 @@ private:
     void AdvanceObjective(const Number& progress);
 
     Engine::DateTime initialTime;
+    /// Time away that the offer gained after it was made.
+    double addedTime = 0;
     GameInfo& gameInfo;
     /// A battery that ran during the absence may end while the offer is open; the offer still pays what it showed.
     std::optional<Number> storedReward;

@@ -1,43 +1,58 @@
 #include "rewards/idle/IdleRewardCalculator.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace IdleRewardCalculator {
-
-namespace {
-
-float MultiplierBetween(Engine::DateTime start, Engine::DateTime end, std::span<const IncomeBoostActivation> boosts) {
-    std::optional<float> sum;
-    for (const IncomeBoostActivation& boost : boosts) {
-        if (boost.startDate <= start && boost.EndDate() >= end) {
-            sum = sum.value_or(0) + boost.multiplier;
-        }
-    }
-    return sum.value_or(1);
-}
-
-} // namespace
 
 std::vector<IncomeBoostActivation> GetBatteryIntervals(std::span<const IncomeBoostActivation> boosts) {
     if (boosts.empty()) {
         return {};
     }
-    const IncomeBoostActivation& first = boosts.front();
-    std::set<Engine::DateTime> boundaries;
-    for (const IncomeBoostActivation& boost : boosts) {
-        boundaries.insert({boost.startDate, boost.EndDate()});
+    // One pass over every start and end, in time order, keeps the boosts that run from each boundary to the next:
+    // those begun at or before it and not ended by it. A boost that ends no later than it begins only cuts the spans.
+    struct Boundary {
+        Engine::DateTime time;
+        bool isEnd = false;
+        std::optional<std::size_t> boost;
+    };
+    std::vector<Boundary> boundaries;
+    boundaries.reserve(boosts.size() * 2);
+    for (std::size_t index = 0; index < boosts.size(); ++index) {
+        const IncomeBoostActivation& boost = boosts[index];
+        const auto runs = boost.EndDate() > boost.startDate ? std::optional(index) : std::nullopt;
+        boundaries.push_back({.time = boost.startDate, .isEnd = false, .boost = runs});
+        boundaries.push_back({.time = boost.EndDate(), .isEnd = true, .boost = runs});
     }
+    std::ranges::sort(boundaries, {}, &Boundary::time);
 
+    const IncomeBoostActivation& first = boosts.front();
+    const Engine::DateTime earliest = first.startDate.AddSeconds(-1);
+    // By their place in the list, so that their multipliers add up in its order.
+    std::set<std::size_t> running;
     std::vector<IncomeBoostActivation> intervals;
-    auto start = boundaries.upper_bound(first.startDate.AddSeconds(-1));
-    for (; start != boundaries.end() && std::next(start) != boundaries.end(); ++start) {
-        const Engine::DateTime end = *std::next(start);
+    for (auto next = boundaries.begin(); next != boundaries.end();) {
+        const Engine::DateTime start = next->time;
+        for (; next != boundaries.end() && next->time == start; ++next) {
+            if (next->boost && next->isEnd) {
+                running.erase(*next->boost);
+            } else if (next->boost) {
+                running.insert(*next->boost);
+            }
+        }
+        if (next == boundaries.end() || start <= earliest) {
+            continue;
+        }
+        std::optional<float> multiplier;
+        for (const std::size_t boost : running) {
+            multiplier = multiplier.value_or(0) + boosts[boost].multiplier;
+        }
         intervals.push_back({.hangar = first.hangar,
                              .boostType = first.boostType,
-                             .startDate = *start,
-                             .multiplier = MultiplierBetween(*start, end, boosts),
-                             .duration = (end - *start).TotalSeconds(),
+                             .startDate = start,
+                             .multiplier = multiplier.value_or(1),
+                             .duration = (next->time - start).TotalSeconds(),
                              .id = {}});
     }
     return intervals;

@@ -124,6 +124,7 @@ void IdleRewardManager::ShowIdleReward() {
         return;
     }
     if (const auto longestIdle = LongestIdle(); longestIdle && longestIdle->HasIdleIntervalPassed()) {
+        clockSetBack = 0;
         popup.Open(money, IdleRewardAdMultiplier(), IdleRewardCurrencyMultiplier(), longestIdle->IdleTime());
     } else {
         ApplyIdleReward(IdleRewardSource::None, IsWorthParticles());
@@ -133,13 +134,22 @@ void IdleRewardManager::ShowIdleReward() {
 void IdleRewardManager::ExtendOpenOffer(bool paused) {
     const auto session = GameSession::Current();
     const auto hud = session ? session->PersistentUI() : nullptr;
-    if (paused || isPlayingAd || !hud || !hud->IdleRewardUI()->HoldsReward()) {
+    const bool holdsOffer = !isPlayingAd && hud && hud->IdleRewardUI()->HoldsReward();
+    const Engine::DateTime now = Engine::DateTime::UtcNow();
+    if (paused) {
+        offerPausedAt = holdsOffer ? std::optional(now) : std::nullopt;
         return;
     }
-    const Engine::DateTime now = Engine::DateTime::UtcNow();
+    const auto pausedAt = std::exchange(offerPausedAt, std::nullopt);
+    if (!holdsOffer || !pausedAt) {
+        return;
+    }
+    // The wall clock is all that tells how long the pause was, and it may have been set back and forward meanwhile.
+    const double away = (now - *pausedAt).TotalSeconds() - clockSetBack;
+    clockSetBack = std::max(-away, 0.0);
     Number money;
     for (const auto& hangar : idleRewardManagers) {
-        money += hangar->ExtendIdleReward(now);
+        money += hangar->ExtendIdleReward(std::max(away, 0.0));
     }
     const auto longestIdle = LongestIdle();
     hud->IdleRewardUI()->UpdateOffer(money, IdleRewardAdMultiplier(), IdleRewardCurrencyMultiplier(),

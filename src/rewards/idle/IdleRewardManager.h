@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "foundation/HangarId.h"
 #include "foundation/Number.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class HangarIdleRewardManager;
@@ -39,8 +41,8 @@ public:
 
 private:
     void CreateIdleRewardManagers();
-    /// The popup holds an offer while the game is paused, and the time away goes on; the video's own pause does not
-    /// count.
+    /// The popup holds an offer while the game is paused, and the time from the pause to the resume is added to it;
+    /// the video's own pause does not count, nor does the time played while the popup is open.
     void ExtendOpenOffer(bool paused);
     /// Of the hangars that have been played; null if none has.
     const HangarIdleRewardManager* LongestIdle() const;
@@ -52,4 +54,8 @@ private:
     /// Shared, because paying can lead to an offer that replaces them.
     std::vector<std::shared_ptr<HangarIdleRewardManager>> idleRewardManagers;
     bool isPlayingAd = false;
+    /// When the game was paused with an offer open; none for any other pause.
+    std::optional<Engine::DateTime> offerPausedAt;
+    /// How far the clock went back in the pauses of the open offer, which the time that it goes forward repays first.
+    double clockSetBack = 0;
 };

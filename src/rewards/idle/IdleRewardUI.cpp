@@ -66,7 +66,9 @@ void IdleRewardUI::OnCreate() {
     if (currencyBoostButton) {
         currencyBoostButton->OnClick.Add(this, &IdleRewardUI::ApplyCurrencyBoost);
     }
-    GameSession::Current()->IAPManager()->OnShopOpen.Add(this, &IdleRewardUI::Hide);
+    IAPManager& shop = *GameSession::Current()->IAPManager();
+    shop.OnShopOpen.Add(this, &IdleRewardUI::Hide);
+    shop.OnShopClose.Add(this, &IdleRewardUI::ShowAfterShop);
 }
 
 void IdleRewardUI::Open(const Number& idleGain, float newAdMultiplier, float newCurrencyMultiplier,
@@ -86,7 +88,7 @@ void IdleRewardUI::UpdateOffer(const Number& idleGain, float newAdMultiplier, fl
                                double newIdleTime) {
     adMultiplier = newAdMultiplier;
     currencyMultiplier = newCurrencyMultiplier;
-    idleTime = newIdleTime;
+    idleTime = std::max(newIdleTime, 0.0);
     ShowAmounts(idleGain);
 }
 
@@ -135,8 +137,17 @@ void IdleRewardUI::Close() {
 
 void IdleRewardUI::Hide() {
     if (IsOpen()) {
+        isHiddenByShop = true;
         SetCanClose(true);
         SilentClose();
+    }
+}
+
+void IdleRewardUI::ShowAfterShop() {
+    // The offer stayed as it was meanwhile, and it is still the one to take: the time spent in the shop was played.
+    if (std::exchange(isHiddenByShop, false)) {
+        SetCanClose(false);
+        openRoutine.Start(ShowWhenAdIsReady());
     }
 }
 

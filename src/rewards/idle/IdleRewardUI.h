@@ -12,7 +12,7 @@ class Label;
 class AdButtonUI;
 
 /// The popup that offers what was earned while away: as it is, multiplied for a video, or multiplied more for star
-/// credits. Only a choice closes it, or the shop; the reward then waits for the next offer.
+/// credits. Only a choice closes it. The shop hides it, and it comes back with what it offered once the shop closes.
 class IdleRewardUI final : public CloseableUI {
 public:
     /// Does nothing while the popup holds a reward.
@@ -21,8 +21,8 @@ public:
     void UpdateOffer(const Number& idleGain, float newAdMultiplier, float newCurrencyMultiplier, double newIdleTime);
     void Close() override;
 
-    /// Whether it is open, or waiting for a video before it opens.
-    bool HoldsReward() const { return IsOpen() || openRoutine.IsRunning(); }
+    /// Whether it is open, waiting for a video before it opens, or hidden by the shop.
+    bool HoldsReward() const { return IsOpen() || openRoutine.IsRunning() || isHiddenByShop; }
 
 private:
     static constexpr float WAIT_AD_SECONDS = 5;
@@ -35,6 +35,7 @@ private:
     /// No earlier screen can close until this one has, so none may lie over it.
     void ComeToFront();
     void Hide();
+    void ShowAfterShop();
 
     void ApplyNoBoost();
     void ApplyAdBoost();
@@ -57,5 +58,6 @@ private:
     float adMultiplier = 1;
     float currencyMultiplier = 1;
     double idleTime = 0;
+    bool isHiddenByShop = false;
     UniqueCoroutine openRoutine;
 };

@@ -6,8 +6,17 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/SemanticVersion.h"
+#include "ui/localization/LocalizedText.h"
 
 ENGINE_REGISTER(SettingsUI);
+
+namespace {
+
+const StaticLocalizedText PLAYER_ID_TEXT("Main/settings_player_id");
+const StaticLocalizedText VERSION_TEXT("Main/settings_version");
+const StaticLocalizedText BUILD_TEXT("Main/settings_build");
+
+} // namespace
 
 void SettingsUI::Describe(Engine::Fields& fields) {
     CloseableUI::Describe(fields);
@@ -18,8 +27,8 @@ void SettingsUI::Describe(Engine::Fields& fields) {
 }
 
 void SettingsUI::OnCreate() {
-    buildNumberText->SetText("Build " + ApplicationSession::BuildNumber());
-    versionText->SetText(Engine::Format("Version {0}", ApplicationSession::Version()));
+    buildNumberText->SetText(BUILD_TEXT.Format(ApplicationSession::BuildNumber()));
+    versionText->SetText(VERSION_TEXT.Format(ApplicationSession::Version()));
     ApplicationSession::User().OnFirebaseAuthStateChange.Add(this, &SettingsUI::ShowPlayerId);
 }
 
@@ -30,5 +39,6 @@ void SettingsUI::OnActivate() {
 
 void SettingsUI::ShowPlayerId() {
     const User& user = ApplicationSession::User();
-    userIdText->SetText("PlayerId: " + (user.FirebaseAuthState() == AuthState::Connected ? user.FirebaseId() : "-"));
+    userIdText->SetText(
+        PLAYER_ID_TEXT.Format(user.FirebaseAuthState() == AuthState::Connected ? user.FirebaseId() : "-"));
 }

@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "foundation/text/NumberFormatter.h"
 #include "ui/layout/RowList.h"
 #include "ui/widgets/RowColors.h"
 
@@ -67,7 +68,7 @@ void SocialScoreSingleStatUI::Describe(Engine::Fields& fields) {
 
 void SocialScoreSingleStatUI::Setup(int score, Engine::Color color) {
     background->SetColor(color);
-    scoreText->SetText(std::to_string(score));
+    scoreText->SetText(NumberFormatter::ToSpacedThousandString(score));
 }
 
 void SocialUserEntryUI::Describe(Engine::Fields& fields) {

@@ -7,6 +7,7 @@
 #include "app/ApplicationSession.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "foundation/text/NumberFormatter.h"
 
 ENGINE_REGISTER(SocialUserProfileSummary);
 ENGINE_REGISTER(LocalSocialUserProfileSummaryUI);
@@ -35,7 +36,7 @@ void SocialUserProfileSummary::UpdateLocalUserInfo() {
     picture->Setup(user->Picture());
     nameField->SetText(user->Name());
     locationField->SetText(stats.Location());
-    rocketsLaunchedField->SetText(std::to_string(stats.rocketsLaunched));
+    rocketsLaunchedField->SetText(NumberFormatter::ToSpacedThousandString(stats.rocketsLaunched));
     incomeField->SetText(stats.production.ToNiceString(true) + "/s");
 }
 
@@ -72,9 +73,9 @@ void SocialUserDetailedProfileUI::Setup(std::shared_ptr<const ISocialUser> user)
     const SocialUserStats stats = user->Stats();
     summaryUI->Setup(std::move(user));
     lifetimeProfits->SetText(stats.lifetimeSoftCurrency.ToNiceString(true));
-    workstationLevels->SetText(std::to_string(stats.workstationLevels));
-    researchBought->SetText(std::to_string(stats.researchCount));
-    cratesOpened->SetText(std::to_string(stats.openedLootBoxCount));
-    leadersObtained->SetText(std::to_string(stats.superWorkerCount));
-    missionsCompleted->SetText(std::to_string(stats.missionsCompleted));
+    workstationLevels->SetText(NumberFormatter::ToSpacedThousandString(stats.workstationLevels));
+    researchBought->SetText(NumberFormatter::ToSpacedThousandString(stats.researchCount));
+    cratesOpened->SetText(NumberFormatter::ToSpacedThousandString(stats.openedLootBoxCount));
+    leadersObtained->SetText(NumberFormatter::ToSpacedThousandString(stats.superWorkerCount));
+    missionsCompleted->SetText(NumberFormatter::ToSpacedThousandString(stats.missionsCompleted));
 }

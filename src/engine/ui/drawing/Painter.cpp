@@ -71,6 +71,11 @@ float Painter::RasterDensity() const {
     return Canvas::ScaleFactor() * (zoom < 0.45f ? 0.4f : zoom < 1.3f ? 1 : zoom < 2.6f ? 2 : 4);
 }
 
+float Painter::PixelHeight() const {
+    const float pixels = glm::length(Vec2(localToClip[1]) * (Vec2(Screen::Size()) / 2.0f)) / localToClip[3].w;
+    return pixels > 0 ? 1 / pixels : 0;
+}
+
 void Painter::DrawRectangle(const Rect& area) {
     Emit(Quad(area, {}), {});
 }

@@ -46,6 +46,9 @@ public:
     void DrawTexture(const Texture& texture, const Rect& area, Vec4 transform);
     void DrawGlyph(const Font::Glyph& glyph, Vec2 pen, float fontSize, const GlyphShape& shape);
 
+    /// How tall one pixel of the screen is in the widget's own units, for lines that must never vanish.
+    float PixelHeight() const;
+
     /// Borders shrink together where the area is too small for them, so that corners stay round.
     static float FittedBorderScale(const Sprite& sprite, const Rect& area, float borderScale);
 

@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "platform/SimulatedSheet.h"
 
+#include <algorithm>
+
 using Engine::Localization::Translate;
 
 namespace {
@@ -99,8 +101,11 @@ void GamesServiceViews::ShowLeaderboard(std::map<std::string, std::int64_t> scor
     }
     SimulatedSheet& sheet = ShowList("settings_leaderboards", Translate("games_service_leaderboard_caption"));
     for (int place = 0; const auto& [score, name] : ranking) {
+        // Thousands apart by a space, as the game writes them.
+        std::string scoreText = Engine::ToText(score, "N0");
+        std::ranges::replace(scoreText, ',', ' ');
         AddRow(sheet, "UI/Platform/ScoreRow", name == player,
-               {{"Place", std::to_string(++place)}, {"Name", name}, {"Score", Engine::ToText(score, "N0")}});
+               {{"Place", std::to_string(++place)}, {"Name", name}, {"Score", scoreText}});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
+#include "foundation/text/NumberFormatter.h"
 #include "production/areas/BaseWorkArea.h"
 #include "ui/bars/ContinuousFillBarUI.h"
 #include "ui/localization/LocalizedText.h"
@@ -48,6 +49,6 @@ void UpgradeUIBoost::Setup(const BaseWorkArea& area, int levels) {
     const auto workerGain = std::ranges::count_if(row.WorkerCountIncreaseLevels(),
                                                   [&](int entry) { return level < entry && entry <= rewardLevel; });
     bonusIcon->SetSprite(workerGain > 0 ? additionalWorkerIcon : hardCurrencyIcon);
-    bonusText->SetText(
-        Engine::Format("+{0}", workerGain > 0 ? workerGain : area.GetHardCurrencyRewardAmount(rewardLevel)));
+    bonusText->SetText("+" + NumberFormatter::ToSpacedThousandString(
+                                 workerGain > 0 ? workerGain : area.GetHardCurrencyRewardAmount(rewardLevel)));
 }

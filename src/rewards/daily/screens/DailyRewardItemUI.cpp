@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/text/NumberFormatter.h"
 #include "foundation/text/Strings.h"
 #include "foundation/text/TimeFormatter.h"
 #include "gamedata/colors/ColorCollections.h"
@@ -65,7 +66,7 @@ void DailyRewardItemUI::Setup(const DailyRewardDatabaseEntry& row) {
 }
 
 void DailyRewardItemUI::ShowHardCurrency(int starCredits) {
-    rewardText->SetText(Engine::Format("+{0}", starCredits));
+    rewardText->SetText("+" + NumberFormatter::ToSpacedThousandString(starCredits));
     rewardText->SetColor(HardCurrencyTextColor);
     ItemSpriteContainerManager::Current().SetCurrencySprite({starCredits, CurrencyType::Hard}, *singleRewardContainer);
     const RarityUIColorPalette& palette = ColorCollections::LootBox().Common();

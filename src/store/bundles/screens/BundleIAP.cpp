@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
+#include "foundation/text/NumberFormatter.h"
 #include "gamedata/databases/CurrencyDatabases.h"
 #include "inventory/catalog/CatalogDatabase.h"
 #include "inventory/feedback/ItemSpriteContainerManager.h"
@@ -51,9 +52,10 @@ void BundleItemContainer::SetupItem(std::string_view itemId, int quantity) {
 void BundleItemContainer::SetupCurrency(int quantity) {
     ItemSpriteContainerManager::Current().SetCurrencySprite({quantity, CurrencyType::Hard}, *itemPortraitContainer);
     ShowAsLeader(false);
+    const std::string amount = NumberFormatter::ToSpacedThousandString(quantity);
     itemName->SetText(
-        fmt::format("{} {}", quantity, ScriptLocalization::Main::shop_screen_star_credits_category_title()));
-    quantityText->SetText(fmt::format("+{}", quantity));
+        fmt::format("{} {}", amount, ScriptLocalization::Main::shop_screen_star_credits_category_title()));
+    quantityText->SetText("+" + amount);
 }
 
 void BundleItemContainer::Describe(Engine::Fields& fields) {

@@ -2,6 +2,7 @@
 
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
+#include "foundation/text/NumberFormatter.h"
 #include "gamedata/databases/CurrencyDatabases.h"
 #include "store/piggybank/screens/PiggyBankIAP.h"
 #include "store/purchases/KestIAPButton.h"
@@ -17,7 +18,8 @@ void HardCurrencyIAP::Setup(const std::string& productId, IAPSource source, bool
         SetActive(false);
         return;
     }
-    effectText->SetText(fmt::format("+{}", Engine::ToInt(Product()->payoutQuantity.value())));
+    effectText->SetText("+" +
+                        NumberFormatter::ToSpacedThousandString(Engine::ToInt(Product()->payoutQuantity.value())));
     hardCurrencyPortrait->SetSprite(IAPSpriteDatabase::Instance().GetProductSprite(productId));
     SetupValueTag(isBestValue, isMostPopular);
     EvaluateVisibility();
