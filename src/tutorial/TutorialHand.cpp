@@ -16,6 +16,11 @@ constexpr float TiltDegrees = 28;
 /// How far from the target's middle the fingertip rests, as a share of its size, so that a caption stays readable.
 constexpr float Inset = 0.26f;
 
+/// How much closer to the middle each try puts the fingertip, as a share of the target's size; and how far inside the
+/// edges of what takes the touch it stays, as a share of that one's size.
+constexpr float InsetStep = 0.02f;
+constexpr float ControlMargin = 0.1f;
+
 bool IsCovered(const Engine::SceneObject& target, Engine::Vec2 point) {
     const Engine::Ref<Engine::SceneObject> hit = Engine::EventSystem::ObjectAt(point);
     return hit && !hit->IsInside(target) && !target.IsInside(*hit);
@@ -26,6 +31,7 @@ bool IsCovered(const Engine::SceneObject& target, Engine::Vec2 point) {
 void TutorialHand::Describe(Engine::Fields& fields) {
     fields("pointer", pointer);
     fields("blocker", blocker);
+    fields.Optional("stroke", stroke);
 }
 
 void TutorialHand::PointAt(const Engine::Component& newTarget) {
@@ -55,6 +61,41 @@ void TutorialHand::LateTick() {
     const bool comesFromBelow = middle.y > reach.y;
     const Engine::Vec2 towardsWrist{comesFromRight ? 1 : -1, comesFromBelow ? -1 : 1};
 
-    pointer->SetPosition({middle + towardsWrist * area->Size() * Inset, 0});
-    pointer->SetLocalEuler({0, 0, (comesFromBelow ? TiltDegrees : 180 - TiltDegrees) * towardsWrist.x});
+    const float degrees = (comesFromBelow ? TiltDegrees : 180 - TiltDegrees) * towardsWrist.x;
+    pointer->SetLocalEuler({0, 0, degrees});
+    // The glove draws back along the finger between taps.
+    const float turn = glm::radians(degrees);
+    drawBack = Engine::Vec2(std::sin(turn), -std::cos(turn)) * stroke * Engine::Canvas::ScaleFactor();
+    pointer->SetPosition({Fingertip(*area, towardsWrist), 0});
+}
+
+Engine::Vec2 TutorialHand::Fingertip(const Engine::Rect& area, Engine::Vec2 towardsWrist) const {
+    // A touch there must do what one in the middle does, well inside what takes it, which may beckon: a badge over
+    // the target's edge, a speech beside it, or the frame around the target's own button may take it. The player taps
+    // wherever the fingertip is seen, drawn back or not; past the middle, the glove draws back over it.
+    const Engine::Ref<Engine::SceneObject> control = Engine::EventSystem::HandlerAt(area.Center());
+    const auto controlArea = control ? Engine::ScreenSurvey::VisibleArea(*control) : std::nullopt;
+    if (!controlArea) {
+        return area.Center();
+    }
+    const Engine::Vec2 margin = controlArea->Size() * ControlMargin;
+    const Engine::Rect inside{controlArea->min + margin, controlArea->max - margin};
+    const auto reaches = [&](Engine::Vec2 point) {
+        return inside.Contains(point) && Engine::EventSystem::HandlerAt(point) == control;
+    };
+    const auto isWhole = [&](Engine::Vec2 point) { return reaches(point) && reaches(point + drawBack); };
+    for (float inset = Inset; inset > -Inset; inset -= InsetStep) {
+        if (const Engine::Vec2 point = area.Center() + towardsWrist * area.Size() * inset; isWhole(point)) {
+            return point;
+        }
+    }
+    return area.Center();
+}
+
+std::vector<Engine::Vec2> TutorialHand::FingertipStroke() const {
+    if (!IsShown()) {
+        return {};
+    }
+    const Engine::Vec2 tip(pointer->Position());
+    return {tip, tip + drawBack};
 }

@@ -7,7 +7,8 @@ class RectTransform;
 }
 
 /// The hand that points at what to tap: a widget on any canvas, or a collider in the world. It follows its target,
-/// turns so that it stays on the screen, and keeps out of sight while the target is hidden or covered.
+/// turns so that it stays on the screen, and keeps out of sight while the target is hidden or covered. A tap at its
+/// fingertip reaches the target.
 class TutorialHand final : public Engine::Component {
 public:
     void PointAt(const Engine::Component& newTarget);
@@ -19,15 +20,25 @@ public:
     /// Null while it points at nothing.
     Engine::Ref<Engine::SceneObject> Target() const { return target; }
     bool IsShown() const { return pointer->IsActiveInHierarchy(); }
+    /// Where the fingertip taps and where it draws back to between taps, in screen pixels, while the hand shows; a
+    /// touch at either reaches the target.
+    std::vector<Engine::Vec2> FingertipStroke() const;
 
 private:
     void Describe(Engine::Fields& fields) override;
     void LateTick() override;
+    /// Off the middle of the target towards the wrist, so that a caption stays readable, but no further than a touch
+    /// there still reaches the target.
+    Engine::Vec2 Fingertip(const Engine::Rect& area, Engine::Vec2 towardsWrist) const;
 
     /// Its origin is the fingertip, and it points up.
     Engine::Ref<Engine::SceneObject> pointer;
     /// The hole in the wall that stops touches.
     Engine::Ref<Engine::RectTransform> blocker;
+    /// How far the glove draws back between taps, in design pixels, as its animation moves it.
+    float stroke = 0;
+    /// The same on the screen, as the hand is turned now.
+    Engine::Vec2 drawBack{0};
 
     Engine::Ref<Engine::SceneObject> target;
     bool insists = false;

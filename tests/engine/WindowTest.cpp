@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -12,12 +13,23 @@ using namespace Engine;
 
 namespace {
 
-int SoftwareRendererThreads() {
+int SoftwareRendererThreadsNow() {
     int threads = 0;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
         std::string name;
         std::getline(std::ifstream(task.path() / "comm"), name);
         threads += name.starts_with("llvmpipe-") ? 1 : 0;
+    }
+    return threads;
+}
+
+/// Each thread names itself once it runs, which on a busy machine can come a while after the window is made.
+int SoftwareRendererThreads(int expected) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    int threads = SoftwareRendererThreadsNow();
+    while (threads != expected && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        threads = SoftwareRendererThreadsNow();
     }
     return threads;
 }
@@ -59,7 +71,7 @@ TEST(Window, OnTheSoftwareRendererTakesAFewThreadsUnlessThePlayerChoseACount) {
           Case{"1", 1}}) {
         const Variable variable("LP_NUM_THREADS", chosen);
         const Window window("Test", {16, 16}, Window::Visibility::Hidden);
-        EXPECT_EQ(SoftwareRendererThreads(), threads) << chosen.value_or("none chosen");
+        EXPECT_EQ(SoftwareRendererThreads(threads), threads) << chosen.value_or("none chosen");
     }
 }
 

@@ -125,6 +125,37 @@ TEST_F(RandomRewardTest, TheCraneComesToRestClearOfTheHudAndOfAllElseToTap) {
     }
 }
 
+TEST_F(RandomRewardTest, TheCraneCrossesNothingElseToTapOnItsWayInAndOut) {
+    Start();
+    for (const Engine::Vec2i& size : {Engine::Vec2i(540, 960), Engine::Vec2i(960, 540)}) {
+        SCOPED_TRACE(size.x);
+        Engine::Screen::Resize(size);
+        Restart();
+        EnterHangar();
+        Play(1);
+        Session().RandomRewardManager()->ForceSpawn(RandomRewardActorType::Crane);
+        Step();
+        int framesSeen = 0;
+        // The whole visit, which the crane outlasts on its way out.
+        for (int frame = 0; frame < 17 * 60; ++frame) {
+            Step();
+            const auto items = Engine::ScreenSurvey::Items();
+            const auto crane =
+                std::ranges::find_if(items, [](const auto& item) { return item.object->Name() == "Crane"; });
+            if (crane == items.end()) {
+                continue;
+            }
+            ++framesSeen;
+            for (const auto& item : items) {
+                if (item.isTappable && !item.object->IsInside(*crane->object)) {
+                    ASSERT_TRUE(item.area.Intersection(crane->area).IsEmpty()) << item.object->Path() << " " << frame;
+                }
+            }
+        }
+        EXPECT_GT(framesSeen, 5 * 60);
+    }
+}
+
 TEST_F(RandomRewardTest, ACarrierComesByItselfAndLeavesWithItsHangar) {
     Start();
     ASSERT_TRUE(PlayUntil([] { return Shows("Crane"); }, 25));

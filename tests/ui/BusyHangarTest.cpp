@@ -1,7 +1,9 @@
 #include "app/SpaceCenterSession.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/system/Device.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScreenSurvey.h"
+#include "missions/MissionBuilder.h"
 #include "missions/MissionManager.h"
 #include "missions/screens/PayloadResourcesIndicatorUI.h"
 #include "missions/screens/RocketUI.h"
@@ -72,8 +74,8 @@ struct HangarView {
 
 class BusyHangar : public GameTest {
 protected:
-    static void BootOn(std::string_view save) {
-        Engine::Screen::Resize(Sizes.front());
+    static void BootOn(std::string_view save, Engine::Vec2i size = Sizes.front()) {
+        Engine::Screen::Resize(size);
         Boot(SampleSave(save));
         EnterHangar();
         // The welcome back.
@@ -96,8 +98,62 @@ TEST_F(BusyHangar, TheLateTowersFiguresAndFloorNumbersNeverLieUnderAButtonOrOneA
             ASSERT_EQ(HangarView::FirstUnder(view.figures, view.figures), "") << size.x << "x" << size.y;
             ASSERT_EQ(HangarView::FirstUnder(view.floorNumbers, view.buttons), "") << size.x << "x" << size.y;
         }
-        // The figures were there to be looked at.
-        EXPECT_GT(figuresSeen, 6 * 60) << size.x << "x" << size.y;
+        // The figures were there to be looked at, but for those that would rise under the header.
+        EXPECT_GT(figuresSeen, 3 * 60) << size.x << "x" << size.y;
+    }
+}
+
+TEST_F(BusyHangar, TheLateTowersFiguresRiseWholeInFrontOfTheTowerAndClearOfTheInterface) {
+    BootOn("LateGame");
+    const PersistentUI& hud = *Session().PersistentUI();
+    // The tower and its floors; the crew walks about them. The hall's still walls behind the tower are merged into one
+    // mesh, whose bounds take in the whole hall.
+    std::vector<Engine::Ref<Engine::MeshRenderer>> scenery;
+    Engine::SceneObject& level = SpaceCenterSession::Current()->Mission()->MissionBuilder()->Object();
+    for (const char* part : {"Hangar", "WorkAreas"}) {
+        for (const auto& renderer : level.Find(part)->GetAllInChildren<Engine::MeshRenderer>()) {
+            if (!renderer->GetInParents<Worker>() && renderer->Object().Name() != "Combined Mesh") {
+                scenery.push_back(renderer);
+            }
+        }
+    }
+    // The part of the scenery in front of a figure's text that lies across it.
+    const auto inFront = [&](const Engine::SceneObject& text) -> std::string {
+        const auto corners = text.Get<Engine::RectTransform>()->WorldCorners();
+        const Engine::Vec2 low(corners[0]);
+        const Engine::Vec2 high(corners[2]);
+        for (const auto& renderer : scenery) {
+            const Engine::Bounds bounds = renderer->WorldBounds();
+            if (renderer->IsActiveInHierarchy() && bounds.min.z < corners[0].z && bounds.min.x < high.x &&
+                bounds.max.x > low.x && bounds.min.y < high.y && bounds.max.y > low.y) {
+                return renderer->Object().Path();
+            }
+        }
+        return "";
+    };
+    for (const Engine::Vec2i& size : Sizes) {
+        Engine::Screen::Resize(size);
+        int figuresSeen = 0;
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            Step();
+            // Every button, every text of the interface, and the tab bar.
+            std::vector<Item> figures;
+            std::vector<Item> interface{{hud.Footer()->Object(), "the tab bar", hud.Footer()->ScreenRect()}};
+            for (const Item& item : Engine::ScreenSurvey::Items()) {
+                if (item.isTappable ? item.object->Get<Engine::RectTransform>() != nullptr
+                                    : item.object->IsInside(hud.Object())) {
+                    interface.push_back(item);
+                } else if (item.object->GetInParents<FloatingProductionText>()) {
+                    figures.push_back(item);
+                }
+            }
+            figuresSeen += static_cast<int>(figures.size());
+            ASSERT_EQ(HangarView::FirstUnder(figures, interface), "") << size.x << "x" << size.y;
+            for (const Item& figure : figures) {
+                ASSERT_EQ(inFront(*figure.object), "") << Describe(figure) << " " << size.x << "x" << size.y;
+            }
+        }
+        EXPECT_GT(figuresSeen, 3 * 60) << size.x << "x" << size.y;
     }
 }
 
@@ -148,6 +204,45 @@ TEST_F(BusyHangar, TheLaunchsResourcesShowClearOfEveryButtonOrNotAtAll) {
         EXPECT_TRUE(seen) << size.x << "x" << size.y;
     }
 }
+
+class ReadyRocket : public BusyHangar, public testing::WithParamInterface<Engine::Vec2i> {};
+
+TEST_P(ReadyRocket, LeavesTheNextFloorBelowTheLaunchButtonAndNoButtonUnderIt) {
+    BootOn("ReadyToLaunch", GetParam());
+    // The world's own tappable things scroll under the HUD as the rest of the hangar does; the buttons over it give
+    // way.
+    const auto covered = [](bool buttonsOnly) {
+        std::string found;
+        for (const Item& item : Engine::ScreenSurvey::Items()) {
+            const bool isButton = item.object->Get<Engine::RectTransform>() != nullptr;
+            if (item.isTappable && item.isEnabled && item.isCovered && (isButton || !buttonsOnly)) {
+                found += item.object->Path() + " ";
+            }
+        }
+        return found;
+    };
+    // As the hangar opens, framed for the floor that is for sale.
+    const auto forSale = SpaceCenterSession::Current()->RocketUI()->Object().Find("Content/PlatformButton4/Button");
+    ASSERT_TRUE(forSale);
+    const auto area = Engine::ScreenSurvey::VisibleArea(*forSale);
+    const auto launch = Engine::ScreenSurvey::VisibleArea(*Session().PersistentUI()->Object().Find("//LaunchButton"));
+    ASSERT_TRUE(area && launch);
+    EXPECT_LT(area->max.y, launch->min.y);
+    EXPECT_EQ(covered(false), "");
+
+    // And wherever the player takes the camera.
+    HangarCameraDrag& drag = *HangarCameraManager::Current()->CameraDrag();
+    const CameraBounds& rest = drag.Bounds()->SafeArea();
+    for (float height = rest.Min().y; height <= rest.Max().y + Stride; height += Stride) {
+        drag.SetPosition({0, height, 0});
+        Step(2);
+        ASSERT_EQ(covered(true), "") << height;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ReadyRocket, testing::ValuesIn(Sizes), [](const auto& size) {
+    return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
+});
 
 TEST_F(BusyHangar, FiguresThatWouldStartOverOneAnotherAreAddedUpUnlessTheirMultipliersDiffer) {
     BootOn("LateGame");

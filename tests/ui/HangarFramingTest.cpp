@@ -1,6 +1,7 @@
 #include "app/SpaceCenterSession.h"
 #include "engine/input/EventSystem.h"
 #include "engine/system/Device.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSurvey.h"
 #include "missions/MissionManager.h"
 #include "missions/screens/RocketUI.h"
@@ -9,6 +10,7 @@
 #include "production/screens/world/WorkAreaUI.h"
 #include "support/GameTest.h"
 #include "ui/cameras/HangarCameraManager.h"
+#include "ui/hud/CommandTableUI.h"
 #include "ui/hud/PersistentUI.h"
 #include "ui/stack/CloseableUIManager.h"
 
@@ -81,6 +83,34 @@ TEST_F(HangarFraming, CameraAtItsBottomKeepsTheGroundClearOfTheTabBarAndTheHomeB
                 EXPECT_TRUE(IsReachable(*element->Object().Find("Button")))
                     << element->Object().Name() << " " << size.x;
             }
+        }
+    }
+}
+
+TEST_F(HangarFraming, AShortTowerShowsTheGroundsButtonsWholeAtItsTopWithTheTabBarAwayOnAPhoneAndInAWideWindow) {
+    // A window is as tall a view as a phone, and keeps the same margins above and below the tower. The first launch's
+    // steps show the top of the tower with the tab bar away, and the ground where it would be.
+    for (const Engine::Vec2i& size : {Engine::Vec2i(540, 960), Engine::Vec2i(960, 540)}) {
+        Engine::Screen::Resize(size);
+        // The Moon's first mission, which starts on this screen.
+        Session().ChangeGameContext(Earth);
+        Step(2);
+        Session().ChangeGameContext(Moon);
+        Step(2);
+        Session().PersistentUI()->CloseableUIManager()->CloseAll();
+        Session().PersistentUI()->CommandTableUI()->SetActive(false);
+        Drag().MoveToTop();
+        Play(0.5f);
+        for (const auto& element : SpaceCenterSession::Current()->RocketUI()->GetAllInChildren<WorkAreaUI>()) {
+            if (element->WorkArea()->Workstation() == Workstation::Platform) {
+                continue;
+            }
+            const Engine::SceneObject& button = *element->Object().Find("Button");
+            const auto area = Engine::ScreenSurvey::VisibleArea(button);
+            ASSERT_TRUE(area) << element->Object().Name() << " " << size.x;
+            EXPECT_NEAR(area->Height(), button.Get<Engine::RectTransform>()->ScreenRect().Height(), 1)
+                << element->Object().Name() << " " << size.x;
+            EXPECT_TRUE(IsReachable(button)) << element->Object().Name() << " " << size.x;
         }
     }
 }

@@ -70,10 +70,15 @@ struct Habits {
     bool leavesWhenBored = true;
 };
 
-Ref<SceneObject> PointedAt() {
+Ref<TutorialHand> ShownHand() {
     const auto hands = Session().Tutorial()->GetAllInChildren<TutorialHand>();
     const auto shown = std::ranges::find_if(hands, &TutorialHand::IsShown);
-    return shown == hands.end() ? nullptr : (*shown)->Target();
+    return shown == hands.end() ? nullptr : *shown;
+}
+
+Ref<SceneObject> PointedAt() {
+    const auto hand = ShownHand();
+    return hand ? hand->Target() : nullptr;
 }
 
 /// A thing in the hangar's world, not on a canvas, that a hand waits for out of sight; or null.
@@ -240,8 +245,12 @@ private:
         if (target && driver.ChecksHands()) {
             CheckHand(*target);
         }
+        // In strict play the player taps where the finger points.
+        const auto tapTarget = [&] {
+            return driver.ChecksHands() ? TapAt(ShownHand()->FingertipStroke().back()) : Tap(*target);
+        };
         // The upgrade button may be dead only because too many levels are chosen.
-        return target && (Tap(*target) || (Hud().UpgradeUI()->LockClose() && Tap("Amounts/One")));
+        return target && (tapTarget() || (Hud().UpgradeUI()->LockClose() && Tap("Amounts/One")));
     }
 
     /// Notes what the companion's speech lies over, so that the hand that follows cannot point at it.
@@ -276,6 +285,15 @@ private:
         }
         if (!Driver::TouchPoint(target)) {
             throw DriveFailure(fmt::format("something else would get the touch meant for {}", target.Path()));
+        }
+        // A touch where the finger is seen must do what one in the middle of the target does.
+        const auto control = EventSystem::HandlerAt(*Driver::TouchPoint(target));
+        for (const Vec2& fingertip : ShownHand()->FingertipStroke()) {
+            if (const auto handler = EventSystem::HandlerAt(fingertip); handler != control) {
+                throw DriveFailure(fmt::format("a touch at the hand's fingertip at {},{} would reach {}, not {}",
+                                               fingertip.x, static_cast<float>(Screen::Height()) - fingertip.y,
+                                               handler ? handler->Path() : "nothing", control->Path()));
+            }
         }
     }
 

@@ -10,6 +10,11 @@ class Button;
 class LaunchRocketUI final : public Engine::Component {
 public:
     Engine::Ref<Engine::Button> RocketLaunchButton() const;
+    /// Where the button stands on the screen while it shows, at its full size: it grows in and then beckons, and a
+    /// camera that keeps out from under it should not follow it.
+    std::optional<Engine::Rect> Area() const;
+    /// What it covers as it is drawn now, which its beckoning takes a little beyond its area.
+    std::optional<Engine::Rect> Reach() const;
 
 private:
     void OnCreate() override;

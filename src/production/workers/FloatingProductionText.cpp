@@ -1,12 +1,15 @@
 #include "production/workers/FloatingProductionText.h"
 
-#include "app/SpaceCenterSession.h"
+#include "app/GameSession.h"
 #include "engine/core/Format.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Device.h"
 #include "engine/text/Label.h"
-#include "missions/screens/RocketUI.h"
+#include "engine/ui/ScreenSurvey.h"
 #include "ui/cameras/HangarCameraManager.h"
+#include "ui/hud/CommandTableUI.h"
+#include "ui/hud/PersistentUI.h"
 #include "ui/world/ClearSpot.h"
 
 ENGINE_REGISTER(FloatingProductionText);
@@ -26,12 +29,30 @@ std::vector<Engine::Ref<FloatingProductionText>>& Rising() {
     return rising;
 }
 
-/// The buttons over the hangar, which move with it. The interface around stays where it is, and covers what the
-/// player scrolls under it as it covers the rest of the hangar.
-std::vector<Engine::Rect> HangarButtonAreas() {
-    const auto spaceCenter = SpaceCenterSession::Current();
-    const auto screen = spaceCenter ? spaceCenter->RocketUI() : nullptr;
-    return screen ? ClearSpot::ButtonAreas(&screen->Object()) : std::vector<Engine::Rect>{};
+/// What a figure must not rise under or over: every button, those over the hangar and those of the interface around
+/// it, every text of the interface, and the tab bar from edge to edge. Taken once a frame for all the figures that
+/// start in it.
+const std::vector<Engine::Rect>& AreasInTheWay() {
+    static int takenIn = -1;
+    static std::vector<Engine::Rect> areas;
+    if (std::exchange(takenIn, Engine::Time::FrameCount()) == Engine::Time::FrameCount()) {
+        return areas;
+    }
+    areas = ClearSpot::ButtonAreas();
+    const auto session = GameSession::Current();
+    const auto hud = session ? session->PersistentUI() : nullptr;
+    if (!hud) {
+        return areas;
+    }
+    for (const auto& label : hud->GetAllInChildren<Engine::Label>()) {
+        if (const auto area = Engine::ScreenSurvey::VisibleArea(label->Object()); area && !label->Text().empty()) {
+            areas.push_back(*area);
+        }
+    }
+    if (hud->CommandTableUI()->IsActiveInHierarchy()) {
+        areas.push_back({{0, 0}, {static_cast<float>(Engine::Screen::Width()), hud->Footer()->ScreenRect().max.y}});
+    }
+    return areas;
 }
 
 bool Overlap(const Engine::Rect& one, const Engine::Rect& other) {
@@ -115,13 +136,16 @@ void FloatingProductionText::MoveText(Engine::Vec3 position) {
 void FloatingProductionText::Add(const Engine::Camera& camera, const Number& more) {
     amount = amount + more;
     ShowText();
-    // A longer figure may reach a button now.
-    if (const auto clear = ClearStart(camera, riseStart)) {
-        const Engine::Vec3 moved = *clear - riseStart;
-        riseStart += moved;
-        shift += moved;
-        Object().SetPosition(Object().Position() + moved);
+    // A longer figure may reach a button now, and goes where it has no room.
+    const auto clear = ClearStart(camera, riseStart);
+    if (!clear) {
+        Hide();
+        return;
     }
+    const Engine::Vec3 moved = *clear - riseStart;
+    riseStart += moved;
+    shift += moved;
+    Object().SetPosition(Object().Position() + moved);
 }
 
 std::optional<Engine::Rect> FloatingProductionText::ScreenBox(const Engine::Camera& camera, Engine::Vec3 position) {
@@ -146,14 +170,17 @@ std::optional<Engine::Vec3> FloatingProductionText::ClearStart(const Engine::Cam
     // The buttons stand still beside the whole rise. The other numbers climb with it, so only those beside its start
     // are in the way, and they are taken as tall as the rise to be found there.
     const Engine::Rect rise = Union(*first, *last);
-    std::vector<Engine::Rect> blocked = HangarButtonAreas();
+    std::vector<Engine::Rect> blocked = AreasInTheWay();
     for (const auto& other : Rising()) {
         const auto area = other->ScreenBox(camera, other->Object().Position());
         if (other.Get() != this && area && area->min.y < first->max.y && area->max.y > first->min.y) {
             blocked.push_back({{area->min.x, rise.min.y}, {area->max.x, rise.max.y}});
         }
     }
-    const auto x = ClearSpot::NearestClearX(rise, blocked, 0, static_cast<float>(Engine::Screen::Width()));
+    // No further aside than its own width, where it would no longer be read as that engineer's.
+    const float left = std::max(0.0f, rise.min.x - rise.Width());
+    const float right = std::min(static_cast<float>(Engine::Screen::Width()), rise.max.x + rise.Width());
+    const auto x = ClearSpot::NearestClearX(rise, blocked, left, right);
     if (!x) {
         return std::nullopt;
     }

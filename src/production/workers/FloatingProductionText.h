@@ -11,7 +11,7 @@ class Label;
 
 /// The number that rises over an engineer's head when coins are earned. However fast the coins come, the numbers stay
 /// readable: one that would start over another on its way up with the same multiplier is added to it instead, and none
-/// rises under a button.
+/// rises under or over a button, a text of the interface or the tab bar.
 class FloatingProductionText final : public Engine::Component {
 public:
     /// A multiplier above 1 gets a line of its own.

@@ -69,7 +69,6 @@ void RandomRewardCrane::Reposition() {
 
     const Engine::Camera& camera = *HangarCameraManager::Current()->Camera();
     const Engine::Vec3 seen = camera.WorldToViewportPoint(lane);
-    const float leftEdge = camera.ViewportToWorldPoint({0, seen.y, seen.z}).x;
     const float rightEdge = camera.ViewportToWorldPoint({1, seen.y, seen.z}).x;
 
     const auto renderers = GetAllInChildren<Engine::MeshRenderer>(Engine::Search::IncludeInactive);
@@ -82,9 +81,12 @@ void RandomRewardCrane::Reposition() {
     const Engine::Bounds load = Get<Engine::Collider>()->WorldBounds();
     const Engine::Vec3 loadOffset = load.Center() - Object().Position();
 
-    originPosition = {leftEdge - 1.1f * whole.Size().x, lane.y, lane.z};
+    // It comes in from the right edge, beside which it rests, and at the height at which it rests, so that its load
+    // passes over nothing on the way.
+    const Engine::Vec3 rest = ClearOfTaps({rightEdge - loadHalfWidth, lane.y, lane.z}, load.Extents(), loadOffset);
+    originPosition = {rightEdge + 1.1f * whole.Size().x, rest.y, rest.z};
     Object().SetPosition(originPosition);
-    moveRoutine.Start(Travel(ClearOfTaps({rightEdge - loadHalfWidth, lane.y, lane.z}, load.Extents(), loadOffset)));
+    moveRoutine.Start(Travel(rest));
 }
 
 Engine::Vec3 RandomRewardCrane::ClearOfTaps(Engine::Vec3 rest, Engine::Vec3 loadExtents,
@@ -107,19 +109,28 @@ Engine::Vec3 RandomRewardCrane::ClearOfTaps(Engine::Vec3 rest, Engine::Vec3 load
         floor = hud->Footer()->ScreenRect().max.y;
         ceiling = hud->Header()->ScreenRect().min.y;
     }
-    // On a shorter or a longer cable where the lane has no room: the nearest clear place wins.
+    // On a shorter or a longer cable where the lane has no room: the nearest clear place wins, and one whose way in
+    // from the right edge is clear as well before any other.
     const Engine::Vec2 screen(Engine::Screen::Size());
     const float step = box.Height() / 4;
+    const auto distance = [&](Engine::Vec2 to) { return glm::length(to - box.Center()); };
     std::optional<Engine::Vec2> best;
+    bool isBestWayClear = false;
     for (float bottom = floor; bottom + box.Height() <= ceiling; bottom += step) {
         const Engine::Vec2 shift{0, bottom - box.min.y};
         const Engine::Rect moved{box.min + shift, box.max + shift};
-        if (const auto x = ClearSpot::NearestClearX(moved, areas, 0, screen.x)) {
-            const Engine::Vec2 place{*x, moved.Center().y};
-            const auto distance = [&](Engine::Vec2 to) { return glm::length(to - box.Center()); };
-            if (!best || distance(place) < distance(*best)) {
-                best = place;
-            }
+        const auto x = ClearSpot::NearestClearX(moved, areas, 0, screen.x);
+        if (!x) {
+            continue;
+        }
+        const Engine::Vec2 place{*x, moved.Center().y};
+        const Engine::Rect way{{moved.min.x + *x - moved.Center().x, moved.min.y}, {screen.x, moved.max.y}};
+        const bool isWayClear = std::ranges::none_of(
+            areas, [&](const Engine::Rect& area) { return !area.Intersection(way).IsEmpty() && !area.IsEmpty(); });
+        if (!best || (isWayClear && !isBestWayClear) ||
+            (isWayClear == isBestWayClear && distance(place) < distance(*best))) {
+            best = place;
+            isBestWayClear = isWayClear;
         }
     }
     if (!best) {

@@ -3,8 +3,9 @@
 #include "foundation/routines/UniqueCoroutine.h"
 #include "rewards/random/RandomRewardActor.h"
 
-/// Swings its load in from the left edge of the screen, across the top of the tower and back again. It brakes while its
-/// popup is open. It rests near the right edge, but where its load covers nothing else that takes a tap.
+/// Swings its load in from the right edge of the screen and back again. It brakes while its popup is open. It rests
+/// near the right edge, but where its load covers nothing else that takes a tap, at a height from which its way in and
+/// out crosses nothing either wherever the screen has such room.
 class RandomRewardCrane final : public RandomRewardActorInstance {
 public:
     RandomRewardCrane() : RandomRewardActorInstance(RandomRewardActorType::Crane) {}
@@ -18,7 +19,8 @@ private:
 
     void Reposition();
     /// The resting place nearest to the given one, along the lane or above or below it, at which the load covers
-    /// neither the HUD nor anything that takes a tap; the given one when the screen has no such room.
+    /// neither the HUD nor anything that takes a tap, and from which its way to the right edge is clear, if any is;
+    /// the given one when the screen has no such room.
     Engine::Vec3 ClearOfTaps(Engine::Vec3 rest, Engine::Vec3 loadExtents, Engine::Vec3 loadOffset) const;
     Engine::Routine Travel(Engine::Vec3 destination);
     Engine::Routine Depart();

@@ -27,14 +27,21 @@ PersistentUI* Hud() {
     return session ? session->PersistentUI().Get() : nullptr;
 }
 
+/// The screen height down to which the HUD covers the hangar from the top: the header, and the launch button below it
+/// while the rocket waits for it.
+float TopCoverEdge(const PersistentUI& hud) {
+    const float header = hud.Header()->ScreenRect().min.y;
+    const auto launch = hud.LaunchButtonArea();
+    return launch ? std::min(header, launch->min.y) : header;
+}
+
 /// The share of the screen's height that the HUD covers beyond what it covers on a screen of the design's shape: below
-/// (the tab bar's room, which is kept while the tab bar is hidden) and above (the header).
+/// (the tab bar's room, which is kept while the tab bar is hidden) and above (the header, and the launch button).
 Engine::Vec2 HudCoverBeyondDesign(const PersistentUI& hud) {
     const float height = static_cast<float>(Engine::Screen::Height());
     const Engine::RectTransform& footer = *hud.Footer();
-    const Engine::RectTransform& header = *hud.Header();
     return {footer.ScreenRect().max.y / height - footer.Height() / Engine::Canvas::DesignSize.y,
-            1 - header.ScreenRect().min.y / height - header.Height() / Engine::Canvas::DesignSize.y};
+            1 - TopCoverEdge(hud) / height - hud.Header()->Height() / Engine::Canvas::DesignSize.y};
 }
 
 } // namespace
@@ -47,6 +54,12 @@ void AspectRatioCameraOffset::Describe(Engine::Fields& fields) {
 bool AspectRatioCameraOffset::IsUltraWide() const {
     const Engine::Vec2 screen(Engine::Screen::Size());
     return screen.y / screen.x > triggerAspect;
+}
+
+bool AspectRatioCameraOffset::NarrowsSafeArea() const {
+    const Engine::Vec2 screen(Engine::Screen::Size());
+    const Engine::Vec2 design = Engine::Canvas::DesignSize;
+    return std::max(screen.y / screen.x, design.y / design.x) > triggerAspect;
 }
 
 void AspectRatioCameraOffset::OnCreate() {
@@ -76,7 +89,15 @@ void HangarCameraDrag::FitToHud() {
     const CameraBounds before = Bounds()->SafeArea();
     Bounds()->SetOutsets(bottom, top);
     // A launch carries the camera away on the rocket, and brings it back by itself.
-    if (const auto launch = Get<LaunchController>(); !launch || !launch->HoldsCamera()) {
+    if (const auto launch = Get<LaunchController>(); launch && launch->HoldsCamera()) {
+        return;
+    }
+    // Until the camera moves, it keeps what it was asked to show out from under the HUD, which the launch button
+    // joins once the rocket is ready.
+    if (shownFromBelow && shownFromBelow->bounds == Bounds() &&
+        std::abs(Object().LocalPosition().y - shownFromBelow->height) < AtEnd) {
+        ShowFromBelow(shownFromBelow->point);
+    } else {
         KeepAtItsEnd(before);
     }
 }
@@ -96,14 +117,15 @@ void HangarCameraDrag::ShowFromBelow(Engine::Vec3 point) {
     if (!hud) {
         return;
     }
-    const float ceiling = (hud->Header()->ScreenRect().min.y - HeaderClearance * Engine::Canvas::ScaleFactor()) /
-                          Engine::Screen::Height();
+    const float ceiling =
+        (TopCoverEdge(*hud) - HeaderClearance * Engine::Canvas::ScaleFactor()) / Engine::Screen::Height();
     const Engine::Vec3 seen = Camera()->WorldToViewportPoint(point);
     if (seen.y > ceiling) {
         const float rise = Camera()->ViewportToWorldPoint({0.5f, seen.y, seen.z}).y -
                            Camera()->ViewportToWorldPoint({0.5f, ceiling, seen.z}).y;
         SetPosition(Object().LocalPosition() + Engine::Vec3(0, rise, 0));
     }
+    shownFromBelow = {point, Object().LocalPosition().y, Bounds()};
 }
 
 void HangarCameraDrag::GlideFrom(Engine::Vec3 start) {
@@ -120,7 +142,7 @@ float HangarCameraDrag::WorldHeightOf(float screenShare) const {
 
 void HangarCameraDrag::AdaptToAspectRatio() {
     constexpr Engine::Vec3 Inset{0, 2, 0};
-    if (HangarCameraManager::Current()->AspectRatioCameraOffset()->IsUltraWide()) {
+    if (HangarCameraManager::Current()->AspectRatioCameraOffset()->NarrowsSafeArea()) {
         Bounds()->SafeTop()->Translate(-Inset);
         Bounds()->SafeBottom()->Translate(Inset);
         Bounds()->RefreshBounds();

@@ -8,6 +8,9 @@ class LaunchController;
 class AspectRatioCameraOffset final : public Engine::Component {
 public:
     bool IsUltraWide() const;
+    /// Whether the hangar's safe area narrows as on a tall screen: also on a screen wider than the design's shape,
+    /// whose view and HUD are as tall as that shape's, so that it keeps the same margins above and below the tower.
+    bool NarrowsSafeArea() const;
 
 private:
     void Describe(Engine::Fields& fields) override;
@@ -17,7 +20,8 @@ private:
     Engine::Vec3 camPosOffset{0};
 };
 
-/// The hangar's drag. A tall screen shows more of the tower, so there it narrows each mission's safe area.
+/// The hangar's drag. A tall screen shows more of the tower, so there it narrows each mission's safe area, and so does
+/// a screen wider than the design's shape when the design's own shape counts as tall.
 ///
 /// A level's markers frame its tower for the HUD as it lies on a screen of the design's shape: the header above, the
 /// tab bar's room below. Where the HUD covers more or less of the view, through the screen's shape, a notch or a
@@ -26,10 +30,11 @@ private:
 class HangarCameraDrag final : public CameraDrag {
 public:
     void AdaptToAspectRatio();
-    /// Fits the bounds to what the HUD covers now. A camera that rests at an end of the safe area stays at that end.
+    /// Fits the bounds to what the HUD covers now. A camera that rests at an end of the safe area stays at that end,
+    /// and one that rests where `ShowFromBelow` put it shows that point anew.
     void FitToHud();
-    /// Jumps as low as it can with the point still well below the header, so that the ground stays in view as long as
-    /// the point allows.
+    /// Jumps as low as it can with the point still well below the header, or the launch button below it, so that the
+    /// ground stays in view as long as the point allows.
     void ShowFromBelow(Engine::Vec3 point);
     /// Turns the jump just made into a glide from where the camera stood before it. Dragging is on once it arrives.
     void GlideFrom(Engine::Vec3 start);
@@ -42,6 +47,13 @@ private:
     void KeepAtItsEnd(const CameraBounds& before);
 
     Engine::Ref<CameraBoundsManager> fittedBounds;
+    /// The point last shown from below, and the height at which the camera showed it in which level.
+    struct Shown {
+        Engine::Vec3 point;
+        float height;
+        Engine::Ref<CameraBoundsManager> bounds;
+    };
+    std::optional<Shown> shownFromBelow;
 };
 
 /// The root of the hangar's camera, through which features reach it.

@@ -11,6 +11,7 @@
 #include "challenges/missions/screens/MissionNotificationBadgeManager.h"
 #include "engine/ui/Image.h"
 #include "inventory/feedback/ItemConfirmationUI.h"
+#include "missions/screens/LaunchRocketUI.h"
 #include "missions/screens/ObjectiveManagerUI.h"
 #include "missions/screens/PhaseChangeFeedback.h"
 #include "production/screens/currency/CurrencyConfirmationUI.h"
@@ -237,6 +238,18 @@ Engine::Ref<TotalMultiplierUI> PersistentUI::TotalMultiplierUI() const {
 
 Engine::Ref<ObjectiveManagerUI> PersistentUI::ObjectiveManagerUI() const {
     return screens->objectiveManagerUI;
+}
+
+std::optional<Engine::Rect> PersistentUI::LaunchButtonArea() const {
+    const auto objective = ObjectiveManagerUI();
+    const auto launch = objective ? objective->LaunchRocketUI() : nullptr;
+    return launch ? launch->Area() : std::nullopt;
+}
+
+std::optional<Engine::Rect> PersistentUI::LaunchButtonReach() const {
+    const auto objective = ObjectiveManagerUI();
+    const auto launch = objective ? objective->LaunchRocketUI() : nullptr;
+    return launch ? launch->Reach() : std::nullopt;
 }
 
 Engine::Ref<OpenSettingsButton> PersistentUI::OpenSettingsButton() const {

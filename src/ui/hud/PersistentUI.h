@@ -98,6 +98,10 @@ public:
     Engine::Ref<Engine::SceneObject> PopupsContainer() const { return popupsContainer; }
     Engine::Ref<Engine::RectTransform> Header() const { return header; }
     Engine::Ref<Engine::RectTransform> Footer() const { return footer; }
+    /// Where the launch button stands below the header while it shows, which it covers over the hangar as the header
+    /// does: at its full size, or all that it reaches as it is drawn now.
+    std::optional<Engine::Rect> LaunchButtonArea() const;
+    std::optional<Engine::Rect> LaunchButtonReach() const;
     Engine::Ref<Engine::Image> BlackOverlay() const { return blackOverlay; }
 
 private:

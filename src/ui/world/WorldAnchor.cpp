@@ -1,5 +1,6 @@
 #include "ui/world/WorldAnchor.h"
 
+#include "app/GameSession.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Device.h"
@@ -7,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/pools/SingletonComponent.h"
 #include "ui/cameras/HangarCameraManager.h"
+#include "ui/hud/CommandTableUI.h"
+#include "ui/hud/PersistentUI.h"
 #include "ui/world/ClearSpot.h"
 
 ENGINE_REGISTER(WorldAnchor);
@@ -23,7 +26,8 @@ private:
 namespace {
 
 constexpr Engine::Vec3 ParkingPlace{-1000, -1000, 0};
-/// In design units, from the top of the safe area to the foot of the rocket's bar.
+/// In design units, from the top of the safe area to the foot of the rocket's bar; and the most over which an element
+/// fades out as it passes under the HUD.
 constexpr float HeaderHeight = 290;
 constexpr float HeaderFadeDistance = 60;
 /// In screen pixels and seconds.
@@ -96,7 +100,7 @@ void WorldAnchor::FollowPivot() {
     }
     Engine::Vec2 point(camera->WorldToScreenPoint(isDynamicPivot ? DynamicPivotPosition() : staticPivotPosition));
     if (group) {
-        point = GiveWayToHeader(point);
+        point = GiveWayToHud(point);
     }
     if (group && keepClear) {
         point = KeepClearOfButtons(point);
@@ -108,12 +112,30 @@ void WorldAnchor::FollowPivot() {
     }
 }
 
-Engine::Vec2 WorldAnchor::GiveWayToHeader(Engine::Vec2 point) {
+Engine::Vec2 WorldAnchor::GiveWayToHud(Engine::Vec2 point) {
     // The parent's scale, since a button shrinks under the finger.
     const float scale = Object().Parent()->WorldScale().y;
-    const float overlap = (point.y - Engine::Screen::SafeArea().max.y) / scale + rect->LocalRect().max.y + HeaderHeight;
-    const float slide = std::clamp(overlap, 0.0f, headerSlide);
-    group->SetAlpha(1 - (overlap - slide) / HeaderFadeDistance);
+    const Engine::Rect local = rect->LocalRect();
+    float foot = Engine::Screen::SafeArea().max.y - HeaderHeight * scale;
+    float floor = -std::numeric_limits<float>::infinity();
+    if (const auto session = GameSession::Current(); const auto hud = session ? session->PersistentUI() : nullptr) {
+        // While the rocket waits, the launch button hangs below the header.
+        if (const auto launch = hud->LaunchButtonReach();
+            launch && point.x + local.max.x * scale > launch->min.x && point.x + local.min.x * scale < launch->max.x) {
+            foot = std::min(foot, launch->min.y);
+        }
+        // The tab bar's room is kept while the tab bar is hidden, and then the hangar shows there.
+        if (hud->CommandTableUI()->IsActiveInHierarchy()) {
+            floor = hud->Footer()->ScreenRect().max.y;
+        }
+    }
+    // How far, in design units, the element has gone under the header and under the tab bar.
+    const float above = (point.y - foot) / scale + local.max.y;
+    const float below = (floor - point.y) / scale - local.min.y;
+    const float slide = std::clamp(above, 0.0f, headerSlide);
+    // What lies under the HUD could not be tapped, so it is gone before its middle gets there.
+    const float fadeDistance = std::min(HeaderFadeDistance, local.Height() / 2);
+    group->SetAlpha(1 - std::max(above - slide, below) / fadeDistance);
     group->SetTouchable(group->Alpha() > 0);
     return {point.x, point.y - slide * scale};
 }

@@ -10,8 +10,9 @@ class RectTransform;
 class WorldAnchorManager;
 
 /// Keeps an element of an overlay canvas over a point of the world, and parks it while that point is off screen.
-/// Unless it is given a camera, it uses the hangar's. An element with a canvas group fades out as it nears the header,
-/// where it would clutter the counters; it may first slide down a little to stay in view. One that takes no tap and
+/// Unless it is given a camera, it uses the hangar's. An element with a canvas group fades out as it passes under the
+/// HUD, the header, the launch button below it and the tab bar, and is gone before its middle is; at the header it may
+/// first slide down a little to stay in view. One that takes no tap and
 /// keeps clear of the buttons slides sideways off those that would lie over it, and fades out where none leaves it
 /// room.
 class WorldAnchor final : public Engine::Component {
@@ -43,8 +44,8 @@ private:
     void OnStart() override { FollowPivot(); }
 
     void Setup();
-    /// Returns the point, lowered as far as the element gives way.
-    Engine::Vec2 GiveWayToHeader(Engine::Vec2 point);
+    /// Returns the point, lowered as far as the element gives way to the header.
+    Engine::Vec2 GiveWayToHud(Engine::Vec2 point);
     Engine::Vec2 KeepClearOfButtons(Engine::Vec2 point);
     bool IsOutOfBounds(Engine::Vec2 point) const;
 

@@ -93,14 +93,17 @@ void WorldInteractableActorIndicatorUI::PointAt(const Assignment& current) {
         Park();
     } else {
         const float y = point.y < current.screenTop ? current.screenBot : current.screenTop;
-        indicator->Object().SetPosition({KeepClear(point.x, y), y, 0});
+        indicator->Object().SetPosition({KeepClear(*current.camera, point.x, y), y, 0});
     }
 }
 
-float WorldInteractableActorIndicatorUI::KeepClear(float x, float y) {
-    // Every indicator takes them anew in the same frame, on which one survey of the screen serves them all.
+float WorldInteractableActorIndicatorUI::KeepClear(const Engine::Camera& camera, float x, float y) {
+    // Every indicator takes them anew in the same frame, on which one survey of the screen serves them all; and at once
+    // when the camera moves, which carries the hangar's buttons with it.
     const double period = std::floor(Engine::Time::Now() / TappableAreasLast);
-    if (std::exchange(tappableAreasPeriod, period) != period) {
+    const Engine::Vec3 seenFrom = camera.Object().Position();
+    if (std::exchange(tappableAreasPeriod, period) != period ||
+        std::exchange(tappableAreasSeenFrom, seenFrom) != seenFrom) {
         // Other indicators move aside as well, and would push this one about.
         tappableAreas = ClearSpot::TappableAreas([](const Engine::SceneObject& object) {
             return object.Get<WorldInteractableActorIndicatorUI>() != nullptr;

@@ -40,7 +40,7 @@ private:
     Engine::Routine MoveIndicatorRoutine(Assignment current);
     void PointAt(const Assignment& current);
     /// The x nearest to the given one at which the indicator, at that height, covers nothing else that takes a tap.
-    float KeepClear(float x, float y);
+    float KeepClear(const Engine::Camera& camera, float x, float y);
     void Park();
 
     Engine::Ref<Engine::RectTransform> indicator;
@@ -49,8 +49,9 @@ private:
     Engine::Ref<Engine::Image> portrait;
 
     std::optional<Assignment> assignment;
-    /// Taken anew a few times a second, as the camera and the visitors move.
+    /// Taken anew a few times a second, as the visitors move, and whenever the camera does.
     std::vector<Engine::Rect> tappableAreas;
     double tappableAreasPeriod = -1;
+    Engine::Vec3 tappableAreasSeenFrom{0};
     UniqueCoroutine moveRoutine{*this};
 };
