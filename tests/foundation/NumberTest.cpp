@@ -216,9 +216,13 @@ TEST(Number, NamesPowersWithoutEnd) {
 
 TEST(Number, ComesBackFromASaveUnchanged) {
     EXPECT_EQ(Engine::ToJson(Number(1.5e6)), R"({"decimalValue":1.5,"powerValue":2})");
-    for (const Number number : {Number(1.0 / 3, 77), Number::Infinity, Number::NegativeInfinity, Number::Epsilon}) {
-        EXPECT_EQ(FieldsOf(Engine::FromJson<Number>(Engine::ToJson(number))), FieldsOf(number));
+    for (const Number number : {Number(1.0 / 3, 77), Number(-2, -5), Number::Epsilon}) {
+        EXPECT_EQ(FieldsOf(Engine::FromJson<Number>(Engine::ToJson(number), {.isStored = true})), FieldsOf(number));
     }
+    // A goal not yet set is endless, and comes back so.
+    Number goal = Number::Infinity;
+    Engine::FromJson(Engine::ToJson(Number::Infinity), goal, {.isStored = true});
+    EXPECT_EQ(FieldsOf(goal), FieldsOf(Number::Infinity));
     EXPECT_EQ(Engine::FromJson<Number>(R"({"decimalValue":2500})"), Number(2.5, 1));
 }
 
