@@ -1,7 +1,27 @@
 #include "foundation/Mathn.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+
+namespace {
+
+/// Ten to a power. Up to 22 they are whole doubles, which std::pow gives exactly, so they are kept and cost no call.
+double TenTo(int exponent) {
+    static constexpr auto Exact = [] {
+        std::array<double, 23> powers{};
+        double power = 1;
+        for (double& each : powers) {
+            each = power;
+            power *= 10;
+        }
+        return powers;
+    }();
+    return exponent >= 0 && exponent < std::ssize(Exact) ? Exact[static_cast<std::size_t>(exponent)]
+                                                         : std::pow(10.0, exponent);
+}
+
+} // namespace
 
 Number Mathn::Min(std::span<const Number> numbers) {
     return numbers.empty() ? Number::Zero : *std::ranges::min_element(numbers);
@@ -25,8 +45,8 @@ Number Mathn::Truncate(const Number& number, int precision) {
         return number;
     }
     const int extraDigits = mantissa >= 1 ? static_cast<int>(std::log10(mantissa)) : 0;
-    const double scale = std::pow(10.0, precision - 1 - extraDigits);
-    const double decimals = std::pow(10.0, precision);
+    const double scale = TenTo(precision - 1 - extraDigits);
+    const double decimals = TenTo(precision);
     const double digits = std::trunc(std::round(mantissa * scale * decimals) / decimals);
     return Number(digits / scale, number.PowerValue());
 }

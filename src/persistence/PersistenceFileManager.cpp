@@ -195,7 +195,8 @@ bool PersistenceFileManager::ReadData(const std::string& file, const std::functi
             return false;
         }
         const bool isCompressed = path.extension() == GZIP_EXTENSION;
-        const Engine::Data data = Engine::Data::FromJson(isCompressed ? Engine::Gzip::Decompress(*bytes) : *bytes);
+        const Engine::Data data =
+            Engine::Data::FromStoredJson(isCompressed ? Engine::Gzip::Decompress(*bytes) : *bytes);
         if (!data.IsMap()) {
             throw Engine::DataError("The file holds no record.");
         }

@@ -1,6 +1,6 @@
 #include "persistence/SafePlayerPrefs.h"
 
-#include "engine/core/Data.h"
+#include "engine/core/Codec.h"
 #include "engine/system/Preferences.h"
 #include "foundation/routines/MainThread.h"
 
@@ -17,8 +17,15 @@ std::future<int> GetInt(std::string key, int defaultValue) {
 }
 
 std::future<float> GetFloat(std::string key, float defaultValue) {
-    return MainThread::ScheduleTask(
-        [=] { return Preferences::Has(key) ? Engine::Data(Preferences::GetString(key)).AsFloat() : defaultValue; });
+    return MainThread::ScheduleTask([=] {
+        // A text that is no number, or an endless one, leaves the default, as in every file that the game wrote.
+        float value = defaultValue;
+        if (Preferences::Has(key)) {
+            Engine::ReadValue(Engine::Data(Preferences::GetString(key)), value,
+                              Engine::ReadContext{.isStored = true}.Member(key));
+        }
+        return value;
+    });
 }
 
 std::future<std::string> GetString(std::string key, std::string defaultValue) {

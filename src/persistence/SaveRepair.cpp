@@ -140,7 +140,28 @@ void BoundHangar(const Bounds& save, GameInfoModel& hangar) {
     if (hangar.currentObjective) {
         (bounds / "CurrentObjective")("current", hangar.currentObjective->current);
     }
+    if (hangar.currentRocketBuildObjective) {
+        (bounds / "CurrentRocketBuildObjective")("current", hangar.currentRocketBuildObjective->current);
+    }
     BoundResearches(bounds / "HangarResearches", hangar.hangarResearches.researches);
+}
+
+/// A boost multiplies every income for as long as it runs, so one that multiplies by nothing, by less or without
+/// end would spoil every amount that it touches, and one that runs for ever would never end. One that runs for no
+/// time pays nothing; it is what is left of a stored duration that was no number.
+void DropImpossibleBoosts(std::string_view key, std::vector<std::shared_ptr<IncomeBoostActivation>>& boosts) {
+    std::size_t place = 0;
+    std::erase_if(boosts, [key, &place](const std::shared_ptr<IncomeBoostActivation>& boost) {
+        if (std::isfinite(boost->multiplier) && boost->multiplier > 0 && std::isfinite(boost->duration) &&
+            boost->duration > 0) {
+            ++place;
+            return false;
+        }
+        Engine::Log::Warning("The save's GameSessionModel.{}[{}] multiplied by {} for {} s, which cannot be, so the "
+                             "boost {} is gone",
+                             key, place++, boost->multiplier, boost->duration, boost->id);
+        return true;
+    });
 }
 
 /// A save may name no hangar at all (the tutorial's greeting takes the first one away for a while), one that this
@@ -207,6 +228,8 @@ void SaveRepair::BoundCounts(GameSaveModel& save) {
         (bounds / "ArtifactResourceProgressModel" /
          Engine::EnumName(progress.id))("upgradeCount", progress.upgradeCount, 0, MaxArtifactLevel);
     }
+    DropImpossibleBoosts("ActiveIncomeBoosts", session.activeIncomeBoosts);
+    DropImpossibleBoosts("EndedIncomeBoosts", session.endedIncomeBoosts);
     (bounds / "GlobalCurrency")("TotalEarned", session.globalCurrency.totalEarned);
     for (PlanetCurrency& planet : session.globalCurrency.hangars) {
         (bounds / "GlobalCurrency" / fmt::format("planet {}", planet.planet))("currency", planet.currency);

@@ -39,7 +39,9 @@ public:
 
     static int RocketsInCloud(std::string_view user = "games-robin") {
         const std::string bytes = StoredBytes(user);
-        return bytes.empty() ? None : Rockets(Engine::FromJson<GameSaveModel>(Engine::Gzip::Decompress(bytes)));
+        return bytes.empty()
+                   ? None
+                   : Rockets(Engine::FromJson<GameSaveModel>(Engine::Gzip::Decompress(bytes), {.isStored = true}));
     }
 
     static int Rockets(const GameSaveModel& model) { return model.gameSessionModel.totalRocketsLaunched; }

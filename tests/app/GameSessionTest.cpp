@@ -80,7 +80,7 @@ TEST_F(GameSessionTest, QuitKeepsTheGameAndTheSettings) {
     Engine::Application::Shutdown();
     const auto onDisk = [](const std::filesystem::path& file) { return Engine::Files().Read(file).value_or("{}"); };
     const std::string save = onDisk(PersistenceFileManager::GetFullPath(Persistence::TargetPath()));
-    EXPECT_EQ(Engine::FromJson<GameSaveFile>(save).Model().playerModel.hardCurrency.current, 77);
+    EXPECT_EQ(Engine::FromJson<GameSaveFile>(save, {.isStored = true}).Model().playerModel.hardCurrency.current, 77);
     const Engine::Data preferences =
         Engine::Data::FromJson(onDisk(Engine::Application::DataFolder() / "Preferences.json"));
     ASSERT_TRUE(preferences.Find("Settings"));
@@ -117,7 +117,7 @@ TEST_F(GameSessionTest, PauseLeavesTheSaveOnDiskBeforeTheGameGoesToTheBackground
     const std::optional<std::string> save =
         Engine::Files().Read(PersistenceFileManager::GetFullPath(Persistence::TargetPath()));
     ASSERT_TRUE(save);
-    EXPECT_EQ(Engine::FromJson<GameSaveFile>(*save).Model().playerModel.hardCurrency.current, 77);
+    EXPECT_EQ(Engine::FromJson<GameSaveFile>(*save, {.isStored = true}).Model().playerModel.hardCurrency.current, 77);
     Engine::Application::SetPaused(false);
 }
 

@@ -182,10 +182,12 @@ struct Exchange {
     void Describe(Engine::Fields& fields) {
         fields("id", id);
         fields("price", price);
+        fields("rate", rate);
     }
 
     std::string id;
     int price = 0;
+    double rate = 1;
 };
 
 struct Exchanges {
@@ -198,19 +200,24 @@ TEST_F(Tables, AJsonTableThatDoesNotFitFailsToLoadWithItsFileAndKeys) {
     // A table that ships with the game is not forgiven as a save is: a word for a price would make the offer free.
     Engine::Assets::AddFolder(DataFolder());
     std::filesystem::create_directories(DataFolder() / DatabaseAssetCollection::Folder);
-    const auto load = [this](std::string_view price) {
+    const auto load = [this](std::string_view member) {
         std::ofstream(DataFolder() / DatabaseAssetCollection::Folder / "FixtureExchanges.json")
-            << R"({"offers": [{"id": "coins", "price": 50}, {"id": "stars", "price": )" << price << "}]}";
+            << R"({"offers": [{"id": "coins", "price": 50}, {"id": "stars", )" << member << "}]}";
         return DatabaseAssetCollection::FromJson<Exchanges>("FixtureExchanges");
     };
-    EXPECT_EQ(load("20").offers.at(1).price, 20);
-    for (const std::string_view price : {R"("fifty")", "3000000000", "1e999999", "[20]"}) {
+    EXPECT_EQ(load(R"("price": 20, "rate": 1e308)").offers.at(1).price, 20);
+    const std::string_view misfits[]{R"("price": "fifty")", R"("price": 3000000000)", R"("price": 1e999999)",
+                                     R"("price": [20])",    R"("rate": 1e999)",       R"("rate": -1e999)",
+                                     R"("rate": "NaN")",    R"("rate": "Infinity")"};
+    for (const std::string_view member : misfits) {
+        const std::string key(member.substr(1, member.find('"', 1) - 1));
         try {
-            load(price);
-            ADD_FAILURE() << price << " was read";
+            load(member);
+            ADD_FAILURE() << member << " was read";
         } catch (const Engine::DataError& error) {
-            EXPECT_THAT(error.what(), testing::StartsWith("assets/GameData/FixtureExchanges.json: offers[1].price: "))
-                << price;
+            EXPECT_THAT(error.what(),
+                        testing::StartsWith("assets/GameData/FixtureExchanges.json: offers[1]." + key + ": "))
+                << member;
         }
     }
 }

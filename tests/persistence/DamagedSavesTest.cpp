@@ -116,7 +116,10 @@ TEST_F(DamagedSaves, OneOnWhichNoSessionCanBeBuiltIsKeptAside) {
     save->Model().playerModel.inventory.inventory[0]->customProperties.Set("Level", std::string("high"));
     Boot(save);
     EXPECT_EQ(Session().TotalRocketsLaunched(), 0);
-    EXPECT_EQ(Engine::FromJson<GameSaveFile>(Backup().value()).Model().gameSessionModel.totalRocketsLaunched, 300);
+    EXPECT_EQ(Engine::FromJson<GameSaveFile>(Backup().value(), {.isStored = true})
+                  .Model()
+                  .gameSessionModel.totalRocketsLaunched,
+              300);
 }
 
 } // namespace

@@ -19,3 +19,13 @@ TEST_F(SafePlayerPrefsTest, CallsFromAnotherThreadRunInOrderAtTheNextFrame) {
     Step();
     EXPECT_EQ(volume.get(), 0.7f);
 }
+
+TEST_F(SafePlayerPrefsTest, AFloatThatIsNoNumberOrEndlessGivesTheDefault) {
+    MainThread::Initialize();
+    for (const char* stored : {"NaN", "inf", "-Infinity", "1e39", "loud"}) {
+        SafePlayerPrefs::SetString("volume", stored);
+        std::future<float> volume = SafePlayerPrefs::GetFloat("volume", 0.5f);
+        Step(2);
+        EXPECT_EQ(volume.get(), 0.5f) << stored;
+    }
+}

@@ -53,7 +53,7 @@ TEST_F(SaveDocument, IndentedFormsForPeopleHoldTheSameDocument) {
     for (const std::string& indented : {save->ToJson(false), save->Model().ToJson(false)}) {
         EXPECT_NE(indented.find("\n  \""), std::string::npos) << "one member to a line, indented";
     }
-    EXPECT_EQ(Engine::FromJson<GameSaveFile>(save->ToJson(false)).ToJson(), minified);
+    EXPECT_EQ(Engine::FromJson<GameSaveFile>(save->ToJson(false), {.isStored = true}).ToJson(), minified);
     EXPECT_EQ(save->Model().ToJson(true), Engine::ToJson(save->Model()));
 
     // Each record that the log shows reads one member to a line.

@@ -1,4 +1,5 @@
 #include "app/ApplicationSession.h"
+#include "boosts/IncomeBoostManager.h"
 #include "engine/core/Worker.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Application.h"
@@ -84,6 +85,7 @@ TEST_F(UnusableSaves, ImpossibleWalletsAndLevelsBecomeTheLeastPossibleAndEachRep
     player.hardCurrency.current = -1000;
     GameInfoModel& hangar = save->Model().GetGameInfo(save->Model().gameSessionModel.currentHangar);
     hangar.elevator.level = -4;
+    hangar.currentRocketBuildObjective->current = Number(-3, 2);
     const int firstFloorLevel = hangar.floors.at(0).level;
 
     std::optional<std::tuple<Number, Number, int>> atStart;
@@ -103,7 +105,8 @@ TEST_F(UnusableSaves, ImpossibleWalletsAndLevelsBecomeTheLeastPossibleAndEachRep
     EXPECT_EQ(repaired.elevator.level, 1);
     EXPECT_EQ(repaired.floors.at(0).level, firstFloorLevel);
     for (const char* field : {"PlayerModel.SoftCurrency.current", "PlayerModel.SoftCurrency.totalEarned",
-                              "PlayerModel.HardCurrency.current", "gameInfoModelsList.P0H0.Elevator.Level"}) {
+                              "PlayerModel.HardCurrency.current", "gameInfoModelsList.P0H0.Elevator.Level",
+                              "gameInfoModelsList.P0H0.CurrentRocketBuildObjective.current"}) {
         EXPECT_EQ(WarningsAbout(field), 1u) << field;
     }
     EXPECT_EQ(WarningsAbout("HardCurrency.totalEarned"), 0u);
@@ -243,6 +246,62 @@ TEST_F(UnusableSaves, AnIntegerOutOfRangeComesBackAsTheNearestAllowedValueAndThe
         Restart();
         EXPECT_EQ(WarningsAbout("The stored"), 0u) << "the save was written back sound";
         EXPECT_EQ(damage.valueAtStart(), damage.nearest);
+    }
+}
+
+TEST_F(UnusableSaves, ABoostThatCannotBeIsDroppedOnceAndEveryAmountStaysAsItWas) {
+    constexpr const char* Boost = R"("multiplier": 2.5,
+          "duration": 14400.25,)";
+    constexpr const char* Lists = R"("ActiveIncomeBoosts": [)";
+    // Ended an hour ago after an hour, so that it would pay for the last hour away of every hangar.
+    constexpr const char* EndedNaN =
+        R"("EndedIncomeBoosts": [{"startDate": 5251982090427387904, "multiplier": "NaN", "duration": 3600,
+            "id": "RouletteBoost"}], "ActiveIncomeBoosts": [)";
+    const std::tuple<const char*, std::string, std::size_t> cases[]{
+        {Boost, R"("multiplier": "NaN", "duration": 14400.25,)", 2},
+        {Boost, R"("multiplier": -5, "duration": 14400.25,)", 1},
+        {Boost, R"("multiplier": 0, "duration": 14400.25,)", 1},
+        {Boost, R"("multiplier": "Infinity", "duration": 14400.25,)", 2},
+        {Boost, R"("multiplier": 1e999999, "duration": 14400.25,)", 2},
+        {Boost, R"("multiplier": 2.5, "duration": "NaN",)", 2},
+        {Boost, R"("multiplier": 2.5, "duration": 1e999999,)", 2},
+        {Lists, EndedNaN, 2},
+    };
+    const auto coins = [] { return Persistence::GetPlayer().softCurrency; };
+    const Number current(123.45678901234567, 35);
+    const Number totalEarned(812.3456789012345, 36);
+    for (const auto& [sound, damaged, warningCount] : cases) {
+        SCOPED_TRACE(damaged);
+        warnings.clear();
+        std::string save = SampleSaveText("LateGame");
+        const std::size_t at = save.find(sound);
+        ASSERT_NE(at, std::string::npos);
+        save.replace(at, std::string_view(sound).size(), damaged);
+        const bool isActiveDamaged = std::string_view(sound) == Boost;
+        StartOver();
+        Put(Persistence::TargetPath(), save);
+        std::optional<std::pair<Number, Number>> atStart;
+        GameSession::OnGameSessionInitialized.Add(this, [&] { atStart.emplace(coins().current, coins().totalEarned); });
+        Boot();
+        GameSession::OnGameSessionInitialized.RemoveAll(this);
+        EXPECT_EQ(atStart, std::pair(current, totalEarned));
+        const IncomeBoostManager& boosts = Session().IncomeBoostManager();
+        EXPECT_EQ(boosts.ActiveIncomeBoosts().size(), isActiveDamaged ? 0u : 1u);
+        EXPECT_TRUE(boosts.EndedIncomeBoosts().empty());
+        EXPECT_EQ(boosts.TotalMultiplier(), isActiveDamaged ? 1 : 2.5f);
+        EXPECT_EQ(WarningsAbout("is gone"), 1u);
+        EXPECT_EQ(WarningsAbout("IncomeBoosts[0]"), warningCount);
+
+        EnterHangar();
+        const Number beforePlay = coins().current;
+        Play(10);
+        EXPECT_GT(coins().current, beforePlay);
+        EXPECT_TRUE(std::isfinite(coins().current.DecimalValue()));
+        EXPECT_EQ(Shown(*Session().PersistentUI()->SoftCurrencyUI()), coins().current.ToNiceString());
+        warnings.clear();
+        Restart();
+        EXPECT_EQ(WarningsAbout("cannot be"), 0u) << "the save was written back sound";
+        EXPECT_EQ(WarningsAbout("no number"), 0u);
     }
 }
 

@@ -44,6 +44,31 @@ TEST_F(WalletTest, CoinsPayAPriceThatReadsTheSameAndNeverGoBelowZero) {
     EXPECT_EQ(model.current, Number::Zero);
 }
 
+TEST_F(WalletTest, CoinsRefuseAnAmountWithoutEndOrNoAmountAtAll) {
+    ExpectError("refused to earn");
+    ExpectError("refused to spend");
+    SoftCurrencyModel model{.totalEarned = Number(5000), .current = Number(1234)};
+    SoftCurrencyManager wallet(model);
+    int changes = 0;
+    wallet.OnChange.Add(this, [&changes] { ++changes; });
+    for (const Number& amount : {Number(std::numeric_limits<double>::quiet_NaN()), Number::Infinity,
+                                 Number::NegativeInfinity, Number(1) / Number::Zero}) {
+        wallet.Earn(amount, CurrencyEarnSource::Other);
+        wallet.EarnSilent(amount, CurrencyEarnSource::Other);
+        EXPECT_FALSE(wallet.Spend(amount)) << amount;
+    }
+    EXPECT_EQ(std::tuple(model.current, model.totalEarned, changes), std::tuple(Number(1234), Number(5000), 0));
+    // The largest amount has nowhere to grow, and would be endless twice over.
+    const Number largest(1e308, std::numeric_limits<std::int64_t>::max());
+    SoftCurrencyModel full{.totalEarned = {}, .current = largest};
+    SoftCurrencyManager(full).Earn(largest, CurrencyEarnSource::Other);
+    EXPECT_EQ(std::pair(full.current, full.totalEarned), std::pair(largest, Number::Zero));
+
+    wallet.Earn(Number(66), CurrencyEarnSource::Other);
+    EXPECT_TRUE(wallet.Spend(Number(1300)));
+    EXPECT_EQ(std::tuple(model.current, model.totalEarned, changes), std::tuple(Number::Zero, Number(5066), 2));
+}
+
 struct Source : IHangarModifiers {
     void SetProduction(float value) {
         SetModifier(HangarModifier::OverallProduction, value);

@@ -1,3 +1,4 @@
+#include "bench/Allocations.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -7,8 +8,6 @@
 using namespace Engine;
 
 namespace {
-
-thread_local std::size_t allocations = 0;
 
 Routine Sleep() {
     co_await Seconds(1e9f);
@@ -32,29 +31,13 @@ void QuietFrame(benchmark::State& state) {
     Frame::Step();
     Frame::Step();
 
-    const std::size_t allocationsBefore = allocations;
+    const std::size_t allocationsBefore = Allocations();
     for (auto _ : state) {
         Frame::Step();
     }
-    state.counters["allocations"] = static_cast<double>(allocations - allocationsBefore);
+    state.counters["allocations"] = static_cast<double>(Allocations() - allocationsBefore);
     Scenes::DestroyAll();
 }
 BENCHMARK(QuietFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* block = std::malloc(size)) {
-        return block;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}

@@ -23,7 +23,8 @@ LateGame::LateGame() : folder(std::filesystem::temp_directory_path() / ("novaqui
     Engine::Random::Seed(1);
     Engine::WallClock::Simulate(*Engine::DateTime::FromIso("2030-01-07T12:00:00Z"));
 
-    auto save = Engine::FromJson<GameSaveFile>(Engine::Assets::ReadText("../tests/saves/LateGame.json").value());
+    auto save = Engine::FromJson<GameSaveFile>(Engine::Assets::ReadText("../tests/saves/LateGame.json").value(),
+                                               {.isStored = true});
     for (Floor& floor : save.Model().GameInfoModels().back().floors) {
         floor.level = LevelWithEveryWorker;
     }

@@ -26,8 +26,9 @@ Engine::Task<CloudObjectMetadata> UploadJson(std::string path, Engine::Data reco
 
 Engine::Task<Engine::Data> DownloadData(std::string path) {
     std::string bytes = co_await Storage().GetBytesAsync(path + Extension);
-    const Engine::Data data = co_await Engine::Worker::Run(
-        [bytes = std::move(bytes)] { return Engine::Data::FromJson(CloudCompressedDataHandler::Decompress(bytes)); });
+    const Engine::Data data = co_await Engine::Worker::Run([bytes = std::move(bytes)] {
+        return Engine::Data::FromStoredJson(CloudCompressedDataHandler::Decompress(bytes));
+    });
     if (!data.IsMap()) {
         throw Engine::DataError("The object " + path + " holds no record.");
     }

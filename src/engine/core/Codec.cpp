@@ -95,6 +95,23 @@ std::int64_t ReadInteger(const Data& data, std::int64_t least, std::int64_t most
     return nearest;
 }
 
+double ReadFinite(const Data& data, double current, double most, const ReadContext& context) {
+    const std::optional<double> number = context.isStored ? NumberIn(data) : data.AsDouble();
+    if (number && std::abs(*number) <= most) {
+        return *number;
+    }
+    if (!context.isStored) {
+        data.Fail(data.IsText() ? fmt::format("expected a finite number, not '{}'", data.AsText())
+                                : "the number is out of range");
+    }
+    // The game writes an endless number only where the field holds it already, such as a goal not yet set.
+    if (!number || *number != current) {
+        Log::Warning("The stored {} was {}, which {}, so it stays {}", context.Path(), Shown(data),
+                     number && !std::isnan(*number) ? "cannot be" : "is no number", current);
+    }
+    return current;
+}
+
 double Widen(float value) {
     char digits[32];
     double widened = value;

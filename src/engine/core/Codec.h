@@ -17,8 +17,9 @@ class SceneObject;
 struct ReadContext {
     /// True for a designer's YAML, which is checked strictly; false for JSON.
     bool isAsset = false;
-    /// True for JSON that the game wrote itself, such as a save, whose whole numbers are read forgivingly (see
-    /// Detail::ReadInteger). Shipped tables and what comes from outside are read strictly, as assets are.
+    /// True for JSON that the game wrote itself, such as a save, whose numbers are read forgivingly (see
+    /// Detail::ReadInteger and Detail::ReadFinite). Shipped tables and what comes from outside are read strictly, as
+    /// assets are.
     bool isStored = false;
     /// While a component is filled: its object, from which references start.
     SceneObject* object = nullptr;
@@ -68,6 +69,11 @@ namespace Detail {
 std::int64_t ReadInteger(const Data& data, std::int64_t least, std::int64_t most, std::int64_t current,
                          const ReadContext& context);
 
+/// A number no further than most from zero. In stored JSON one beyond it, endless or not, and anything that is no
+/// number leave the current value, and are logged under their keys unless they are that value; anywhere else both
+/// throw.
+double ReadFinite(const Data& data, double current, double most, const ReadContext& context);
+
 template <std::integral T>
 inline constexpr std::int64_t LeastOf = std::is_signed_v<T> ? std::int64_t{std::numeric_limits<T>::min()} : 0;
 template <std::integral T>
@@ -105,13 +111,17 @@ struct Codec<T> {
 
 template <>
 struct Codec<float> {
-    static void Read(const Data& data, float& value, const ReadContext&) { value = data.AsFloat(); }
+    static void Read(const Data& data, float& value, const ReadContext& context) {
+        value = static_cast<float>(Detail::ReadFinite(data, value, std::numeric_limits<float>::max(), context));
+    }
     static Data Write(float value) { return Data(Detail::Widen(value)); }
 };
 
 template <>
 struct Codec<double> {
-    static void Read(const Data& data, double& value, const ReadContext&) { value = data.AsDouble(); }
+    static void Read(const Data& data, double& value, const ReadContext& context) {
+        value = Detail::ReadFinite(data, value, std::numeric_limits<double>::max(), context);
+    }
     static Data Write(double value) { return Data(value); }
 };
 

@@ -32,7 +32,11 @@ public:
     explicit Data(Map members);
 
     static Data FromYaml(const std::string& text, std::string_view fileName);
+    /// A number too large for a double, such as 1e999999, reads as an endless double, which no strict reader takes.
     static Data FromJson(std::string_view text);
+    /// The same for a file that the game wrote itself, where such a number reads as the text "Infinity" or
+    /// "-Infinity", as the game writes an endless number, for its reader to bring within its field's reach.
+    static Data FromStoredJson(std::string_view text);
     /// Minified, or else indented for people to read, with keys in order. Non-finite numbers become the texts
     /// "Infinity", "-Infinity" and "NaN".
     std::string ToJson(bool minify = true) const;

@@ -10,6 +10,8 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -20,6 +22,7 @@ using Json = nlohmann::ordered_json;
 constexpr int MaxDepth = 100;
 /// The library's error for a number that a double cannot hold.
 constexpr int NumberOverflow = 406;
+constexpr double Endless = std::numeric_limits<double>::infinity();
 
 Data Import(const Json& json) {
     switch (json.type()) {
@@ -78,11 +81,18 @@ struct Exporter {
     }
 };
 
-/// The text with each number too large for a double, such as 1e999999, spelt as the texts "Infinity" and
-/// "-Infinity" in which such a number is written.
-std::string WithEndlessNumbersSpelt(std::string_view text) {
-    std::string spelt;
-    spelt.reserve(text.size());
+/// A document in which each number too large for a double, such as 1e999999, is spelt as the text "Infinity" or
+/// "-Infinity", in which such a number is written, so that the library reads it.
+struct Spelt {
+    std::string text;
+    /// The places of the spelt numbers among the document's texts, keys included, counted from 0 in order.
+    std::vector<std::size_t> texts;
+};
+
+Spelt WithEndlessNumbersSpelt(std::string_view text) {
+    Spelt spelt;
+    spelt.text.reserve(text.size());
+    std::size_t textCount = 0;
     for (std::size_t at = 0; at < text.size();) {
         const char first = text[at];
         std::size_t end = at + 1;
@@ -91,6 +101,7 @@ std::string WithEndlessNumbersSpelt(std::string_view text) {
                 end += text[end] == '\\' ? 2 : 1;
             }
             end = std::min(end + 1, text.size());
+            ++textCount;
         } else if (first == '-' || (first >= '0' && first <= '9')) {
             end = text.find_first_not_of("0123456789+-.eE", at);
             end = end == std::string_view::npos ? text.size() : end;
@@ -99,44 +110,68 @@ std::string WithEndlessNumbersSpelt(std::string_view text) {
             std::ranges::replace(number, '.', *std::localeconv()->decimal_point);
             errno = 0;
             if (const double value = std::strtod(number.c_str(), nullptr); errno == ERANGE && std::isinf(value)) {
-                spelt += value > 0 ? R"("Infinity")" : R"("-Infinity")";
+                spelt.text += value > 0 ? R"("Infinity")" : R"("-Infinity")";
+                spelt.texts.push_back(textCount++);
                 at = end;
                 continue;
             }
         }
-        spelt += text.substr(at, end - at);
+        spelt.text += text.substr(at, end - at);
         at = end;
     }
     return spelt;
 }
 
-Json Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, const Json&) {
+/// Each spelt number is an endless double again once it is read, unless it is to stay a text.
+Json Parse(std::string_view text, const Spelt* spelt = nullptr) {
+    std::size_t textCount = 0;
+    auto next = spelt ? spelt->texts.begin() : std::vector<std::size_t>::const_iterator();
+    const auto read = [&](int depth, Json::parse_event_t event, Json& parsed) {
         if (depth > MaxDepth) {
             throw DataError("The JSON document is nested too deeply.");
         }
+        const bool isText =
+            event == Json::parse_event_t::key || (event == Json::parse_event_t::value && parsed.is_string());
+        if (!spelt || !isText) {
+            return true;
+        }
+        if (next != spelt->texts.end() && *next == textCount) {
+            ++next;
+            parsed = parsed.get_ref<const std::string&>().starts_with('-') ? -Endless : Endless;
+        }
+        ++textCount;
         return true;
     };
-    return Json::parse(text, limitDepth);
+    return Json::parse(text, read);
+}
+
+/// A number beyond what a double holds is no fault of the document, only of its value, which its reader judges as
+/// it judges any other number out of range. In a file that the game wrote itself it is read as the text in which the
+/// game writes an endless number; anywhere else it is an endless double, which no strict reader takes.
+Data FromJsonText(std::string_view text, bool isStored) {
+    try {
+        try {
+            return Import(Parse(text));
+        } catch (const Json::out_of_range& error) {
+            if (error.id != NumberOverflow) {
+                throw;
+            }
+            const Spelt spelt = WithEndlessNumbersSpelt(text);
+            return Import(Parse(spelt.text, isStored ? nullptr : &spelt));
+        }
+    } catch (const Json::exception& error) {
+        throw DataError(error.what());
+    }
 }
 
 } // namespace
 
 Data Data::FromJson(std::string_view text) {
-    try {
-        try {
-            return Import(Parse(text));
-        } catch (const Json::out_of_range& error) {
-            // A number beyond what a double holds is no fault of the document, only of its value, which its reader
-            // judges as it judges any other number out of range.
-            if (error.id != NumberOverflow) {
-                throw;
-            }
-            return Import(Parse(WithEndlessNumbersSpelt(text)));
-        }
-    } catch (const Json::exception& error) {
-        throw DataError(error.what());
-    }
+    return FromJsonText(text, false);
+}
+
+Data Data::FromStoredJson(std::string_view text) {
+    return FromJsonText(text, true);
 }
 
 std::string Data::ToJson(bool minify) const {

@@ -9,7 +9,8 @@ namespace Engine {
 /// The visitor to which a type lists its fields, once, in `void Describe(Fields&)`. That one list reads and writes
 /// JSON, fills a component or an asset from YAML, and tells clips what they may call and drive.
 /// In JSON a missing key keeps its default and an unknown one is ignored; in YAML both are errors. In JSON that the
-/// game stored itself, a whole number beyond what its field can hold is read as the nearest one that it can.
+/// game stored itself, a whole number beyond what its field can hold is read as the nearest one that it can, and a
+/// number that is not finite keeps the field's value.
 class Fields {
 public:
     /// Throws DataError when JSON does not fit, naming the keys that lead to the fault; a fault in YAML is logged,
@@ -142,7 +143,7 @@ std::string ToJson(const T& value, bool minify = true) {
 /// `{.isStored = true}`; anything else, a shipped table or a remote value, is read strictly.
 template <class T>
 void FromJson(std::string_view json, T& value, const ReadContext& context = {}) {
-    ReadValue(Data::FromJson(json), value, context);
+    ReadValue(context.isStored ? Data::FromStoredJson(json) : Data::FromJson(json), value, context);
 }
 
 template <class T>

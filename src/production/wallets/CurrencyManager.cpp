@@ -1,5 +1,6 @@
 #include "production/wallets/CurrencyManager.h"
 
+#include "engine/core/Log.h"
 #include "foundation/Mathn.h"
 
 namespace {
@@ -14,6 +15,15 @@ Number Sum(const Number& left, const Number& right) {
 
 int Remainder(int held, int price) {
     return Engine::ToInt(static_cast<double>(held) - price);
+}
+
+/// An amount without end or no amount at all, which a wallet refuses: it would spoil every amount that it met.
+bool IsNoAmount(int) {
+    return false;
+}
+
+bool IsNoAmount(const Number& amount) {
+    return !std::isfinite(amount.DecimalValue());
 }
 
 /// A price may exceed the holding by less than the precision at which the two are compared.
@@ -39,14 +49,24 @@ void BaseCurrencyManager<T>::Deposit(T value, CurrencyEarnSource source, SourceP
             return;
         }
     }
-    model.current = Sum(model.current, value);
-    model.totalEarned = Sum(model.totalEarned, value);
+    const T current = Sum(model.current, value);
+    const T totalEarned = Sum(model.totalEarned, value);
+    if (IsNoAmount(value) || IsNoAmount(current) || IsNoAmount(totalEarned)) {
+        Engine::Log::Error("{} refused to earn {} from {}", ToString(), value, Engine::EnumName(source));
+        return;
+    }
+    model.current = current;
+    model.totalEarned = totalEarned;
     OnChange.Raise(model.current);
     (silent ? OnEarnSilent : OnEarn).Raise(value, source, position);
 }
 
 template <class T>
 bool BaseCurrencyManager<T>::Withdraw(T value, SourcePosition position, bool silent) {
+    if (IsNoAmount(value)) {
+        Engine::Log::Error("{} refused to spend {}", ToString(), value);
+        return false;
+    }
     if constexpr (std::same_as<T, Number>) {
         if (Mathn::IsApproximatelyZero(value)) {
             return true;

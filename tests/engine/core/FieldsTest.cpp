@@ -1,6 +1,7 @@
 #include "engine/core/Fields.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,13 @@ struct Record {
     int count = 5;
 };
 
-TEST(Fields, JsonKeepsOrderLargeIntegersAndNonFiniteNumbers) {
-    const std::string json =
-        R"({"ticks":5250000000000000001,"ratio":0.1,"values":[0.30000000000000004,"Infinity","-Infinity","NaN"],"count":5})";
+TEST(Fields, JsonKeepsOrderAndLargeIntegersAndSpellsNonFiniteNumbers) {
+    const std::string json = R"({"ticks":5250000000000000001,"ratio":0.1,"values":[0.30000000000000004],"count":5})";
     EXPECT_EQ(ToJson(FromJson<Record>(json)), json);
+    Record endless;
+    endless.values = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                      std::numeric_limits<double>::quiet_NaN()};
+    EXPECT_EQ(ToJson(endless), R"({"ticks":0,"ratio":0.0,"values":["Infinity","-Infinity","NaN"],"count":5})");
 }
 
 TEST(Fields, JsonMayLackOrAddKeysButNotMisfit) {
@@ -56,10 +60,77 @@ TEST(Fields, StoredWholeNumbersOutOfRangeComeBackAsTheNearestThatFitsAndAnything
         EXPECT_THROW(FromJson<Record>(json), DataError) << json;
     }
     EXPECT_EQ(FromJson<Record>(R"({"ticks":9223372036854775807})").ticks, Most);
-    EXPECT_EQ(FromJson<Record>(R"({"values":[1e999999]})", {.isStored = true}).values.at(0),
-              std::numeric_limits<double>::infinity());
     int level = 0;
     EXPECT_THROW(ReadValue(Data::FromJson("3000000000"), level, {.isAsset = true}), DataError);
+}
+
+TEST(Fields, ANumberBeyondADoubleIsEndlessAndOnlyAStoredReadSpellsIt) {
+    constexpr double Endless = std::numeric_limits<double>::infinity();
+    const char* const json = R"({"name":"Infinity","values":[1e999,"-Infinity",-1e999],"1e999":"1e999"})";
+    const Data strict = Data::FromJson(json);
+    EXPECT_EQ(strict.Find("name")->AsText(), "Infinity");
+    const Data::List& values = strict.Find("values")->AsList();
+    EXPECT_EQ(std::tuple(values[0].IsText(), values[1].IsText(), values[2].IsText()), std::tuple(false, true, false));
+    EXPECT_EQ(std::pair(values[0].AsDouble(), values[2].AsDouble()), std::pair(Endless, -Endless));
+    EXPECT_EQ(strict.Find("1e999")->AsText(), "1e999");
+    const Data stored = Data::FromStoredJson(json);
+    const Data::List& spelt = stored.Find("values")->AsList();
+    EXPECT_EQ(std::tuple(spelt[0].AsText(), spelt[1].AsText(), spelt[2].AsText()),
+              std::tuple("Infinity", "-Infinity", "-Infinity"));
+}
+
+/// A goal that is not yet set is endless, and is stored so.
+struct Goal {
+    void Describe(Fields& fields) {
+        fields("goal", goal);
+        fields("progress", progress);
+    }
+
+    double goal = std::numeric_limits<double>::infinity();
+    float progress = 0.5f;
+};
+
+struct Warnings : Tracked {
+    Warnings() {
+        Log::OnMessage().Add(this, [this](const Log::Message& message) {
+            if (message.level == Log::Level::Warning) {
+                lines.push_back(message.text);
+            }
+        });
+    }
+
+    std::vector<std::string> lines;
+};
+
+TEST(Fields, StoredNumbersThatAreNotFiniteKeepTheFieldsValueAndAnythingElseRefusesThem) {
+    constexpr double Endless = std::numeric_limits<double>::infinity();
+    const std::tuple<const char*, double, float, const char*> cases[]{
+        {R"({"progress":"NaN"})", Endless, 0.5f,
+         "The stored progress was \"NaN\", which is no number, so it stays 0.5"},
+        {R"({"progress":"Infinity"})", Endless, 0.5f, "The stored progress was \"Infinity\", which cannot be"},
+        {R"({"progress":-1e999999})", Endless, 0.5f, "The stored progress was \"-Infinity\", which cannot be"},
+        {R"({"progress":1e39})", Endless, 0.5f, "The stored progress was 1e+39, which cannot be"},
+        {R"({"progress":"half"})", Endless, 0.5f, "The stored progress was \"half\", which is no number"},
+        {R"({"goal":"NaN","progress":0.25})", Endless, 0.25f, "The stored goal was \"NaN\", which is no number"},
+        {R"({"goal":1e999999,"progress":3e38})", Endless, 3e38f, nullptr},
+        {R"({"goal":"Infinity","progress":-0.25})", Endless, -0.25f, nullptr},
+        {R"({"goal":"-Infinity"})", Endless, 0.5f,
+         "The stored goal was \"-Infinity\", which cannot be, so it stays inf"},
+    };
+    for (const auto& [json, goal, progress, warning] : cases) {
+        const Warnings warnings;
+        const Goal read = FromJson<Goal>(json, {.isStored = true});
+        EXPECT_EQ(std::pair(read.goal, read.progress), std::pair(goal, progress)) << json;
+        if (warning) {
+            ASSERT_EQ(warnings.lines.size(), 1u) << json;
+            EXPECT_TRUE(warnings.lines[0].starts_with(warning)) << warnings.lines[0];
+        } else {
+            EXPECT_TRUE(warnings.lines.empty()) << json;
+        }
+        // A shipped table or a remote value names the key instead.
+        EXPECT_THROW(FromJson<Goal>(json), DataError) << json;
+    }
+    EXPECT_EQ(FromJson<Goal>(R"({"goal":1e308,"progress":-3e38})").goal, 1e308);
 }
 
 struct Shelf {
