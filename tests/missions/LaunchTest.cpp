@@ -31,6 +31,8 @@
 #include "ui/hud/PersistentUI.h"
 #include "ui/stack/CloseableUIManager.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 class Launches : public MissionTest {
@@ -43,6 +45,7 @@ public:
     ~Launches() override {
         RemoteSettings::Minigame::MinimumButtons.Reset();
         RemoteSettings::Minigame::MaximumButtons.Reset();
+        RemoteSettings::Minigame::MinimumStarCreditsReward.Reset();
     }
 
     static void SetTargetCount(int count) {
@@ -130,6 +133,17 @@ TEST_F(Launches, MissingEveryTargetStillPaysTheMinimumEvenWithNoTargetsConfigure
     EXPECT_FALSE(Session().EndGameModel().CollectedRewards()) << "neither the back key nor an early tap collects";
     CollectResults();
     EXPECT_EQ(credits, 2);
+}
+
+TEST_F(Launches, TheResultsReadTheStarCreditsThatTheyPayWithSpacedThousands) {
+    SetTargetCount(0);
+    RemoteSettings::Minigame::MinimumStarCreditsReward.SetValue(1500);
+    CountMinigameCredits();
+    Launch();
+    AwaitResults();
+    EXPECT_THAT(PresentedResults(), testing::Contains("+1 500 Star Credits"));
+    CollectResults();
+    EXPECT_EQ(credits, 1500);
 }
 
 TEST_F(Launches, SkippingFirstHurriesThenEndsAndTheCameraComesHome) {

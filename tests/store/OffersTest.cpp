@@ -221,6 +221,10 @@ TEST_F(Shop, StarCreditsReadWithSpacedThousands) {
     EXPECT_THAT(packages, testing::ElementsAre("+100", "+550", "+1 200", "+2 600", "+7 000", "+15 000"));
     Buy("Packages/package1");
     EXPECT_EQ(Stars(), 600);
+
+    // The piggy bank's entry follows what it holds while the shop is open.
+    Session().Player().PiggyBank().Earn(10000);
+    EXPECT_EQ(TextOf("Offers/PiggyBank/Content/Label"), "+2 600");
 }
 
 TEST_F(Shop, BatteryOffersNeverRepeatTheLastTwoPeriods) {

@@ -123,16 +123,42 @@ Spelt WithEndlessNumbersSpelt(std::string_view text) {
 }
 
 /// Each spelt number is an endless double again once it is read, unless it is to stay a text.
-Json Parse(std::string_view text, const Spelt* spelt = nullptr) {
-    std::size_t textCount = 0;
-    auto next = spelt ? spelt->texts.begin() : std::vector<std::size_t>::const_iterator();
-    const auto read = [&](int depth, Json::parse_event_t event, Json& parsed) {
-        if (depth > MaxDepth) {
-            throw DataError("The JSON document is nested too deeply.");
+/// How many objects and lists the document opens inside one another at most, outside its texts.
+int Depth(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool isInText = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char letter = text[at];
+        if (isInText) {
+            at += letter == '\\' ? 1 : 0;
+            isInText = letter != '"';
+        } else if (letter == '"') {
+            isInText = true;
+        } else if (letter == '{' || letter == '[') {
+            deepest = std::max(deepest, ++depth);
+        } else if (letter == '}' || letter == ']') {
+            --depth;
         }
+    }
+    return deepest;
+}
+
+Json Parse(std::string_view text, const Spelt* spelt = nullptr) {
+    if (Depth(text) > MaxDepth) {
+        throw DataError("The JSON document is nested too deeply.");
+    }
+    if (!spelt) {
+        // Without a callback: with one, the library looks through the whole list around each object that ends, which
+        // makes a save's long lists cost the square of their length.
+        return Json::parse(text);
+    }
+    std::size_t textCount = 0;
+    auto next = spelt->texts.begin();
+    const auto read = [&](int, Json::parse_event_t event, Json& parsed) {
         const bool isText =
             event == Json::parse_event_t::key || (event == Json::parse_event_t::value && parsed.is_string());
-        if (!spelt || !isText) {
+        if (!isText) {
             return true;
         }
         if (next != spelt->texts.end() && *next == textCount) {

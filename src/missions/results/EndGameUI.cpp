@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/routines/ComponentExtensions.h"
+#include "foundation/text/NumberFormatter.h"
 #include "gamedata/databases/CurrencyDatabases.h"
 #include "inventory/Inventory.h"
 #include "inventory/catalog/CatalogDatabase.h"
@@ -103,7 +104,8 @@ void EndGameUI::SetupPanels() {
     }
     hardCurrencyRewardUI->Setup(
         CurrencyDatabase::Instance().GetByType(CurrencyType::Hard).icon,
-        LocalizedText("Main/generic_space_cash_amount").Format(fmt::format("+{}", normalizedStarCreditsEarned)));
+        LocalizedText("Main/generic_space_cash_amount")
+            .Format("+" + NumberFormatter::ToSpacedThousandString(normalizedStarCreditsEarned)));
     resourceRewardUI->Setup(launched.HangarId(), level);
     rewardSequenceUI->Setup(std::max(0, launchNumber - 1), true);
 }

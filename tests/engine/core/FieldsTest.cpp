@@ -40,6 +40,16 @@ TEST(Fields, JsonMayLackOrAddKeysButNotMisfit) {
     }
 }
 
+TEST(Fields, JsonNestsAHundredDeepAndNoDeeperWhateverItsTextsHold) {
+    const auto nested = [](int depth, std::string_view inside) {
+        return std::string(depth, '[') + std::string(inside) + std::string(depth, ']');
+    };
+    EXPECT_EQ(Data::FromJson(nested(100, R"("[{\"[")")).ToJson(), nested(100, R"("[{\"[")"));
+    EXPECT_EQ(Data::FromJson(nested(98, R"({"]}":{}})")).ToJson(), nested(98, R"({"]}":{}})"));
+    EXPECT_THROW(Data::FromJson(nested(101, "")), DataError);
+    EXPECT_THROW(Data::FromJson(nested(100, "{}")), DataError);
+}
+
 TEST(Fields, StoredWholeNumbersOutOfRangeComeBackAsTheNearestThatFitsAndAnythingElseRefusesThem) {
     constexpr std::int64_t Least = std::numeric_limits<std::int64_t>::min();
     constexpr std::int64_t Most = std::numeric_limits<std::int64_t>::max();

@@ -4,6 +4,7 @@
 #include "app/SceneUtils.h"
 #include "engine/core/Format.h"
 #include "engine/text/Label.h"
+#include "foundation/text/NumberFormatter.h"
 #include "production/Player.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "store/piggybank/PiggyBankManager.h"
@@ -50,7 +51,8 @@ void PiggyBankIAP::OnClick() {
 
 void PiggyBankIAP::Refresh() {
     if (reward) {
-        reward->SetText(fmt::format("+{}", GameSession::Current()->Player().PiggyBank().CurrentReward()));
+        reward->SetText("+" + NumberFormatter::ToSpacedThousandString(
+                                  GameSession::Current()->Player().PiggyBank().CurrentReward()));
     }
     const int multiplier = GetValueMultiplier();
     piggyIcon->SetActive(multiplier < MULTIPLIER_THRESHOLD);
