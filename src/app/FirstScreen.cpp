@@ -53,7 +53,10 @@ void TellOfKeptSave(GameSession& session, Persistence::KeptSave kept) {
     const bool isNewer = kept == Persistence::KeptSave::FromNewerVersion;
     const auto popup = Engine::Instantiate<SimplePopup>("Popups/KeptSavePopup");
     popup->Setup(isNewer ? newer_save_popup_title() : unreadable_save_popup_title(),
-                 isNewer ? newer_save_popup_description() : unreadable_save_popup_description(), [] {
+                 isNewer ? newer_save_popup_description() : unreadable_save_popup_description(), [isNewer] {
+                     if (!isNewer) {
+                         Persistence::KeptSaveTold();
+                     }
                      if (const Engine::Ref<GameSession> current = GameSession::Current()) {
                          current->PersistentUI()->BlackOverlay()->SetActive(true);
                          StartOn(*current);

@@ -64,9 +64,9 @@ void Persistence::Load(bool skipMigration) {
     const ScopedFlag loading(isLoading);
     auto [document, version, isFromNewerVersion] = PersistenceFileManager::Load(targetPath, skipMigration);
     loadedVersion = version;
-    // A save whose temporary file takes its place is not lost. One that was kept aside because no game could start on
-    // it is told of at the new game that follows.
-    if (PersistenceFileManager::TakeSetAside(targetPath) && !document) {
+    // A save that was kept aside, here or because no game could start on it, is told of at the new game that follows,
+    // or at the next start if this one ends first.
+    if (PersistenceFileManager::IsSetAsideUntold(targetPath)) {
         untoldKeptSave = KeptSave::Unusable;
     } else if (isFromNewerVersion) {
         untoldKeptSave = KeptSave::FromNewerVersion;
@@ -74,6 +74,10 @@ void Persistence::Load(bool skipMigration) {
     activeSave = document
                      ? std::move(document)
                      : std::make_shared<::GameSaveFile>(GameSaveModel(), GameSaveMetadata(Engine::Device::UniqueId()));
+}
+
+void Persistence::RequireOpenable() {
+    PersistenceFileManager::RequireOpenable(targetPath);
 }
 
 void Persistence::Unload() {
@@ -133,6 +137,7 @@ void Persistence::Overwrite(std::shared_ptr<::GameSaveFile> gameSaveFile) {
     activeSave = std::move(gameSaveFile);
     // Whatever was kept aside, this is the save that the player has chosen, or has back.
     untoldKeptSave = KeptSave::None;
+    PersistenceFileManager::ToldOfSetAside(targetPath);
 }
 
 void Persistence::Delete() {
@@ -149,6 +154,10 @@ void Persistence::WriteMetadata(const CloudObjectMetadata& metadata) {
 
 Persistence::KeptSave Persistence::TakeKeptSave() {
     return std::exchange(untoldKeptSave, KeptSave::None);
+}
+
+void Persistence::KeptSaveTold() {
+    PersistenceFileManager::ToldOfSetAside(targetPath);
 }
 
 std::shared_ptr<GameSaveFile> Persistence::GameSaveFile() {

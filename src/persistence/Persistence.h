@@ -26,6 +26,8 @@ public:
     Persistence() = delete;
 
     static void Load(bool skipMigration = false);
+    /// Throws a StartRefusal, and leaves the files alone, when the save is there but cannot be opened or read.
+    static void RequireOpenable();
     /// Forgets all that is in memory, and leaves the disk alone.
     static void Unload();
 
@@ -62,6 +64,8 @@ public:
     };
     /// Each is told of once, and only until the player chooses another save.
     static KeptSave TakeKeptSave();
+    /// The player has read of an unusable save that was kept: until then, each start tells of it again.
+    static void KeptSaveTold();
 
     static const std::string& TargetPath();
     /// An empty name goes back to the usual file.

@@ -7,6 +7,7 @@
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
 #include "engine/system/Gzip.h"
+#include "engine/system/Launch.h"
 #include "persistence/GameSaveFile.h"
 #include "persistence/migrations/GameSaveMigration.h"
 
@@ -19,10 +20,39 @@ using Path = std::filesystem::path;
 /// The unusable saves that could not be moved out of the way yet, with the word that their backup names carry. Each is
 /// moved before it is written over.
 std::map<Path, std::string> filesToKeep;
-/// Those that were, until someone asks.
+/// Those that were, until the player has been told.
 std::set<Path> filesSetAside;
+/// The saves that were read through a link to a plain file, which their writes keep.
+std::set<Path> linkedSaves;
 
 constexpr std::string_view UnreadableLabel = "unreadable";
+
+/// Beside a save, the name of its backup while the player has not been told of it, so that a game that ends before
+/// the message gives it at its next start.
+Path UntoldNote(const Path& path) {
+    return path.string() + ".untold";
+}
+
+/// The backup that the note names, if it is there. A note whose move never happened names nothing.
+bool HasUntoldBackup(const Path& path) {
+    try {
+        const std::optional<std::string> name = Engine::Files().ReadOwn(UntoldNote(path));
+        return name && !name->empty() && name->find('/') == std::string::npos &&
+               Engine::Files().Exists(path.parent_path() / *name);
+    } catch (const std::exception& error) {
+        Engine::Log::Warning("The note of a kept save cannot be read: {}", error.what());
+        return false;
+    }
+}
+
+void ForgetUntoldBackup(const Path& path) {
+    filesSetAside.erase(path);
+    try {
+        Engine::Files().Remove(UntoldNote(path));
+    } catch (const std::exception& error) {
+        Engine::Log::Warning("The note of a kept save cannot be removed: {}", error.what());
+    }
+}
 
 /// Frees a save's name without losing what it holds: a later version, or a person, may still make sense of it. Nothing
 /// when the name is free.
@@ -30,10 +60,17 @@ std::optional<PersistenceFileManager::WriteFailure> MoveToBackup(const Path& pat
     try {
         if (Engine::Files().Exists(path)) {
             const Path backup = Engine::UnusedName(path, label);
+            // The note comes first: one left by a move that never happened names no file, and is ignored.
+            try {
+                Engine::Files().WriteAtomically(UntoldNote(path), backup.filename().string());
+            } catch (const std::exception& error) {
+                Engine::Log::Warning("The save's backup is told of in this run alone: {}", error.what());
+            }
             Engine::Files().Rename(path, backup);
             Engine::Files().Sync(path.parent_path());
             Engine::Log::Warning("The save was kept as {}", backup.string());
             filesSetAside.insert(path);
+            linkedSaves.erase(path);
         }
         filesToKeep.erase(path);
         return std::nullopt;
@@ -43,6 +80,51 @@ std::optional<PersistenceFileManager::WriteFailure> MoveToBackup(const Path& pat
         filesToKeep.insert_or_assign(path, std::string(label));
         return PersistenceFileManager::FailureOf(error);
     }
+}
+
+/// What a failure to open or read a file says nothing about: what the file holds. It is there, but this process may
+/// not open it, has run out of something, or the device failed, and the same file may well read another time.
+bool IsUnopenable(const std::exception& error) {
+    const auto* const systemError = dynamic_cast<const std::system_error*>(&error);
+    if (!systemError) {
+        return false;
+    }
+    switch (systemError->code().value()) {
+    case EACCES:
+    case EPERM:
+    case EIO:
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM:
+    case ENOBUFS:
+    case EBUSY:
+    case EAGAIN:
+    case ESTALE:
+    case ETIMEDOUT:
+    case EOVERFLOW: return true;
+    default: return false;
+    }
+}
+
+/// What the start says of a save that is there but cannot be opened or read: it names the file and the cause.
+Engine::StartRefusal UnopenableSave(const Path& path, const std::exception& error) {
+    const std::string reason = dynamic_cast<const std::system_error&>(error).code().message();
+    return Engine::StartRefusal(fmt::format("The saved game {} cannot be opened: {}. It is left as it is. Let the game "
+                                            "read it, then start the game again.",
+                                            path.string(), reason),
+                                "save_unopenable_description", {path.string(), reason});
+}
+
+/// Where a save that is a link to a plain file is written: its target, so that the link stays. Anything else under
+/// the save's name is replaced.
+Path WrittenPath(const Path& path, bool followsLink) {
+    std::error_code error;
+    if (followsLink && std::filesystem::is_symlink(path, error) && std::filesystem::is_regular_file(path, error)) {
+        if (Path target = std::filesystem::canonical(path, error); !error) {
+            return target;
+        }
+    }
+    return path;
 }
 
 /// A copy of a newer version's save, as it was, under a backup name: writing the save back would leave out all that
@@ -77,14 +159,14 @@ std::map<Path, std::shared_ptr<KeptCopy>> copiesToMake;
 std::map<Path, std::shared_ptr<bool>> latestWrites;
 
 /// Runs on the background thread. Nothing when the file was written.
-std::optional<PersistenceFileManager::WriteFailure> WriteFile(const Path& path,
+std::optional<PersistenceFileManager::WriteFailure> WriteFile(const Path& path, bool followsLink,
                                                               const std::function<std::string()>& contents,
                                                               const std::shared_ptr<KeptCopy>& copy, bool& succeeded) {
     try {
         if (copy) {
             copy->Make();
         }
-        Engine::Files().WriteAtomically(path, contents());
+        Engine::Files().WriteAtomically(WrittenPath(path, followsLink), contents());
         succeeded = true;
         return std::nullopt;
     } catch (const std::exception& error) {
@@ -114,16 +196,27 @@ Engine::Routine ReportFailure(Engine::Task<std::optional<PersistenceFileManager:
 
 PersistenceFileManager::LoadedSave PersistenceFileManager::Load(const std::string& file, bool skipMigration) {
     const Path path = GetFullPath(file);
-    std::optional<GameSaveFile> document = Read<GameSaveFile>(file);
+    std::optional<GameSaveFile> document = ReadRecord<GameSaveFile>(file, true);
     Path source = path;
     copiesToMake.erase(path);
+    linkedSaves.erase(path);
     if (document) {
         filesToKeep.erase(path);
+        if (std::error_code error; std::filesystem::is_symlink(path, error)) {
+            linkedSaves.insert(path);
+        }
     } else {
+        // Both are read before either is moved, so that a refusal leaves the folder as it was.
+        std::optional<GameSaveFile> recovered = ReadRecord<GameSaveFile>(file + TEMP_EXTENSION, true);
+        const bool wasUntold = filesSetAside.contains(path) || HasUntoldBackup(path);
         SetAside(file);
-        document = ReadFromTempFile(file);
+        document = ReadFromTempFile(file, std::move(recovered));
         if (filesToKeep.contains(path) || !Engine::Files().Exists(path)) {
             source = GetFullPath(file + TEMP_EXTENSION);
+        }
+        // The temporary file has taken the place of what was kept, so nothing is lost that the player must hear of.
+        if (document && !wasUntold) {
+            ForgetUntoldBackup(path);
         }
     }
 
@@ -164,8 +257,8 @@ PersistenceFileManager::LoadedSave PersistenceFileManager::Load(const std::strin
     return loaded;
 }
 
-std::optional<GameSaveFile> PersistenceFileManager::ReadFromTempFile(const std::string& file) {
-    std::optional<GameSaveFile> document = Read<GameSaveFile>(file + TEMP_EXTENSION);
+std::optional<GameSaveFile> PersistenceFileManager::ReadFromTempFile(const std::string& file,
+                                                                     std::optional<GameSaveFile> document) {
     const Path path = GetFullPath(file);
     if (!document || filesToKeep.contains(path)) {
         return document;
@@ -182,7 +275,25 @@ std::optional<GameSaveFile> PersistenceFileManager::ReadFromTempFile(const std::
     return document;
 }
 
-bool PersistenceFileManager::ReadData(const std::string& file, const std::function<void(const Engine::Data&)>& parse) {
+void PersistenceFileManager::RequireOpenable(const std::string& file) {
+    Engine::Worker::Drain();
+    // The temporary file counts only where the save does not; the load will tell the rest of what either holds.
+    for (const Path& path : {GetFullPath(file), GetFullPath(file + TEMP_EXTENSION)}) {
+        try {
+            const std::optional<std::string> bytes = Engine::Files().Read(path);
+            if (bytes && Engine::Data::FromJson(*bytes).Find("model")) {
+                return;
+            }
+        } catch (const std::exception& error) {
+            if (IsUnopenable(error)) {
+                throw UnopenableSave(path, error);
+            }
+        }
+    }
+}
+
+bool PersistenceFileManager::ReadData(const std::string& file, const std::function<void(const Engine::Data&)>& parse,
+                                      bool refusesUnopenable) {
     const Path path = GetFullPath(file);
     // A file is replaced in one step, so what a read finds while a write hangs is whole, only older.
     if (constexpr std::chrono::seconds ReadWaitLimit{3}; !Engine::Worker::Drain(ReadWaitLimit)) {
@@ -203,6 +314,9 @@ bool PersistenceFileManager::ReadData(const std::string& file, const std::functi
         parse(data);
         return true;
     } catch (const std::exception& error) {
+        if (refusesUnopenable && IsUnopenable(error)) {
+            throw UnopenableSave(path, error);
+        }
         Engine::Log::Error("Failed to read {}: {}", file, error.what());
         return false;
     }
@@ -231,8 +345,8 @@ void PersistenceFileManager::QueueWrite(const std::string& file, std::function<s
         }
     }
     const auto copy = copiesToMake.contains(path) ? copiesToMake.at(path) : nullptr;
-    auto write = [path, succeeded, copy, contents = std::move(contents)] {
-        return WriteFile(path, contents, copy, *succeeded);
+    auto write = [path, followsLink = linkedSaves.contains(path), succeeded, copy, contents = std::move(contents)] {
+        return WriteFile(path, followsLink, contents, copy, *succeeded);
     };
     Engine::Spawn(Engine::Process(), ReportFailure(Engine::Worker::Run(std::move(write))));
 }
@@ -240,6 +354,7 @@ void PersistenceFileManager::QueueWrite(const std::string& file, std::function<s
 void PersistenceFileManager::Delete(const std::string& file) {
     filesToKeep.erase(GetFullPath(file));
     copiesToMake.erase(GetFullPath(file));
+    linkedSaves.erase(GetFullPath(file));
     Engine::Worker::Post([path = GetFullPath(file), temporary = GetFullPath(file + TEMP_EXTENSION)] {
         Engine::Files().Remove(temporary);
         Engine::Files().Remove(path);
@@ -267,8 +382,13 @@ bool PersistenceFileManager::SetAside(const std::string& file) {
     return !MoveToBackup(GetFullPath(file), UnreadableLabel);
 }
 
-bool PersistenceFileManager::TakeSetAside(const std::string& file) {
-    return filesSetAside.erase(GetFullPath(file)) > 0;
+bool PersistenceFileManager::IsSetAsideUntold(const std::string& file) {
+    const Path path = GetFullPath(file);
+    return filesSetAside.contains(path) || HasUntoldBackup(path);
+}
+
+void PersistenceFileManager::ToldOfSetAside(const std::string& file) {
+    ForgetUntoldBackup(GetFullPath(file));
 }
 
 bool PersistenceFileManager::Exists(const std::string& file) {

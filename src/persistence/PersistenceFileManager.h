@@ -51,19 +51,23 @@ public:
 
     PersistenceFileManager() = delete;
 
-    /// Reads a save, or else the temporary file of an interrupted write, and migrates it. A save that cannot be read
-    /// or migrated, or is too old, is moved to a backup name; one of a newer version is copied to one. For as long as
-    /// either fails, nothing is written over it: each write tries the move or the copy again first.
+    /// Reads a save, or else the temporary file of an interrupted write, and migrates it. A save whose contents cannot
+    /// be read or migrated, or is too old, is moved to a backup name; one of a newer version is copied to one. For as
+    /// long as either fails, nothing is written over it: each write tries the move or the copy again first. A save
+    /// read through a link to a plain file is written to that file, and the link kept.
+    /// Throws a StartRefusal, and leaves every file as it was, when either file is there but cannot be opened or read
+    /// (no permission, a failing device): that says nothing of what it holds.
     static LoadedSave Load(const std::string& file, bool skipMigration);
+
+    /// Throws a StartRefusal when the save, or the temporary file that would take the place of one that is missing or
+    /// holds no model, is there but cannot be opened or read. The rest of what they hold is left to the load.
+    static void RequireOpenable(const std::string& file);
 
     /// Nothing when the file is missing or does not hold such a record. A ".gzip" file is decompressed. Writes that
     /// still wait after 3 s are not waited for.
     template <class T>
     static std::optional<T> Read(const std::string& file) {
-        std::optional<T> record(std::in_place);
-        const bool wasRead =
-            ReadData(file, [&](const Engine::Data& data) { Engine::ReadValue(data, *record, {.isStored = true}); });
-        return wasRead ? std::move(record) : std::nullopt;
+        return ReadRecord<T>(file, false);
     }
 
     /// Stores the record as it is now. Turning it into text is left to the background thread.
@@ -88,8 +92,9 @@ public:
     static void Copy(const std::string& file, const std::string& destinationFile, bool overwrite);
     /// Moves a file to an unused backup name, and says whether its own name is free now.
     static bool SetAside(const std::string& file);
-    /// Whether the file went to a backup name since this was last asked.
-    static bool TakeSetAside(const std::string& file);
+    /// Whether the file went to a backup name, in this run or in one that ended before the player was told.
+    static bool IsSetAsideUntold(const std::string& file);
+    static void ToldOfSetAside(const std::string& file);
     static bool Exists(const std::string& file);
 
     static std::filesystem::path DefaultDirectory();
@@ -104,7 +109,18 @@ public:
 private:
     enum class Kind { Save, Cache };
 
-    static bool ReadData(const std::string& file, const std::function<void(const Engine::Data&)>& parse);
-    static std::optional<GameSaveFile> ReadFromTempFile(const std::string& file);
+    /// Refusing, it throws a StartRefusal when the file is there but cannot be opened or read.
+    template <class T>
+    static std::optional<T> ReadRecord(const std::string& file, bool refusesUnopenable) {
+        std::optional<T> record(std::in_place);
+        const bool wasRead = ReadData(
+            file, [&](const Engine::Data& data) { Engine::ReadValue(data, *record, {.isStored = true}); },
+            refusesUnopenable);
+        return wasRead ? std::move(record) : std::nullopt;
+    }
+    static bool ReadData(const std::string& file, const std::function<void(const Engine::Data&)>& parse,
+                         bool refusesUnopenable);
+    /// Puts the document read from the temporary file in the save's place.
+    static std::optional<GameSaveFile> ReadFromTempFile(const std::string& file, std::optional<GameSaveFile> document);
     static void QueueWrite(const std::string& file, std::function<std::string()> contents, Kind kind);
 };

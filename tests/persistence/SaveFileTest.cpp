@@ -5,12 +5,15 @@
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
 #include "engine/system/Gzip.h"
+#include "engine/system/Launch.h"
 #include "engine/system/Preferences.h"
 #include "persistence/GameSaveFile.h"
 #include "persistence/Persistence.h"
 #include "persistence/PersistenceFileManager.h"
 #include "support/FlakyDisk.h"
 #include "support/GameTest.h"
+
+#include <gmock/gmock.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -186,6 +189,141 @@ TEST_F(SaveFile, ALinkPlantedAtTheTemporaryNameIsReplacedAndNeverWrittenThrough)
     EXPECT_EQ(Engine::Files().Read(elsewhere), "not the game's");
     EXPECT_FALSE(std::filesystem::is_symlink(PersistenceFileManager::GetFullPath(MainFile)));
     EXPECT_EQ(RocketsAtNextStart(), 2);
+}
+
+/// The real disk, but one file there cannot be opened, as a save that another user owns cannot.
+class Unopenable final : public Engine::FileSystem {
+public:
+    Unopenable(std::string file, std::errc newError)
+        : path(PersistenceFileManager::GetFullPath(file)), error(newError) {
+        Engine::ReplaceFiles(this);
+    }
+    ~Unopenable() override { Engine::ReplaceFiles(nullptr); }
+    Unopenable(const Unopenable&) = delete;
+    Unopenable& operator=(const Unopenable&) = delete;
+
+    std::optional<std::string> Read(const Path& read) override {
+        if (read == path && FileSystem::Exists(read)) {
+            throw std::system_error(std::make_error_code(error), read.string());
+        }
+        return FileSystem::Read(read);
+    }
+
+private:
+    Path path;
+    std::errc error;
+};
+
+TEST_F(SaveFile, ASaveThatCannotBeOpenedRefusesTheStartAndIsLeftAsItIsForTheNextOne) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> main;
+        std::optional<std::string> temporary;
+        std::string unopenable;
+        int rocketsOnceOpened;
+    };
+    const std::string damaged = "{\"model\":";
+    const Case cases[]{
+        {"the save", SaveWith(3), std::nullopt, MainFile, 3},
+        {"the save, beside a temporary file", SaveWith(3), SaveWith(4), MainFile, 3},
+        {"the temporary file of a missing save", std::nullopt, SaveWith(4), TempFile, 4},
+        {"the temporary file of a damaged save", damaged, SaveWith(4), TempFile, 4},
+    };
+    for (const Case& test : cases) {
+        for (const std::errc error :
+             {std::errc::permission_denied, std::errc::operation_not_permitted, std::errc::io_error,
+              std::errc::too_many_files_open, std::errc::not_enough_memory}) {
+            SCOPED_TRACE(fmt::format("{}: {}", test.what, std::make_error_code(error).message()));
+            Persistence::Unload();
+            std::filesystem::remove_all(PersistenceFileManager::DefaultDirectory());
+            for (const auto& [file, bytes] : {std::pair(MainFile, test.main), std::pair(TempFile, test.temporary)}) {
+                if (bytes) {
+                    Put(file, *bytes);
+                }
+            }
+            {
+                const Unopenable fault(test.unopenable, error);
+                // The start asks first, before anything of the game is there.
+                EXPECT_THROW(Persistence::RequireOpenable(), Engine::StartRefusal);
+                try {
+                    Persistence::Load();
+                    ADD_FAILURE() << "the start went on";
+                } catch (const Engine::StartRefusal& refusal) {
+                    const std::string path = PersistenceFileManager::GetFullPath(test.unopenable).string();
+                    const std::string reason = std::make_error_code(error).message();
+                    EXPECT_EQ(refusal.Term(), "save_unopenable_description");
+                    EXPECT_EQ(refusal.Arguments(), (std::vector{path, reason}));
+                    EXPECT_THAT(refusal.what(),
+                                testing::HasSubstr(fmt::format("{} cannot be opened: {}", path, reason)));
+                }
+                Persistence::Flush(false);
+                EXPECT_FALSE(Persistence::GameSaveFile());
+            }
+            EXPECT_EQ(Contents(MainFile), test.main);
+            EXPECT_EQ(Contents(TempFile), test.temporary);
+            EXPECT_FALSE(Contents("ActiveSave.json.unreadable-1"));
+            ExpectError("Failed to read ActiveSave.json");
+            EXPECT_EQ(RocketsAtNextStart(), test.rocketsOnceOpened);
+        }
+    }
+}
+
+/// A player may keep the save in a synced folder, with a link to it in its place.
+TEST_F(SaveFile, ASaveBehindALinkToAPlainFileIsWrittenInPlaceAndEveryOtherLinkAsBefore) {
+    namespace fs = std::filesystem;
+    const fs::path main = PersistenceFileManager::GetFullPath(MainFile);
+    const fs::path synced = Engine::Application::DataFolder() / "Synced";
+    const fs::path target = synced / "Save.json";
+    fs::create_directories(synced);
+    fs::create_directories(main.parent_path());
+    Engine::Files().Write(target, SaveWith(3));
+    fs::create_symlink(target, main);
+    EXPECT_EQ(RocketsAtNextStart(), 3);
+    Flush(4);
+    Flush(5);
+    Engine::Worker::Drain();
+    EXPECT_TRUE(fs::is_symlink(main));
+    EXPECT_EQ(fs::read_symlink(main), target);
+    EXPECT_EQ(PersistenceFileManager::Read<GameSaveFile>(MainFile)->Model().gameSessionModel.totalRocketsLaunched, 5);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(target.string() + ".tmp")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(main.string() + ".tmp")));
+    // A temporary file planted beside the target is replaced, never written through.
+    const fs::path elsewhere = Engine::Application::DataFolder() / "Elsewhere.txt";
+    Engine::Files().Write(elsewhere, "not the game's");
+    fs::create_symlink(elsewhere, target.string() + ".tmp");
+    Flush(6);
+    Engine::Worker::Drain();
+    EXPECT_EQ(Engine::Files().Read(elsewhere), "not the game's");
+    EXPECT_EQ(RocketsAtNextStart(), 6);
+    EXPECT_TRUE(fs::is_symlink(main));
+
+    ExpectError("Failed to read ActiveSave.json");
+    const std::pair<const char*, std::function<void()>> others[]{
+        {"a dangling link", [&] { fs::create_symlink(synced / "Nowhere.json", main); }},
+        {"a link to a folder", [&] { fs::create_symlink(synced, main); }},
+        {"a link to a damaged save",
+         [&] {
+             Engine::Files().Write(target, "damaged");
+             fs::create_symlink(target, main);
+         }},
+    };
+    for (const auto& [what, plant] : others) {
+        SCOPED_TRACE(what);
+        Persistence::Unload();
+        fs::remove_all(main.parent_path());
+        fs::create_directories(main.parent_path());
+        Engine::Files().Write(target, SaveWith(3));
+        plant();
+        const std::string before = *Engine::Files().Read(target);
+        EXPECT_EQ(RocketsAtNextStart(), 0);
+        Flush(1);
+        Engine::Worker::Drain();
+        EXPECT_EQ(fs::symlink_status(main).type(), fs::file_type::regular);
+        EXPECT_EQ(Engine::Files().Read(target), before) << "the link's target is left alone";
+        EXPECT_FALSE(fs::exists(synced / "Nowhere.json"));
+        EXPECT_TRUE(fs::is_directory(synced));
+        EXPECT_EQ(RocketsAtNextStart(), 1);
+    }
 }
 
 TEST_F(SaveFile, UnreadableFileIsNotWrittenOverUntilItCanBeMoved) {

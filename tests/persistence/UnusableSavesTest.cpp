@@ -151,6 +151,47 @@ TEST_F(UnusableSaves, AnUnreadableOrTooOldSaveIsKeptAndThePlayerToldOnceBeforeTh
     }
 }
 
+TEST_F(UnusableSaves, AGameThatEndsBeforeTheMessageOfAKeptSaveGivesItAtTheNextStart) {
+    ExpectError("Failed to read");
+    const auto isToldOfKeptSave = [] {
+        return Popups().size() == 1 && Popups()[0]->Object().GetInChildren<Engine::Label>()->Text() ==
+                                           ScriptLocalization::Main::unreadable_save_popup_title();
+    };
+    // Ended right after the move, and once the new game was written too.
+    for (const bool isNewGameWritten : {false, true}) {
+        SCOPED_TRACE(isNewGameWritten);
+        StartOver();
+        Put(Persistence::TargetPath(), "damaged");
+        Persistence::Load();
+        if (isNewGameWritten) {
+            Persistence::Flush(false);
+        }
+        Engine::Worker::Drain();
+        Persistence::Unload();
+
+        Boot();
+        EXPECT_TRUE(isToldOfKeptSave());
+        EXPECT_EQ(Contents(Persistence::TargetPath() + ".unreadable-1"), "damaged");
+        // Ended while the message is up, it comes again.
+        Restart();
+        EXPECT_TRUE(isToldOfKeptSave());
+        Popups()[0]->Close();
+        Restart();
+        Play(2);
+        EXPECT_TRUE(Popups().empty());
+    }
+
+    // A temporary file that takes the place of the kept save leaves nothing untold.
+    StartOver();
+    Put(Persistence::TargetPath(), "damaged");
+    Put(Persistence::TargetPath() + ".tmp", SampleSaveText("AfterTutorial"));
+    Boot();
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_EQ(Session().TotalRocketsLaunched(), 4);
+    Restart();
+    EXPECT_TRUE(Popups().empty());
+}
+
 TEST_F(UnusableSaves, ANewerVersionsSaveIsCopiedBeforeItIsWrittenBackAndThePlayerToldOnce) {
     // With a record that this version does not know.
     const std::string newer = SampleSaveText("NewerVersion");

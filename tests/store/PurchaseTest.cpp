@@ -7,6 +7,7 @@
 #include "store/purchases/IAPPersistence.h"
 #include "support/FlakyDisk.h"
 #include "support/Journals.h"
+#include "ui/popups/SimplePopup.h"
 
 #include <gmock/gmock.h>
 
@@ -153,12 +154,28 @@ TEST_F(Purchases, AnUnreadableLedgerIsKeptAsItWasAndTheNextPurchaseStartsANewOne
     const std::filesystem::path ledger = Engine::Application::DataFolder() / "Store.json";
     const std::string damaged[]{R"({"pending": [{"id": "T0", "productId": "com.kestrune.novaquill.hardc)",
                                 "\x1f\x8b\x08 not a ledger", std::string(200, '[') + std::string(200, ']')};
+    // A paid purchase may have waited in it, so the player hears where it is kept, once.
+    const auto toldOf = [](const std::string& kept) {
+        std::vector<Engine::Ref<SimplePopup>> told;
+        for (const Engine::Ref<SimplePopup>& popup : Engine::Scenes::FindAll<SimplePopup>()) {
+            for (const Engine::Ref<Engine::Label>& label : popup->Object().GetAllInChildren<Engine::Label>()) {
+                if (label->Text().find(kept) != std::string::npos) {
+                    told.push_back(popup);
+                }
+            }
+        }
+        return told;
+    };
     Start();
     for (std::size_t index = 0; index < std::size(damaged); ++index) {
         SCOPED_TRACE(index);
         Engine::Worker::Drain();
         Engine::Files().Write(ledger, damaged[index]);
         Crash();
+        const std::string kept = fmt::format("{}.unreadable-{}", ledger.string(), index + 1);
+        ASSERT_TRUE(PlayUntil([&] { return !toldOf(kept).empty(); }, 5));
+        EXPECT_EQ(toldOf(kept).size(), 1u);
+        toldOf(kept)[0]->Close();
         const int before = Stars();
         OpenShop();
         Buy("package1");
@@ -170,6 +187,9 @@ TEST_F(Purchases, AnUnreadableLedgerIsKeptAsItWasAndTheNextPurchaseStartsANewOne
         }
         EXPECT_EQ(Engine::Data::FromJson(*Engine::Files().Read(ledger)).ToJson(), R"({"pending":[],"setAside":[]})");
     }
+    Crash();
+    Play(3);
+    EXPECT_TRUE(Engine::Scenes::FindAll<SimplePopup>().empty());
 }
 
 /// The store by itself, on a data folder in memory.

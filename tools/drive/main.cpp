@@ -101,7 +101,7 @@ int Run(const DriveOptions& options) {
     if (options.script != "-" && (file.open(options.script), !file)) {
         throw std::runtime_error("The script " + options.script + " cannot be read");
     }
-    Application::Configure(options.launch.application);
+    Application::Configure(options.launch.ApplicationOptions());
     const DataFolderLock lock(Application::DataFolder(), Application::CloudFolder());
     Log::SetPrintedLevel(options.isVerbose ? Log::Level::Info : Log::Level::Warning);
     Screen::Resize(options.launch.size, options.launch.insets.x, options.launch.insets.y);

@@ -1,6 +1,7 @@
 #include "engine/system/Files.h"
 
 #include "engine/core/Log.h"
+#include "engine/system/Launch.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -122,7 +123,9 @@ std::vector<FileSystem::Path> FileSystem::List(const Path& folder) {
 }
 
 void FileSystem::CreateFolders(const Path& folder) {
-    std::filesystem::create_directories(folder);
+    if (std::filesystem::create_directories(folder)) {
+        DataFolderLock::KeepNewFolders();
+    }
 }
 
 void FileSystem::Write(const Path& path, std::string_view bytes) {

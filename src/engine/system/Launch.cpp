@@ -1,9 +1,14 @@
 #include "engine/system/Launch.h"
 
+#include "engine/core/Log.h"
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <mutex>
+#include <pwd.h>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,12 +16,26 @@
 namespace Engine {
 namespace {
 
-std::filesystem::path UserDataFolder() {
+/// The user's own folder for data, as the XDG rules have it. Without a home that is a whole path, the one that the
+/// password database gives, rather than wherever the program was started.
+std::optional<std::filesystem::path> UserDataFolder() {
     if (const char* folder = std::getenv("XDG_DATA_HOME"); folder && *folder == '/') {
         return folder;
     }
-    const char* const home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share";
+    if (const char* home = std::getenv("HOME"); home && *home == '/') {
+        return std::filesystem::path(home) / ".local/share";
+    }
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < (1 << 20)) {
+        buffer.resize(buffer.size() * 2);
+    }
+    if (found && found->pw_dir && *found->pw_dir == '/') {
+        return std::filesystem::path(found->pw_dir) / ".local/share";
+    }
+    return std::nullopt;
 }
 
 Vec2i ParseSize(const std::string& text) {
@@ -60,6 +79,17 @@ int OpenLockFile(const std::filesystem::path& file) {
     }
 }
 
+/// The locks that this process holds, which keep each folder made in their data folders from then on.
+std::set<DataFolderLock*>& LiveLocks() {
+    static std::set<DataFolderLock*> locks;
+    return locks;
+}
+
+std::mutex& LiveLocksMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 /// Whether a running copy holds the lock of its data folder. A shared lock asks, and is let go at once.
 bool IsLockHeld(const std::filesystem::path& file) {
     const int descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -74,7 +104,7 @@ bool IsLockHeld(const std::filesystem::path& file) {
 } // namespace
 
 void LaunchOptions::AddFlags(CLI::App& parser, std::string_view name) {
-    application.dataFolder = UserDataFolder() / name;
+    defaultName = name;
     parser.add_option("--data-dir", application.dataFolder, "Where the save and the settings are kept");
     parser.add_option("--cloud-dir", application.cloudFolder, "The simulated cloud; two data folders can share one");
     parser.add_option_function<std::string>(
@@ -85,10 +115,25 @@ void LaunchOptions::AddFlags(CLI::App& parser, std::string_view name) {
     parser.add_flag("--debug", application.isDebug, "Lets F1 open the testers' options");
 }
 
+Application::Options LaunchOptions::ApplicationOptions() const {
+    Application::Options options = application;
+    if (options.dataFolder.empty()) {
+        const std::optional<std::filesystem::path> folder = UserDataFolder();
+        if (!folder) {
+            throw StartRefusal(
+                "No home folder is known to keep the game's data in: set HOME, or start the game with --data-dir",
+                "home_folder_unknown_description", {});
+        }
+        options.dataFolder = *folder / defaultName;
+    }
+    return options;
+}
+
 StartRefusal::StartRefusal(const std::string& line, std::string newTerm, std::vector<std::string> newArguments)
     : std::runtime_error(line), term(std::move(newTerm)), arguments(std::move(newArguments)) {}
 
-DataFolderLock::DataFolderLock(const std::filesystem::path& folder, const std::filesystem::path& sharedFolder) {
+DataFolderLock::DataFolderLock(const std::filesystem::path& newFolder, const std::filesystem::path& newSharedFolder)
+    : folder(newFolder), sharedFolder(newSharedFolder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     const int lockFile = OpenLockFile(folder / "Lock");
@@ -106,10 +151,38 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder, const std::f
         throw StartRefusal(fmt::format("Another copy is already running on the data folder {}", folder.string()),
                            "data_folder_in_use_description", {folder.string()});
     }
+    const std::scoped_lock guard(LiveLocksMutex());
+    try {
+        KeepFolders();
+    } catch (const StartRefusal&) {
+        Release();
+        throw;
+    }
+    LiveLocks().insert(this);
+}
 
+DataFolderLock::~DataFolderLock() {
+    const std::scoped_lock guard(LiveLocksMutex());
+    LiveLocks().erase(this);
+    Release();
+}
+
+void DataFolderLock::KeepNewFolders() {
+    const std::scoped_lock guard(LiveLocksMutex());
+    for (DataFolderLock* const lock : LiveLocks()) {
+        try {
+            lock->KeepFolders();
+        } catch (const StartRefusal& refusal) {
+            Log::Warning("{}", refusal.what());
+        }
+    }
+}
+
+void DataFolderLock::KeepFolders() {
+    std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         std::error_code ignored;
-        if (!entry.is_directory(ignored) ||
+        if (keptFolders.contains(entry.path()) || !entry.is_directory(ignored) ||
             (!sharedFolder.empty() && std::filesystem::equivalent(entry.path(), sharedFolder, ignored))) {
             continue;
         }
@@ -118,28 +191,26 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder, const std::f
         if (descriptor < 0) {
             continue;
         }
-        descriptors.push_back(descriptor);
-        // A folder that leads into another data folder is that one's, which keeps its folders only once it has them.
+        // A folder that leads into another data folder is that one's, which keeps each of its folders once made.
         const std::filesystem::path target = std::filesystem::canonical(entry.path(), ignored);
         if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 ||
             (!std::filesystem::equivalent(target.parent_path(), folder, ignored) &&
              IsLockHeld(target.parent_path() / "Lock"))) {
-            Release();
+            close(descriptor);
             throw StartRefusal(fmt::format("Another copy is already running on the folder {}, where {} leads",
                                            target.string(), entry.path().string()),
                                "shared_folder_in_use_description", {target.string(), entry.path().string()});
         }
+        descriptors.push_back(descriptor);
+        keptFolders.insert(entry.path());
     }
-}
-
-DataFolderLock::~DataFolderLock() {
-    Release();
 }
 
 void DataFolderLock::Release() {
     for (const int descriptor : std::exchange(descriptors, {})) {
         close(descriptor);
     }
+    keptFolders.clear();
 }
 
 int RunProgram(CLI::App& parser, int argc, char** argv, const std::function<int()>& body) {

@@ -149,21 +149,33 @@ private:
     bool isClosing = false;
 };
 
-/// The desktop's box keeps a line as long as it is given, and a path could take it past the screen's edge.
+/// The desktop's box keeps a line as long as it is given, and a path could take it past the screen's edge. A line ends
+/// at a space, or after a Japanese full stop or comma, since Japanese leaves no spaces.
 std::string WrapForBox(std::string_view text) {
     constexpr std::size_t MostBytes = 60;
+    constexpr std::string_view Stops[]{"。", "、"};
     std::string wrapped;
     std::size_t lineStart = 0;
+    bool followsSpace = false;
     for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find(' ', start), text.size());
-        if (start > 0 && wrapped.size() - lineStart + end - start + 1 > MostBytes) {
-            lineStart = wrapped.size() + 1;
+        std::size_t end = std::min(text.find(' ', start), text.size());
+        bool endsAtSpace = end < text.size();
+        for (const std::string_view stop : Stops) {
+            if (const std::size_t at = text.find(stop, start); at != std::string_view::npos && at + stop.size() < end) {
+                end = at + stop.size();
+                endsAtSpace = false;
+            }
+        }
+        const std::string_view piece = text.substr(start, end - start);
+        if (start > 0 && wrapped.size() - lineStart + (followsSpace ? 1 : 0) + piece.size() > MostBytes) {
             wrapped += '\n';
-        } else if (start > 0) {
+            lineStart = wrapped.size();
+        } else if (followsSpace) {
             wrapped += ' ';
         }
-        wrapped.append(text.substr(start, end - start));
-        start = end + 1;
+        wrapped.append(piece);
+        followsSpace = endsAtSpace;
+        start = endsAtSpace ? end + 1 : end;
     }
     return wrapped;
 }
@@ -180,8 +192,9 @@ void ShowRefusal(const std::string& title, const StartRefusal& refusal) {
         if (translated != refusal.what()) {
             text += "\n\n" + WrapForBox(refusal.what());
         }
-        // Under a UTF-8 locale the box of X itself can wait for ever for a reply from the server, and never show.
-        setenv("LC_ALL", "C", 1);
+        // The box of X draws in the charset of the locale, and under plain C would cut a path at its first letter
+        // beyond ASCII, so that it reaches the player whole whatever locale the desktop has.
+        setenv("LC_ALL", "C.UTF-8", 1);
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
     });
 }
@@ -272,7 +285,7 @@ int RunInWindow(int argc, char** argv, const std::string& title, const std::func
 int RunInWindow(const LaunchOptions& options, const std::string& title, const std::function<void()>& start) {
     // The window comes first, so that a machine without GL is left as it was.
     Window window(title, options.size);
-    Application::Configure(options.application);
+    Application::Configure(options.ApplicationOptions());
     const DataFolderLock lock(Application::DataFolder(), Application::CloudFolder());
     Log::SetPrintedLevel(options.application.isDebug ? Log::Level::Info : Log::Level::Error);
     Audio::Open();

@@ -187,6 +187,7 @@ bool LocalStore::KeepLedger() {
             Engine::Files().Rename(path, backup);
             Engine::Files().Sync(path.parent_path());
             Engine::Log::Warning("The store's ledger was kept as {}", backup.string());
+            Engine::Guard("LocalStore", [&] { OnRecordKept.Raise(backup.string()); });
         }
         isLedgerToKeep = false;
     } catch (const std::exception& error) {

@@ -34,6 +34,9 @@ public:
     FailureEvent OnButtonFailure;
     FailureEvent OnPurchaseFail;
     FailureEvent OnAnyPurchaseFailed;
+    /// This device's record of paid purchases could not be read, and is kept untouched under this name: a purchase
+    /// that waited in it is not delivered.
+    Engine::Event<const std::string&> OnRecordKept;
 
     virtual ~IStore() = default;
 

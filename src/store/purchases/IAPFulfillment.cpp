@@ -1,6 +1,7 @@
 #include "store/purchases/IAPFulfillment.h"
 
 #include "app/ApplicationSession.h"
+#include "app/FirstScreen.h"
 #include "app/GameSession.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Scenes.h"
@@ -117,7 +118,15 @@ void IAPFulfillment::Initialize() {
     IStore& store = Platform::Get<IStore>();
     store.OnPurchaseProcess.Add(this, &IAPFulfillment::ProcessPurchase);
     store.OnPurchaseFail.Add(this, &IAPFulfillment::OnPurchaseFailed);
+    store.OnRecordKept.Add(this, [this](const std::string& file) { Engine::Spawn(*this, TellOfKeptRecord(file)); });
     store.Initialize();
+}
+
+Engine::Routine IAPFulfillment::TellOfKeptRecord(std::string file) {
+    co_await Engine::Until(FirstScreen::HasCome);
+    using namespace ScriptLocalization::Main;
+    PopupManager::DisplayDialog(store_ledger_unreadable_popup_title(),
+                                Engine::Format(store_ledger_unreadable_popup_description(), file));
 }
 
 void IAPFulfillment::ProcessPurchase(const StoreProduct& product) {

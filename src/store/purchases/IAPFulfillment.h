@@ -25,6 +25,8 @@ private:
     Engine::Routine FulfilPendingPurchases();
     void Fulfil(const StoreProduct& product);
     Engine::Routine ConfirmOnceSaved(StoreProduct product);
+    /// A paid purchase may have been lost with the store's record, and the player is the one to take it up.
+    Engine::Routine TellOfKeptRecord(std::string file);
 
     std::queue<StoreProduct> pendingPurchases;
     Engine::RoutineHandle fulfilling;

@@ -166,6 +166,8 @@ inline constexpr Term shop_worker_chest_popup_minimum_description_singul{
     "Main/shop_worker_chest_popup_minimum_description_singular"};
 inline constexpr Term skill_currency{"Main/skill_currency"};
 inline constexpr Term soft_currency{"Main/soft_currency"};
+inline constexpr Term store_ledger_unreadable_popup_description{"Main/store_ledger_unreadable_popup_description"};
+inline constexpr Term store_ledger_unreadable_popup_title{"Main/store_ledger_unreadable_popup_title"};
 inline constexpr Term time_format_day{"Main/time_format_day"};
 inline constexpr Term time_format_hour{"Main/time_format_hour"};
 inline constexpr Term time_format_minute{"Main/time_format_minute"};

@@ -8,8 +8,11 @@
 #include "support/EngineTest.h"
 #include "support/FlakyDisk.h"
 
+#include <CLI/CLI.hpp>
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Engine;
 
@@ -107,6 +110,58 @@ TEST_F(Storage, ADataFolderTakesOneGameAtATime) {
     EXPECT_THROW(DataFolderLock{DataFolder()}, std::runtime_error);
     first.reset();
     EXPECT_NO_THROW(DataFolderLock{DataFolder()});
+}
+
+/// On a first start the folders come after the lock, and a second copy must not get in by them once its file is gone.
+TEST_F(Storage, FoldersMadeAfterTheStartAreKeptAsWell) {
+    namespace fs = std::filesystem;
+    const FileSystem::Path folder = DataFolder() / "First";
+    const DataFolderLock running(folder, folder / "Shared");
+    Files().CreateFolders(folder / "Saves" / "Cloud");
+    Files().CreateFolders(folder / "Shared");
+    fs::remove(folder / "Lock");
+    try {
+        DataFolderLock{folder, folder / "Shared"};
+        ADD_FAILURE() << "a second copy started";
+    } catch (const StartRefusal& refusal) {
+        EXPECT_EQ(refusal.Arguments().at(1), (folder / "Saves").string());
+    }
+    // The shared folder is still left to others.
+    const FileSystem::Path other = DataFolder() / "Other";
+    fs::create_directories(other);
+    fs::create_symlink(folder / "Shared", other / "Shared");
+    EXPECT_NO_THROW((DataFolderLock{other, other / "Shared"}));
+}
+
+/// The XDG rules: without a home that is a whole path, the one in the password database, never the current folder.
+TEST_F(Storage, TheDefaultDataFolderIsInTheHomeOfTheUser) {
+    const auto defaultFolder = [] {
+        CLI::App parser;
+        LaunchOptions options;
+        options.AddFlags(parser, "game");
+        parser.parse(std::vector<std::string>{});
+        return options.ApplicationOptions().dataFolder;
+    };
+    const auto keep = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::pair<const char*, std::optional<std::string>>(name, value ? std::optional(value) : std::nullopt);
+    };
+    const std::pair<const char*, std::optional<std::string>> kept[]{keep("HOME"), keep("XDG_DATA_HOME")};
+    const std::filesystem::path own = getpwuid(getuid())->pw_dir;
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(defaultFolder(), "/home/player/.local/share/game");
+    for (const std::optional<std::string>& home :
+         {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("relative/home")}) {
+        SCOPED_TRACE(home.value_or("unset"));
+        home ? setenv("HOME", home->c_str(), 1) : unsetenv("HOME");
+        EXPECT_EQ(defaultFolder(), own / ".local/share/game");
+    }
+    setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(defaultFolder(), "/data/game");
+    for (const auto& [name, value] : kept) {
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
 }
 
 /// A pipe would hold the start up for ever.
