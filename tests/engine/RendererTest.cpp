@@ -287,9 +287,13 @@ TEST_F(Drawing, EdgesTurnRoughAndSmoothAgainFromTheNextPictureWithNothingLeftOve
 // What stood still is drawn once and kept, and each picture starts from it; every picture must still be the one that
 // a renderer drawing everything anew gives, whatever moved, changed or went since.
 TEST_F(Drawing, EveryPictureThatStartsFromTheKeptStillWorldIsTheOneDrawnWhole) {
+    // Each change comes to something that has stood still until then, and so is held; the ground never changes.
+    Make("{position: [0, 0, 5], MeshRenderer: {model: {quad: 30, color: '#808080'}}}");
     const auto back = Make("{rotation: [0, 0, 30], MeshRenderer: {model: {quad: 12, color: '#ff0000'}}}");
     const auto box =
         Make("{position: [4, 2, -1], rotation: [20, 30, 0], MeshRenderer: {model: {box: 4, color: '#ffff00'}}}");
+    const auto other = Make("{position: [-5, 5, -1], MeshRenderer: {model: {box: 3, color: '#00ffff'}}}");
+    const auto changing = Make("{position: [5, 6, -1], MeshRenderer: {model: {box: 3, color: '#ff00ff'}}}");
     // Clear of the others' faces: where a still face and a moving one lie at the very same depth, the moving one is
     // drawn last and wins.
     const auto mover = Make("{position: [-4, -4, -5], MeshRenderer: {model: {box: 2, color: '#00ff00'}}}");
@@ -297,12 +301,12 @@ TEST_F(Drawing, EveryPictureThatStartsFromTheKeptStillWorldIsTheOneDrawnWhole) {
     Renderer forWindow{window, Renderer::Output::Window};
     const std::vector<std::pair<std::string, std::function<void()>>> changes{
         {"nothing", [] {}},
-        {"the box moves", [&] { box->SetPosition({3, 1, -1}); }},
-        {"the back's tint", [&] { back->Get<MeshRenderer>()->SetTint(Color::Parse("#ff8080")); }},
-        {"the box goes", [&] { box->SetActive(false); }},
-        {"the box comes back", [&] { box->SetActive(true); }},
+        {"a box moves", [&] { box->SetPosition({3, 1, -1}); }},
+        {"a tint", [&] { back->Get<MeshRenderer>()->SetTint(Color::Parse("#ff8080")); }},
+        {"a box goes", [&] { other->SetActive(false); }},
+        {"it comes back", [&] { other->SetActive(true); }},
         {"another mesh",
-         [&] { back->Get<MeshRenderer>()->SetMesh(std::make_shared<const Mesh>("Other", Shapes::Box(Vec3(6)))); }},
+         [&] { changing->Get<MeshRenderer>()->SetMesh(std::make_shared<const Mesh>("Other", Shapes::Box(Vec3(2)))); }},
         {"the camera moves", [&] { camera->SetPosition({0.5f, 0, -10}); }},
         {"the light", [&] { Make("Environment: {sky: ['#000080'], lightColor: '#ff0000'}"); }},
         {"fog",
@@ -341,40 +345,44 @@ TEST_F(Drawing, EveryPictureThatStartsFromTheKeptStillWorldIsTheOneDrawnWhole) {
 
 TEST_F(Drawing, TheStillWorldHoldsWhatStayedAsItWasAndLetsItGoOnceAnyOfItMovesOrTheViewDoes) {
     using Plan = StillWorld::Plan;
+    using Kept = std::vector<std::uint32_t>;
     StillWorld still;
     still.Picture({Size, Size}, RenderTarget::Use::RoughScene).BindForDrawing();
-    // Frames of items by fingerprint, 0 for one that cannot be kept; the plan and the items kept in the last.
-    const auto play = [&](std::uint32_t frames, std::uint64_t scene, std::vector<std::uint64_t> prints,
+    // Frames of items as a source and a fingerprint, 0 for one that cannot be kept; the plan and the items kept in the
+    // last.
+    const auto play = [&](std::uint32_t frames, std::uint64_t scene, std::vector<StillWorld::Item> items,
                           bool mayKeep = true) {
         Plan plan = Plan::None;
         for (std::uint32_t frame = 0; frame < frames; ++frame) {
-            plan = still.Choose(scene, prints, mayKeep);
+            plan = still.Choose(scene, items, mayKeep);
         }
-        std::vector<std::uint32_t> kept(still.KeptItems().begin(), still.KeptItems().end());
+        Kept kept(still.KeptItems().begin(), still.KeptItems().end());
         std::ranges::sort(kept);
         return std::pair(plan, kept);
     };
-    using Kept = std::vector<std::uint32_t>;
-    const std::vector<std::uint64_t> two{7, 0, 7, 9};
-    EXPECT_EQ(play(StillWorld::SettledFrames, 1, two), std::pair(Plan::None, Kept{}));
-    EXPECT_EQ(play(1, 1, two), std::pair(Plan::Rebuild, Kept{0, 2, 3}));
-    EXPECT_EQ(play(5, 1, two), std::pair(Plan::Reuse, Kept{0, 2, 3}));
+    const std::vector<StillWorld::Item> four{{1, 7}, {2, 0}, {3, 7}, {4, 9}};
+    EXPECT_EQ(play(StillWorld::SettledFrames, 1, four), std::pair(Plan::None, Kept{}));
+    EXPECT_EQ(play(1, 1, four), std::pair(Plan::Rebuild, Kept{0, 2, 3}));
+    EXPECT_EQ(play(5, 1, four), std::pair(Plan::Reuse, Kept{0, 2, 3}));
     // Equal items are held one for one: one of the two gone lets the picture go, and the rest is held anew.
-    EXPECT_EQ(play(1, 1, {7, 9}), std::pair(Plan::Rebuild, Kept{0, 1}));
-    // One that moved every frame is never held; one that came to rest is, once the picture would miss enough.
+    EXPECT_EQ(play(1, 1, {{1, 7}, {4, 9}}), std::pair(Plan::Rebuild, Kept{0, 1}));
+    // One that moves is not held, nor, for a long while, once it stops; then the picture takes it in.
     for (std::uint64_t frame = 0; frame < 20; ++frame) {
-        EXPECT_EQ(play(1, 1, {7, 9, 100 + frame}), std::pair(Plan::Reuse, Kept{0, 1}));
+        EXPECT_EQ(play(1, 1, {{1, 7}, {4, 9}, {5, 100 + frame}}), std::pair(Plan::Reuse, Kept{0, 1}));
     }
-    EXPECT_EQ(play(StillWorld::SettledFrames, 1, {7, 9, 5}).first, Plan::Reuse);
-    EXPECT_EQ(play(1, 1, {7, 9, 5}), std::pair(Plan::Rebuild, Kept{0, 1, 2}));
+    EXPECT_EQ(play(StillWorld::RestlessFrames, 1, {{1, 7}, {4, 9}, {5, 50}}).first, Plan::Reuse);
+    EXPECT_EQ(play(1, 1, {{1, 7}, {4, 9}, {5, 50}}), std::pair(Plan::Rebuild, Kept{0, 1, 2}));
     // Another view lets it go until the view has stood still again.
-    EXPECT_EQ(play(StillWorld::SettledFrames, 2, {7, 9, 5}), std::pair(Plan::None, Kept{}));
-    EXPECT_EQ(play(1, 2, {7, 9, 5}).first, Plan::Rebuild);
+    EXPECT_EQ(play(StillWorld::SettledFrames, 2, {{1, 7}, {4, 9}, {5, 50}}), std::pair(Plan::None, Kept{}));
+    EXPECT_EQ(play(1, 2, {{1, 7}, {4, 9}, {5, 50}}).first, Plan::Rebuild);
+    // One that was out of view for a while has changed, like one that moved.
+    EXPECT_EQ(play(1, 2, {{1, 7}, {4, 9}}).first, Plan::Rebuild);
+    EXPECT_EQ(play(StillWorld::SettledFrames + 1, 2, {{1, 7}, {4, 9}, {5, 50}}), std::pair(Plan::Reuse, Kept{0, 1}));
     // Drawn where it cannot be kept, it still settles.
-    EXPECT_EQ(play(StillWorld::SettledFrames + 1, 3, {7}, false), std::pair(Plan::None, Kept{}));
+    EXPECT_EQ(play(StillWorld::SettledFrames + 1, 3, {{1, 7}}, false), std::pair(Plan::None, Kept{}));
     EXPECT_TRUE(still.IsSettled());
-    EXPECT_EQ(play(1, 3, {7}).first, Plan::Rebuild);
-    EXPECT_EQ(play(1, 3, {0, 0}), std::pair(Plan::None, Kept{}));
+    EXPECT_EQ(play(1, 3, {{1, 7}}).first, Plan::Rebuild);
+    EXPECT_EQ(play(1, 3, {{1, 0}, {2, 0}}), std::pair(Plan::None, Kept{}));
 }
 
 // The window's buffers are rasterised the other way up, which may round a blend or split a shared edge otherwise.

@@ -86,17 +86,18 @@ void DrawList::Gather(const Camera& camera, std::span<const Rect> hidden, std::o
     lookIndices.clear();
     items.clear();
     isFingerprinting = keeping.has_value();
+    stillItems.clear();
     Live<Drawable>().ForEach([&](Drawable& drawable) {
         if (camera.Sees(drawable.Object().GetLayer())) {
+            submitter = &drawable;
+            submitted = 0;
             drawable.Submit(*this);
         }
     });
 
     stillPlan = StillWorld::Plan::None;
     if (keeping) {
-        fingerprints.clear();
-        std::ranges::transform(items, std::back_inserter(fingerprints), &Item::fingerprint);
-        stillPlan = keeping->still.Choose(keeping->scene, fingerprints, keeping->mayKeep);
+        stillPlan = keeping->still.Choose(keeping->scene, stillItems, keeping->mayKeep);
         for (const std::uint32_t item : keeping->still.KeptItems()) {
             items[item].isKept = true;
         }
@@ -105,6 +106,8 @@ void DrawList::Gather(const Camera& camera, std::span<const Rect> hidden, std::o
 }
 
 void DrawList::Add(const Mesh& mesh, const Material& material, const Texture* texture, const Mat4& matrix, Color tint) {
+    // What a drawable gives is told apart by its order, whether it is drawn or not.
+    const std::uint64_t call = submitted++;
     tint = tint * material.tint;
     if (tint.a <= 0) {
         return;
@@ -126,13 +129,19 @@ void DrawList::Add(const Mesh& mesh, const Material& material, const Texture* te
                             tint.ToVec4()};
     const auto add = [&](Mesh::Portion portion, Blend blend) {
         if (shown.TriangleCount(portion) > 0) {
-            const bool isKeepable = isFingerprinting && blend == Blend::Opaque;
             items.push_back({.look = IndexOf({&material, texture, &shown, portion, blend, isMirrored}),
                              .order = blend == Blend::Opaque ? farSide : -depth,
                              .instance = instance,
-                             .fingerprint = isKeepable ? FingerprintOf(shown, material, texture, portion, instance) : 0,
                              .isHidden = isHidden,
                              .isKept = false});
+            if (isFingerprinting) {
+                Fingerprint source;
+                source.Add(std::bit_cast<std::uintptr_t>(submitter));
+                source.Add(call << 2 | static_cast<std::uint64_t>(portion));
+                stillItems.push_back({source.Value(), blend == Blend::Opaque
+                                                          ? FingerprintOf(shown, material, texture, portion, instance)
+                                                          : 0});
+            }
         }
     };
 

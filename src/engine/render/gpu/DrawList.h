@@ -75,8 +75,6 @@ private:
         std::uint32_t look;
         float order;
         Instance instance;
-        /// Of everything that sets its pixels, where it is opaque and the list keeps the still world; else 0.
-        std::uint64_t fingerprint;
         /// Wholly behind a hidden area: it is not drawn.
         bool isHidden;
         /// In the kept picture.
@@ -136,8 +134,11 @@ private:
     std::vector<SortKey> sortKeys;
     std::vector<Instance> instances;
     std::vector<Batch> batches;
+    /// Where the list keeps the still world, what gives the items now, and what each is.
     bool isFingerprinting = false;
-    std::vector<std::uint64_t> fingerprints;
+    const void* submitter = nullptr;
+    std::uint64_t submitted = 0;
+    std::vector<StillWorld::Item> stillItems;
     StillWorld::Plan stillPlan = StillWorld::Plan::None;
     std::vector<Batch> keptBatches;
 };

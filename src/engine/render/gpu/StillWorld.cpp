@@ -5,9 +5,9 @@
 namespace Engine {
 namespace {
 
-/// Kept items that have stopped, such as a worker that came to rest, are drawn on top of the picture until they are as
-/// many as this share of what it holds, and then it is drawn again to hold them as well.
-constexpr std::size_t HeldPerUnkept = 4;
+/// Settled items that the picture does not hold, such as a lamp switched on a while ago, are drawn on top of it until
+/// they are as many as this share of what it holds, and then it is drawn again to hold them as well.
+constexpr std::size_t HeldPerUnheld = 4;
 
 } // namespace
 
@@ -15,59 +15,78 @@ bool StillWorld::CanKeep(RenderTarget::Use use) {
     return RenderTarget::CanCopyWhole(use);
 }
 
-StillWorld::Plan StillWorld::Choose(std::uint64_t scene, std::span<const std::uint64_t> fingerprints, bool mayKeep) {
+bool StillWorld::IsSettled(const Track& track) const {
+    return track.fingerprint != 0 && track.frames >= (track.hasChanged ? RestlessFrames : SettledFrames);
+}
+
+StillWorld::Plan StillWorld::Choose(std::uint64_t scene, std::span<const Item> items, bool mayKeep) {
     sceneFrames = scene == lastScene ? sceneFrames + 1 : 0;
     lastScene = scene;
     kept.clear();
 
-    current.clear();
-    for (std::uint32_t item = 0; item < fingerprints.size(); ++item) {
-        if (fingerprints[item] != 0) {
-            current.push_back({fingerprints[item], item});
+    // How long each source has given what it gives now.
+    bySource.clear();
+    byFingerprint.clear();
+    for (std::uint32_t item = 0; item < items.size(); ++item) {
+        bySource.push_back({items[item].source, item});
+        if (items[item].fingerprint != 0) {
+            byFingerprint.push_back({items[item].fingerprint, item});
         }
     }
-    std::ranges::sort(current, {}, [](const Current& entry) { return std::pair(entry.fingerprint, entry.item); });
-
-    // How long each item has been drawn as it is. Equal items, such as two copies of one thing in one place, are
-    // matched one to one.
-    nextSeen.clear();
+    const auto inOrder = [](const Current& entry) { return std::pair(entry.key, entry.item); };
+    std::ranges::sort(bySource, {}, inOrder);
+    std::ranges::sort(byFingerprint, {}, inOrder);
+    nextTracks.clear();
+    isItemSettled.assign(items.size(), 0);
     settledItems = 0;
-    auto before = seen.begin();
-    for (const Current& entry : current) {
-        while (before != seen.end() && before->fingerprint < entry.fingerprint) {
+    auto before = tracks.begin();
+    const auto keepGone = [&](auto end) {
+        // One that comes back after it has been out of view, as a worker that walks away and back, has changed.
+        for (; before != end; ++before) {
+            if (before->framesGone < RestlessFrames) {
+                nextTracks.push_back({before->source, 0, 0, true, before->framesGone + 1});
+            }
+        }
+    };
+    for (const Current& entry : bySource) {
+        keepGone(
+            std::ranges::find_if(before, tracks.end(), [&](const Track& track) { return track.source >= entry.key; }));
+        const std::uint64_t fingerprint = items[entry.item].fingerprint;
+        Track track{entry.key, fingerprint, 0, false, 0};
+        if (before != tracks.end() && before->source == entry.key) {
+            const bool isSame = before->framesGone == 0 && before->fingerprint == fingerprint;
+            track.frames = isSame ? before->frames + 1 : 0;
+            track.hasChanged = before->hasChanged || !isSame;
             ++before;
         }
-        const bool wasSeen = before != seen.end() && before->fingerprint == entry.fingerprint;
-        const std::uint32_t frames = wasSeen ? (before++)->frames + 1 : 0;
-        nextSeen.push_back({entry.fingerprint, frames});
-        settledItems += frames >= SettledFrames;
+        nextTracks.push_back(track);
+        if (IsSettled(track)) {
+            isItemSettled[entry.item] = 1;
+            ++settledItems;
+        }
     }
-    std::swap(seen, nextSeen);
+    keepGone(tracks.end());
+    std::swap(tracks, nextTracks);
 
-    const bool hasPicture = isHolding && picture && picture->HasStorage();
     if (!mayKeep) {
         isHolding = false;
         return Plan::None;
     }
-    if (hasPicture && heldScene == scene) {
-        // Each held item must be drawn again exactly as it was.
-        std::size_t matched = 0;
-        std::size_t settledUnheld = 0;
+    if (isHolding && heldScene == scene && picture && picture->HasStorage()) {
+        // Each held item must be drawn again exactly as it was; equal ones are matched one for one.
+        std::size_t unheld = settledItems;
         auto heldItem = held.begin();
-        for (std::size_t at = 0; at < current.size(); ++at) {
-            const Current& entry = current[at];
-            while (heldItem != held.end() && *heldItem < entry.fingerprint) {
+        for (const Current& entry : byFingerprint) {
+            while (heldItem != held.end() && *heldItem < entry.key) {
                 ++heldItem;
             }
-            if (heldItem != held.end() && *heldItem == entry.fingerprint) {
+            if (heldItem != held.end() && *heldItem == entry.key) {
                 kept.push_back(entry.item);
-                ++matched;
+                unheld -= isItemSettled[entry.item];
                 ++heldItem;
-            } else {
-                settledUnheld += seen[at].frames >= SettledFrames;
             }
         }
-        if (matched == held.size() && settledUnheld * HeldPerUnkept <= held.size()) {
+        if (kept.size() == held.size() && unheld * HeldPerUnheld <= held.size()) {
             return Plan::Reuse;
         }
         kept.clear();
@@ -78,10 +97,10 @@ StillWorld::Plan StillWorld::Choose(std::uint64_t scene, std::span<const std::ui
     }
 
     held.clear();
-    for (std::size_t at = 0; at < current.size(); ++at) {
-        if (seen[at].frames >= SettledFrames) {
-            held.push_back(current[at].fingerprint);
-            kept.push_back(current[at].item);
+    for (const Current& entry : byFingerprint) {
+        if (isItemSettled[entry.item]) {
+            held.push_back(entry.key);
+            kept.push_back(entry.item);
         }
     }
     heldScene = scene;

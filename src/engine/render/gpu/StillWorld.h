@@ -16,7 +16,8 @@ namespace Engine {
 /// Whatever it holds is known by a fingerprint of everything that sets its pixels: its mesh, its look, its matrix and
 /// its tint. It holds a picture only while every one of them is drawn again as it was, from a view as it was; anything
 /// that it holds moving, going or changing, or the view changing, lets the picture go, and it is drawn anew once the
-/// view has stood still again for a few frames.
+/// view has stood still again for a few frames. Which items it takes in is a guess from what each source did before,
+/// and costs only time when it is wrong; what a picture shows never depends on it.
 class StillWorld {
 public:
     enum class Plan {
@@ -28,41 +29,59 @@ public:
         Rebuild,
     };
 
-    /// Frames that an item or the view must have stayed as they were before they are kept.
+    /// One item of a frame's list: what gave it, such as a renderer and the item's place among those it gave, and
+    /// what it looks like, or 0 where it is not opaque and cannot be kept.
+    struct Item {
+        std::uint64_t source;
+        std::uint64_t fingerprint;
+    };
+
+    /// Frames that the view, and an item that has never changed, must have stayed as they were before they are kept.
     static constexpr std::uint32_t SettledFrames = 12;
+    /// Those for an item that has changed before, such as a worker that stops for a while and walks on: holding it
+    /// would have the picture drawn again when it moves.
+    static constexpr std::uint32_t RestlessFrames = 600;
 
     /// Whether the renderer can copy a whole target of this use, samples and depth included.
     static bool CanKeep(RenderTarget::Use use);
 
-    /// For each item of a frame's list its fingerprint, or 0 where it is not opaque and cannot be kept. `scene`
-    /// stands for the view, the light, the fog, the sky and the target. Where `mayKeep` is false the frame draws
-    /// everything, but still counts towards what has settled.
-    Plan Choose(std::uint64_t scene, std::span<const std::uint64_t> fingerprints, bool mayKeep);
+    /// `scene` stands for the view, the light, the fog, the sky and the target. Where `mayKeep` is false the frame
+    /// draws everything, but still counts towards what has settled.
+    Plan Choose(std::uint64_t scene, std::span<const Item> items, bool mayKeep);
     /// The items, by their place in the list, that the kept picture holds or is to hold, as the last choice found.
     std::span<const std::uint32_t> KeptItems() const { return kept; }
     /// Whether the view has stood still long enough that the next frame would keep a picture.
     bool IsSettled() const { return sceneFrames >= SettledFrames && settledItems > 0; }
     /// Where the kept picture is, made for this size and use on first need.
     const RenderTarget& Picture(Vec2i size, RenderTarget::Use use);
-    void Forget() { isHolding = false; }
 
 private:
-    struct Seen {
+    /// What a source last gave, for how many frames it has given it, whether it ever gave anything else or nothing,
+    /// and for how many frames it has now given nothing.
+    struct Track {
+        std::uint64_t source;
         std::uint64_t fingerprint;
         std::uint32_t frames;
+        bool hasChanged;
+        std::uint32_t framesGone;
     };
     struct Current {
-        std::uint64_t fingerprint;
+        std::uint64_t key;
         std::uint32_t item;
     };
+
+    bool IsSettled(const Track& track) const;
 
     std::uint64_t lastScene = 0;
     std::uint32_t sceneFrames = 0;
     std::size_t settledItems = 0;
-    /// The last frame's items, by fingerprint, each with the frames for which it has been drawn as it is.
-    std::vector<Seen> seen;
-    std::vector<Seen> nextSeen;
-    std::vector<Current> current;
+    /// The last frame's sources, and those that were given a while ago, in their order.
+    std::vector<Track> tracks;
+    std::vector<Track> nextTracks;
+    /// This frame's items by source, then by fingerprint, and whether each has settled, by item.
+    std::vector<Current> bySource;
+    std::vector<Current> byFingerprint;
+    std::vector<char> isItemSettled;
     std::vector<std::uint32_t> kept;
     /// What the kept picture holds, by fingerprint, and the view it was drawn from.
     std::vector<std::uint64_t> held;
