@@ -79,6 +79,16 @@ TEST_F(Reminders, AFullDiskLeavesThoseStoredBefore) {
     EXPECT_EQ(stored(), scheduled);
 }
 
+TEST_F(Reminders, NewBatteriesAreAnnouncedWithinADayOnAClockSetBackYears) {
+    Boot(SampleSave("LateGame"));
+    Engine::WallClock::Advance(TimeSpan::FromDays(-3 * 365));
+    Engine::Application::SetPaused(true);
+    const auto batteries = std::ranges::find(
+        device.Pending(), static_cast<int>(LocalNotificationType::BatteriesAvailable), &DeviceNotification::id);
+    ASSERT_NE(batteries, device.Pending().end());
+    EXPECT_LT(batteries->dueUtc - DateTime::UtcNow(), TimeSpan::FromDays(1));
+}
+
 TEST_F(Reminders, NoneAreScheduledForWhatTheTutorialHasNotShown) {
     Boot();
     Engine::Application::SetPaused(true);

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "persistence/GameSaveFile.h"
 #include "services/analytics/Analytics.h"
+#include "services/remote/RemoteSettings.h"
 #include "store/StoreTest.h"
 #include "store/batteries/BatteryDropRate.h"
 #include "store/batteries/IncomeBoostOfferRotation.h"
@@ -261,9 +262,52 @@ TEST_F(Shop, BatteryOffersSurviveAClockThatJumps) {
     Session().IAPManager()->Close();
     Engine::WallClock::Advance(Engine::TimeSpan::FromDays(3));
     Step();
-    EXPECT_LT(model.TimeLeft(), Engine::TimeSpan()) << "one period in each frame";
+    EXPECT_LT(IncomeBoostOfferRotation::TimeLeft(model), Engine::TimeSpan()) << "one period in each frame";
     Step(3);
-    EXPECT_GT(model.TimeLeft(), Engine::TimeSpan());
+    EXPECT_GT(IncomeBoostOfferRotation::TimeLeft(model), Engine::TimeSpan());
+}
+
+TEST_F(Shop, BatteryOffersWaitNoLongerThanOnePeriodAfterTheClockWentBack) {
+    using Engine::TimeSpan;
+    Start();
+    OpenShop();
+    IncomeBoostOfferModel& model = Session().OffersManager().IncomeBoostOffers();
+    const Engine::DateTime now = Engine::DateTime::Now();
+    const TimeSpan toMidnight = now.Date().AddDays(1) - now;
+    ASSERT_GT(toMidnight, TimeSpan::FromHours(11));
+
+    // A saved end that no period begun before now could reach is cut to that of a period begun now; one within reach
+    // stays as it is.
+    const struct {
+        double duration;
+        TimeSpan saved, left;
+    } cases[] = {
+        {Day, TimeSpan::FromDays(3 * 365), toMidnight},
+        {Day, toMidnight + TimeSpan::FromSeconds(1), toMidnight},
+        {Day, TimeSpan::FromHours(5), TimeSpan::FromHours(5)},
+        {3600, TimeSpan::FromDays(3 * 365), TimeSpan::FromHours(1)},
+        {3600, TimeSpan::FromMinutes(20), TimeSpan::FromMinutes(20)},
+        {3600, TimeSpan::FromMinutes(-5), TimeSpan::FromMinutes(-5)},
+    };
+    for (const auto& [duration, saved, left] : cases) {
+        RemoteSettings::Offers::IncomeBoost::OfferDuration.SetValue(static_cast<float>(duration));
+        model.offerEndtime = now + saved;
+        EXPECT_EQ(IncomeBoostOfferRotation::TimeLeft(model), left) << duration << " s, " << saved.TotalHours() << " h";
+        EXPECT_EQ(IncomeBoostOfferRotation::IsDue(model), left < TimeSpan()) << saved.TotalHours() << " h";
+    }
+    RemoteSettings::Offers::IncomeBoost::OfferDuration.SetValue(static_cast<float>(Day));
+
+    // The open shop keeps its offers, tells when they change, and changes them then.
+    Step();
+    const std::string special = model.activeSpecialOffer;
+    Engine::WallClock::Advance(TimeSpan::FromDays(-2 * 365));
+    Step(60);
+    EXPECT_EQ(model.activeSpecialOffer, special);
+    EXPECT_EQ(TextOf("Batteries/Heading/Timer"), "New offers in 11h 59m");
+    Engine::WallClock::Advance(TimeSpan::FromHours(12));
+    Step(2);
+    EXPECT_NE(model.activeSpecialOffer, special);
+    EXPECT_GT(IncomeBoostOfferRotation::TimeLeft(model), TimeSpan::FromHours(23));
 }
 
 } // namespace

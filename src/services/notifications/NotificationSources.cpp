@@ -11,6 +11,7 @@
 #include "production/hangar/HangarModifiersManager.h"
 #include "rewards/Rewards.h"
 #include "rewards/idle/HangarIdleRewardManager.h"
+#include "store/batteries/IncomeBoostOfferRotation.h"
 #include "tutorial/TutorialManager.h"
 
 using Engine::TimeSpan;
@@ -94,7 +95,7 @@ Notification DailyMissionNotification() {
 
 Notification BatteriesAvailableNotification() {
     return After(Main, TutorialStepId::UseBattery, BatteriesAvailable,
-                 GameSession::Current()->Model().offersModel.incomeBoostOfferModel.TimeLeft());
+                 IncomeBoostOfferRotation::TimeLeft(GameSession::Current()->Model().offersModel.incomeBoostOfferModel));
 }
 
 Notification DailyReminderNotification() {

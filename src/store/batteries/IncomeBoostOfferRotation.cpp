@@ -54,6 +54,12 @@ void GenerateNewCommonOffers(IncomeBoostOfferModel& model, const std::vector<Inc
     model.activeOffers = std::move(row);
 }
 
+/// The end of a period that begins at that moment, which is never past the next local midnight.
+Engine::DateTime PeriodEnd(Engine::DateTime start) {
+    const float duration = RemoteSettings::Offers::IncomeBoost::OfferDuration.Value();
+    return std::min(start.AddSeconds(duration), Engine::DateTime::Now().Date().AddDays(1));
+}
+
 } // namespace
 
 IncomeBoostOfferSettings IncomeBoostOfferSettings::InForce() {
@@ -68,14 +74,24 @@ void IncomeBoostOfferSettings::Describe(Engine::Fields& fields) {
     fields("offersPool", offersPool);
 }
 
+Engine::DateTime IncomeBoostOfferRotation::EndOf(const IncomeBoostOfferModel& model) {
+    return std::min(model.offerEndtime.Value(), PeriodEnd(Engine::DateTime::Now()));
+}
+
+Engine::TimeSpan IncomeBoostOfferRotation::TimeLeft(const IncomeBoostOfferModel& model) {
+    return EndOf(model) - Engine::DateTime::Now();
+}
+
+void IncomeBoostOfferRotation::PullBackEnd(IncomeBoostOfferModel& model) {
+    model.offerEndtime = EndOf(model);
+}
+
 bool IncomeBoostOfferRotation::IsDue(const IncomeBoostOfferModel& model) {
-    return model.activeSpecialOffer.empty() || model.TimeLeft() < Engine::TimeSpan();
+    return model.activeSpecialOffer.empty() || TimeLeft(model) < Engine::TimeSpan();
 }
 
 void IncomeBoostOfferRotation::CreateNewOffers(IncomeBoostOfferModel& model, const IncomeBoostOfferSettings& settings) {
     GenerateNewSpecialOffer(model, settings.specialOfferPool);
     GenerateNewCommonOffers(model, settings.offersPool);
-    const float duration = RemoteSettings::Offers::IncomeBoost::OfferDuration.Value();
-    model.offerEndtime =
-        std::min(model.offerEndtime.Value().AddSeconds(duration), Engine::DateTime::Now().Date().AddDays(1));
+    model.offerEndtime = PeriodEnd(model.offerEndtime.Value());
 }

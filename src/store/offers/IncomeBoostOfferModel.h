@@ -17,9 +17,6 @@ struct IncomeBoostOffer {
 
 /// The battery shop's offers of the day, and the recent ones that it avoids repeating (oldest first).
 struct IncomeBoostOfferModel {
-    /// Negative once the period is over.
-    Engine::TimeSpan TimeLeft() const { return offerEndtime.Value() - Engine::DateTime::Now(); }
-
     void Describe(Engine::Fields& fields) {
         fields("offerEndtime", offerEndtime);
         fields("activeSpecialOffer", activeSpecialOffer);

@@ -52,7 +52,12 @@ Engine::Routine IncomeBoostIAPCategory::RotateOffers(IncomeBoostOfferSettings se
         CreateOffersFromPersistence(settings.specialBatteryDiscount);
         // After an absence, one period is caught up in each frame.
         co_await Engine::NextFrame();
-        co_await Engine::Until([] { return IncomeBoostOfferRotation::IsDue(Model()); });
+        co_await Engine::Until([] {
+            // A clock that was set back leaves an end that would hold these offers for as long; it comes due when the
+            // timer says.
+            IncomeBoostOfferRotation::PullBackEnd(Model());
+            return IncomeBoostOfferRotation::IsDue(Model());
+        });
     }
 }
 
@@ -75,7 +80,8 @@ void IncomeBoostIAPCategory::CreateOffersFromPersistence(float discount) {
 
 Engine::Routine IncomeBoostIAPCategory::RunTimer() {
     for (;;) {
-        const std::string timeLeft = TimeFormatter::Format(std::max(Model().TimeLeft(), Engine::TimeSpan()));
+        const std::string timeLeft =
+            TimeFormatter::Format(std::max(IncomeBoostOfferRotation::TimeLeft(Model()), Engine::TimeSpan()));
         bundleTimer->SetText(Engine::Format(ScriptLocalization::Main::shop_battery_timer(), timeLeft));
         co_await Yielder::WaitOneSecond;
     }
