@@ -133,6 +133,32 @@ TEST_F(SuperWorkerTest, BoostAndCooldownRunOnAcrossRestarts) {
     EXPECT_TRUE(otto().BoostManager().BoostAvailable());
 }
 
+TEST_F(SuperWorkerTest, AClockSetBackHoldsTheBoostAndItsCooldownNoLongerThanATriggerNow) {
+    using Engine::DateTime;
+    const auto otto = []() -> SuperWorker& { return Leaders().GetSuperWorker("super_worker_02"); };
+    Recruit("super_worker_02").ChangeHangar(Earth);
+    const float duration = otto().Balance().AbilityDuration();
+    const float cooldown = otto().Balance().AbilityCooldown();
+    Step(2);
+    Watch(otto());
+    otto().BoostManager().TriggerBoost();
+    Play(3);
+
+    // While the boost runs, and then from a save that the clock ran ahead of.
+    Engine::WallClock::Advance(Engine::TimeSpan::FromDays(-2 * 365));
+    const DateTime now = DateTime::UtcNow();
+    EXPECT_EQ(otto().BoostManager().BoostEndTime(), now.AddSeconds(duration));
+    EXPECT_EQ(otto().BoostManager().CooldownEndTime(), now.AddSeconds(duration + cooldown));
+    Play(duration + 1);
+    EXPECT_EQ(std::exchange(events, ""), "triggered start end ");
+
+    Restart(-3 * 365 * 86400.0);
+    Watch(otto());
+    EXPECT_TRUE(otto().BoostManager().BoostActive());
+    Play(duration + cooldown + 1.5f);
+    EXPECT_EQ(events, "end ready ");
+}
+
 TEST_F(SuperWorkerTest, BoostIsOnWhileItsEndIsAheadAndReadyOnceTheCooldownEndIsPast) {
     using Engine::DateTime;
     SuperWorker& leader = Recruit("super_worker_02");
