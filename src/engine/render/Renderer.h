@@ -21,7 +21,8 @@ class Renderer {
 public:
     /// Whether the finished picture is kept. A kept one can be read after it is shown. One for the window is drawn
     /// straight into the window where edges are rough, which spares a software renderer two copies of every pixel, and
-    /// can then be read only until it is shown.
+    /// can then be read only until it is shown; once the still part of the world is kept (see StillWorld), a rough one
+    /// is finished in the world's own target and copied to the window from there.
     enum class Output { Kept, Window };
 
     explicit Renderer(Window& newWindow, Output output = Output::Kept);
