@@ -4,6 +4,8 @@
 #include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/render/gpu/StillWorld.h"
+#include "engine/render/model/Shapes.h"
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
 #include "engine/text/Label.h"
@@ -17,6 +19,7 @@
 #include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <ranges>
 
 using namespace Engine;
@@ -279,6 +282,99 @@ TEST_F(Drawing, EdgesTurnRoughAndSmoothAgainFromTheNextPictureWithNothingLeftOve
     renderer.SetSmoothsEdges(true);
     renderer.Draw();
     EXPECT_TRUE(renderer.ReadPixels() == smooth);
+}
+
+// What stood still is drawn once and kept, and each picture starts from it; every picture must still be the one that
+// a renderer drawing everything anew gives, whatever moved, changed or went since.
+TEST_F(Drawing, EveryPictureThatStartsFromTheKeptStillWorldIsTheOneDrawnWhole) {
+    const auto back = Make("{rotation: [0, 0, 30], MeshRenderer: {model: {quad: 12, color: '#ff0000'}}}");
+    const auto box =
+        Make("{position: [4, 2, -1], rotation: [20, 30, 0], MeshRenderer: {model: {box: 4, color: '#ffff00'}}}");
+    // Clear of the others' faces: where a still face and a moving one lie at the very same depth, the moving one is
+    // drawn last and wins.
+    const auto mover = Make("{position: [-4, -4, -5], MeshRenderer: {model: {box: 2, color: '#00ff00'}}}");
+    Make("{position: [3, -3, -3], MeshRenderer: {model: {quad: 6, color: '#ffffff', glow: 1}, alpha: 0.5}}");
+    Renderer forWindow{window, Renderer::Output::Window};
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"nothing", [] {}},
+        {"the box moves", [&] { box->SetPosition({3, 1, -1}); }},
+        {"the back's tint", [&] { back->Get<MeshRenderer>()->SetTint(Color::Parse("#ff8080")); }},
+        {"the box goes", [&] { box->SetActive(false); }},
+        {"the box comes back", [&] { box->SetActive(true); }},
+        {"another mesh",
+         [&] { back->Get<MeshRenderer>()->SetMesh(std::make_shared<const Mesh>("Other", Shapes::Box(Vec3(6)))); }},
+        {"the camera moves", [&] { camera->SetPosition({0.5f, 0, -10}); }},
+        {"the light", [&] { Make("Environment: {sky: ['#000080'], lightColor: '#ff0000'}"); }},
+        {"fog",
+         [&] { Make("Environment: {sky: ['#0000ff'], fog: true, fogColor: '#ffffff', fogStart: 0, fogEnd: 25}"); }},
+        {"a panel", [&] { MakePanel(); }},
+        {"rough edges",
+         [&] {
+             renderer.SetSmoothsEdges(false);
+             forWindow.SetSmoothsEdges(false);
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        int keptPictures = 0;
+        for (std::uint32_t frame = 0; frame < StillWorld::SettledFrames + 4; ++frame) {
+            mover->SetPosition({-4 + static_cast<float>(frame) * 0.3f, -4, -5});
+            Renderer whole{window};
+            whole.SetSmoothsEdges(renderer.SmoothsEdges());
+            whole.Draw();
+            const std::vector<std::uint8_t> expected = whole.ReadPixels();
+            const int wholeCalls = whole.DrawCalls();
+            renderer.Draw();
+            EXPECT_TRUE(renderer.ReadPixels() == expected) << change << ", picture " << frame;
+            keptPictures += renderer.DrawCalls() < wholeCalls ? 1 : 0;
+            // A window's rough world goes to a target that can take the copy once it has settled, and is then
+            // rasterised as a picture of its own is.
+            forWindow.Draw();
+            if (!forWindow.SmoothsEdges() && frame > StillWorld::SettledFrames) {
+                EXPECT_TRUE(forWindow.ReadPixels() == expected) << change << ", the window's picture " << frame;
+            }
+        }
+        EXPECT_GE(keptPictures, 3) << change;
+    }
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
+TEST_F(Drawing, TheStillWorldHoldsWhatStayedAsItWasAndLetsItGoOnceAnyOfItMovesOrTheViewDoes) {
+    using Plan = StillWorld::Plan;
+    StillWorld still;
+    still.Picture({Size, Size}, RenderTarget::Use::RoughScene).BindForDrawing();
+    // Frames of items by fingerprint, 0 for one that cannot be kept; the plan and the items kept in the last.
+    const auto play = [&](std::uint32_t frames, std::uint64_t scene, std::vector<std::uint64_t> prints,
+                          bool mayKeep = true) {
+        Plan plan = Plan::None;
+        for (std::uint32_t frame = 0; frame < frames; ++frame) {
+            plan = still.Choose(scene, prints, mayKeep);
+        }
+        std::vector<std::uint32_t> kept(still.KeptItems().begin(), still.KeptItems().end());
+        std::ranges::sort(kept);
+        return std::pair(plan, kept);
+    };
+    using Kept = std::vector<std::uint32_t>;
+    const std::vector<std::uint64_t> two{7, 0, 7, 9};
+    EXPECT_EQ(play(StillWorld::SettledFrames, 1, two), std::pair(Plan::None, Kept{}));
+    EXPECT_EQ(play(1, 1, two), std::pair(Plan::Rebuild, Kept{0, 2, 3}));
+    EXPECT_EQ(play(5, 1, two), std::pair(Plan::Reuse, Kept{0, 2, 3}));
+    // Equal items are held one for one: one of the two gone lets the picture go, and the rest is held anew.
+    EXPECT_EQ(play(1, 1, {7, 9}), std::pair(Plan::Rebuild, Kept{0, 1}));
+    // One that moved every frame is never held; one that came to rest is, once the picture would miss enough.
+    for (std::uint64_t frame = 0; frame < 20; ++frame) {
+        EXPECT_EQ(play(1, 1, {7, 9, 100 + frame}), std::pair(Plan::Reuse, Kept{0, 1}));
+    }
+    EXPECT_EQ(play(StillWorld::SettledFrames, 1, {7, 9, 5}).first, Plan::Reuse);
+    EXPECT_EQ(play(1, 1, {7, 9, 5}), std::pair(Plan::Rebuild, Kept{0, 1, 2}));
+    // Another view lets it go until the view has stood still again.
+    EXPECT_EQ(play(StillWorld::SettledFrames, 2, {7, 9, 5}), std::pair(Plan::None, Kept{}));
+    EXPECT_EQ(play(1, 2, {7, 9, 5}).first, Plan::Rebuild);
+    // Drawn where it cannot be kept, it still settles.
+    EXPECT_EQ(play(StillWorld::SettledFrames + 1, 3, {7}, false), std::pair(Plan::None, Kept{}));
+    EXPECT_TRUE(still.IsSettled());
+    EXPECT_EQ(play(1, 3, {7}).first, Plan::Rebuild);
+    EXPECT_EQ(play(1, 3, {0, 0}), std::pair(Plan::None, Kept{}));
 }
 
 // The window's buffers are rasterised the other way up, which may round a blend or split a shared edge otherwise.

@@ -1,5 +1,8 @@
 #include "app/SpaceCenterSession.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/render/gpu/StillWorld.h"
 #include "engine/system/Device.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScreenSurvey.h"
@@ -273,3 +276,29 @@ TEST_F(BusyHangar, FiguresThatWouldStartOverOneAnotherAreAddedUpUnlessTheirMulti
 }
 
 } // namespace
+
+// The tower, the hall and the land stand still while the crews walk, the lift runs and the figures rise: each picture
+// starts from the still part as it was kept, and must be the one that a renderer drawing everything anew gives.
+TEST_F(BusyHangar, TheLateHangarDrawnFromItsKeptStillWorldIsTheHangarDrawnWhole) {
+    BootOn("LateGame");
+    // The view comes to rest over the tower.
+    Play(3);
+    Engine::Window window("Test", Sizes.front(), Engine::Window::Visibility::Hidden);
+    Engine::Renderer renderer(window);
+    for (const bool smooths : {true, false}) {
+        renderer.SetSmoothsEdges(smooths);
+        int keptPictures = 0;
+        for (std::uint32_t frame = 0; frame < Engine::StillWorld::SettledFrames + 10; ++frame) {
+            Step();
+            Engine::Renderer whole(window);
+            whole.SetSmoothsEdges(smooths);
+            whole.Draw();
+            const std::vector<std::uint8_t> expected = whole.ReadPixels();
+            const int wholeCalls = whole.DrawCalls();
+            renderer.Draw();
+            EXPECT_TRUE(renderer.ReadPixels() == expected) << (smooths ? "smooth" : "rough") << ", picture " << frame;
+            keptPictures += renderer.DrawCalls() < wholeCalls ? 1 : 0;
+        }
+        EXPECT_GE(keptPictures, 8) << (smooths ? "smooth" : "rough");
+    }
+}

@@ -54,7 +54,7 @@ void AppendTransformed(Triangles& destination, const Triangles& source, const Ma
     }
 }
 
-Mesh::Mesh(std::string newName, Triangles newVertices) : name(std::move(newName)) {
+Mesh::Mesh(std::string newName, Triangles newVertices) : name(std::move(newName)), serial(NextSerial()) {
     Triangles translucent;
     for (std::size_t first = 0; first + 2 < newVertices.size(); first += 3) {
         const std::span corners(&newVertices[first], 3);

@@ -2,6 +2,7 @@
 
 #include "engine/render/Bounds.h"
 #include "engine/render/gpu/GlHandle.h"
+#include "engine/render/gpu/Serial.h"
 
 #include <memory>
 #include <string>
@@ -32,6 +33,8 @@ public:
     Mesh(std::string newName, Triangles newVertices);
 
     const std::string& Name() const { return name; }
+    /// Unlike its address, never the same for two meshes of one run.
+    std::uint64_t Serial() const { return serial; }
     const Triangles& Vertices() const { return vertices; }
     const Bounds& LocalBounds() const { return bounds; }
     int TriangleCount(Portion portion = Portion::Whole) const;
@@ -51,6 +54,7 @@ private:
     void Upload() const;
 
     std::string name;
+    std::uint64_t serial;
     /// The solid triangles come first.
     Triangles vertices;
     int solidTriangles = 0;

@@ -1,6 +1,6 @@
 #include "engine/render/RenderTarget.h"
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl32.h>
 
 namespace Engine {
 namespace {
@@ -27,6 +27,19 @@ GlHandle AttachTexture(Vec2i size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
     return texture;
+}
+
+/// Copying renderbuffers as they are, samples included, came with version 3.2; before it only images without samples
+/// could be copied, by a blit.
+bool CanCopyImages() {
+    static const bool canCopy = [] {
+        GLint major = 0;
+        GLint minor = 0;
+        glGetIntegerv(GL_MAJOR_VERSION, &major);
+        glGetIntegerv(GL_MINOR_VERSION, &minor);
+        return major > 3 || (major == 3 && minor >= 2);
+    }();
+    return canCopy;
 }
 
 } // namespace
@@ -86,6 +99,27 @@ void RenderTarget::CopyTo(const RenderTarget* destination) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+bool RenderTarget::CanCopyWhole(Use use) {
+    return use == Use::RoughScene || (use == Use::Scene && CanCopyImages());
+}
+
+void RenderTarget::CopyWholeTo(const RenderTarget& destination) const {
+    Framebuffer();
+    destination.Framebuffer();
+    if (CanCopyImages()) {
+        for (const auto& [from, to] : {std::pair(&color, &destination.color), std::pair(&depth, &destination.depth)}) {
+            glCopyImageSubData(from->Id(), GL_RENDERBUFFER, 0, 0, 0, 0, to->Id(), GL_RENDERBUFFER, 0, 0, 0, 0, size.x,
+                               size.y, 1);
+        }
+        return;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination.framebuffer.Id());
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 } // namespace Engine

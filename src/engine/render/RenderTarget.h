@@ -24,11 +24,18 @@ public:
     static Temporary Borrow(Vec2i size);
 
     Vec2i Size() const { return size; }
+    Use GetUse() const { return use; }
     bool IsWindow() const { return use == Use::Window; }
+    /// False until it is first used in the current context, and so holds nothing yet.
+    bool HasStorage() const { return use == Use::Window || static_cast<bool>(framebuffer); }
     void BindForDrawing() const;
     void BindAsTexture(int unit) const;
     /// Null stands for the window.
     void CopyTo(const RenderTarget* destination) const;
+    /// Whether a scene target of this use can be copied whole, samples and depth included, into another like it.
+    static bool CanCopyWhole(Use use);
+    /// Into one of the same size and use.
+    void CopyWholeTo(const RenderTarget& destination) const;
 
 private:
     unsigned Framebuffer() const;

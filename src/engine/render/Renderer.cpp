@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffect.h"
 #include "engine/render/Window.h"
+#include "engine/render/gpu/Fingerprint.h"
 #include "engine/render/gpu/ScenePainter.h"
 #include "engine/render/gpu/StreamBuffer.h"
 #include "engine/system/Device.h"
@@ -35,7 +36,7 @@ void ClearToBlack(const RenderTarget& target) {
 
 Renderer::Renderer(Window& newWindow, Output output)
     : window(newWindow), isForWindow(output == Output::Window), drawList(std::make_unique<DrawList>()),
-      painter(std::make_unique<ScenePainter>()) {}
+      painter(std::make_unique<ScenePainter>()), stillWorld(std::make_unique<StillWorld>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -55,20 +56,26 @@ void Renderer::Draw() {
         std::ranges::any_of(cameras, [](const Ref<Camera>& camera) { return EffectOf(*camera) != nullptr; });
     const std::span<const Rect> hiddenAreas = isReworked ? std::span<const Rect>{} : Occluder::HiddenAreas();
     // Rough edges need no samples of their own, so the window can take the world as it is drawn, unless an effect
-    // reads it back. Smoothed ones are resolved into a picture of their own, since the window's format, which the
-    // samples would have to match, is the platform's choice.
-    const bool isDrawnInPlace = isForWindow && !smoothsEdges && !isReworked;
+    // reads it back, or the world starts from a kept picture of what stands still, which cannot be copied into the
+    // window's own buffers. Smoothed ones are resolved into a picture of their own, since the window's format, which
+    // the samples would have to match, is the platform's choice.
+    const bool isRoughForWindow = isForWindow && !smoothsEdges && !isReworked;
+    const bool isDrawnInPlace = isRoughForWindow && !(StillWorld::CanKeep(SceneUse()) && stillWorld->IsSettled());
     if (isDrawnInPlace) {
         picture = windowTarget.get();
     } else {
-        if (!kept) {
-            kept = std::make_unique<RenderTarget>(Screen::Size());
-        }
         if (!scene) {
-            scene = std::make_unique<RenderTarget>(Screen::Size(), smoothsEdges ? RenderTarget::Use::Scene
-                                                                                : RenderTarget::Use::RoughScene);
+            scene = std::make_unique<RenderTarget>(Screen::Size(), SceneUse());
         }
-        picture = kept.get();
+        // A rough world takes the overlays as it is and goes to the window from there.
+        if (isRoughForWindow) {
+            picture = scene.get();
+        } else {
+            if (!kept) {
+                kept = std::make_unique<RenderTarget>(Screen::Size());
+            }
+            picture = kept.get();
+        }
     }
     const RenderTarget& world = isDrawnInPlace ? *windowTarget : *scene;
 
@@ -76,8 +83,10 @@ void Renderer::Draw() {
         ClearToBlack(cameras.empty() ? *picture : world);
     }
     for (const Ref<Camera>& camera : cameras) {
-        Guard("drawing a camera",
-              [&] { DrawCamera(*camera, world, camera.Get() == cameras.back().Get(), hiddenAreas); });
+        Guard("drawing a camera", [&] {
+            DrawCamera(*camera, world, camera.Get() == cameras.front().Get(), camera.Get() == cameras.back().Get(),
+                       hiddenAreas);
+        });
     }
 
     // The overlays smooth their own edges, so they are spared the cost of four samples a pixel.
@@ -86,10 +95,27 @@ void Renderer::Draw() {
     Guard("drawing the overlays", [] { CanvasRenderer::DrawOverlays(); });
 }
 
-void Renderer::DrawCamera(Camera& camera, const RenderTarget& world, bool isLast, std::span<const Rect> hiddenAreas) {
+RenderTarget::Use Renderer::SceneUse() const {
+    return smoothsEdges ? RenderTarget::Use::Scene : RenderTarget::Use::RoughScene;
+}
+
+void Renderer::DrawCamera(Camera& camera, const RenderTarget& world, bool isFirst, bool isLast,
+                          std::span<const Rect> hiddenAreas) {
     world.BindForDrawing();
-    drawList->Gather(camera, hiddenAreas);
-    painter->Paint(camera, *drawList);
+    // The first camera's world can start from a kept picture of what stands still. One drawn into the window counts
+    // towards it settling, and the next frame then goes to a target that can take the copy.
+    const RenderTarget::Use use = world.IsWindow() ? SceneUse() : world.GetUse();
+    std::optional<DrawList::Keeping> keeping;
+    if (isFirst && StillWorld::CanKeep(use)) {
+        Fingerprint scene;
+        scene.Add(ScenePainter::SceneOf(camera));
+        scene.AddBits(world.Size());
+        scene.Add(static_cast<std::uint64_t>(use));
+        keeping.emplace(*stillWorld, scene.Value(), !world.IsWindow());
+    }
+    drawList->Gather(camera, hiddenAreas, keeping);
+    const bool isKept = keeping && drawList->StillPlan() != StillWorld::Plan::None;
+    painter->Paint(camera, *drawList, world, isKept ? &stillWorld->Picture(world.Size(), use) : nullptr);
     CanvasRenderer::DrawFor(camera);
 
     if (CameraEffect* effect = EffectOf(camera)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/RenderTarget.h"
+
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -10,8 +12,8 @@ namespace Engine {
 class Camera;
 class DrawList;
 struct Rect;
-class RenderTarget;
 class ScenePainter;
+class StillWorld;
 class Window;
 
 /// Draws the game at the screen's size: each camera by depth, with its canvases and effects, then the overlays.
@@ -46,7 +48,10 @@ public:
     static void CountDrawCall(int triangleCount);
 
 private:
-    void DrawCamera(Camera& camera, const RenderTarget& world, bool isLast, std::span<const Rect> hiddenAreas);
+    void DrawCamera(Camera& camera, const RenderTarget& world, bool isFirst, bool isLast,
+                    std::span<const Rect> hiddenAreas);
+    /// The target that the world is drawn into where it is not the window.
+    RenderTarget::Use SceneUse() const;
 
     inline static int drawCalls = 0;
     inline static int triangles = 0;
@@ -63,6 +68,8 @@ private:
     const RenderTarget* picture = nullptr;
     std::unique_ptr<DrawList> drawList;
     std::unique_ptr<ScenePainter> painter;
+    /// The first camera's still world, kept from frame to frame.
+    std::unique_ptr<StillWorld> stillWorld;
 };
 
 } // namespace Engine

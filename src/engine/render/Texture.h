@@ -3,6 +3,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/gpu/GlHandle.h"
+#include "engine/render/gpu/Serial.h"
 
 namespace Engine {
 
@@ -26,6 +27,8 @@ public:
     /// The one that it was given, or else its file's.
     std::string_view Name() const { return name.empty() ? Asset::Name() : name; }
     Vec2i Size() const { return size; }
+    /// Unlike its address, never the same for two textures of one run.
+    std::uint64_t Serial() const { return serial; }
     void Bind(int unit = 0) const;
 
 private:
@@ -34,6 +37,7 @@ private:
     inline static int masterLimit = 0;
 
     std::string name;
+    std::uint64_t serial = NextSerial();
     std::vector<Color> swatches;
     Vec2i size{0};
     std::vector<std::uint8_t> pixels;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/gpu/Fingerprint.h"
 #include "engine/system/Device.h"
 
 #include <bit>
@@ -14,6 +15,22 @@ namespace {
 std::uint32_t SortableBits(float value) {
     const auto bits = std::bit_cast<std::uint32_t>(value == 0 ? 0.0f : value);
     return bits & 0x8000'0000u ? ~bits : bits | 0x8000'0000u;
+}
+
+/// Of everything that sets an opaque item's pixels, for a given view, light and fog.
+std::uint64_t FingerprintOf(const Mesh& mesh, const Material& material, const Texture* texture, Mesh::Portion portion,
+                            const DrawList::Instance& instance) {
+    Fingerprint print;
+    print.Add(mesh.Serial());
+    print.Add(texture ? texture->Serial() : 0);
+    print.Add(static_cast<std::uint64_t>(portion) | std::uint64_t{material.isUnlit} << 8 |
+              std::uint64_t{material.isFogged} << 9 | std::uint64_t{material.isDoubleSided} << 10);
+    if (texture) {
+        print.AddBits(material.TextureTransform());
+    }
+    // The matrix's sign, which sets the faces' winding, is in its rows.
+    print.AddBits(instance);
+    return print.Value();
 }
 
 float LargestMagnitude(Vec3 vector) {
@@ -33,7 +50,7 @@ std::size_t DrawList::LookHash::operator()(const Look& look) const noexcept {
     return hash;
 }
 
-void DrawList::Gather(const Camera& camera, std::span<const Rect> hidden) {
+void DrawList::Gather(const Camera& camera, std::span<const Rect> hidden, std::optional<Keeping> keeping) {
     const Mat4 rows = glm::transpose(camera.ViewProjection());
     const std::array<Vec4, Sides::Count> frustum{rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
                                                  rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2],
@@ -68,11 +85,22 @@ void DrawList::Gather(const Camera& camera, std::span<const Rect> hidden) {
     looks.clear();
     lookIndices.clear();
     items.clear();
+    isFingerprinting = keeping.has_value();
     Live<Drawable>().ForEach([&](Drawable& drawable) {
         if (camera.Sees(drawable.Object().GetLayer())) {
             drawable.Submit(*this);
         }
     });
+
+    stillPlan = StillWorld::Plan::None;
+    if (keeping) {
+        fingerprints.clear();
+        std::ranges::transform(items, std::back_inserter(fingerprints), &Item::fingerprint);
+        stillPlan = keeping->still.Choose(keeping->scene, fingerprints, keeping->mayKeep);
+        for (const std::uint32_t item : keeping->still.KeptItems()) {
+            items[item].isKept = true;
+        }
+    }
     FormBatches();
 }
 
@@ -98,10 +126,13 @@ void DrawList::Add(const Mesh& mesh, const Material& material, const Texture* te
                             tint.ToVec4()};
     const auto add = [&](Mesh::Portion portion, Blend blend) {
         if (shown.TriangleCount(portion) > 0) {
+            const bool isKeepable = isFingerprinting && blend == Blend::Opaque;
             items.push_back({.look = IndexOf({&material, texture, &shown, portion, blend, isMirrored}),
                              .order = blend == Blend::Opaque ? farSide : -depth,
                              .instance = instance,
-                             .isHidden = isHidden});
+                             .fingerprint = isKeepable ? FingerprintOf(shown, material, texture, portion, instance) : 0,
+                             .isHidden = isHidden,
+                             .isKept = false});
         }
     };
 
@@ -203,22 +234,31 @@ void DrawList::FormBatches() {
     std::ranges::sort(sortKeys, {}, &SortKey::key);
 
     instances.clear();
-    batches.clear();
-    // Hidden items still give their batches their places, so that the others are drawn in the same order as without.
+    FormBatches(batches, [](const Item& item) { return !item.isHidden && !item.isKept; });
+    keptBatches.clear();
+    if (stillPlan == StillWorld::Plan::Rebuild) {
+        FormBatches(keptBatches, [](const Item& item) { return item.isKept; });
+    }
+}
+
+template <typename Passes>
+void DrawList::FormBatches(std::vector<Batch>& formed, Passes passes) {
+    formed.clear();
+    // Items left out still give their batches their places, so that the others are drawn in the same order as without.
     std::uint32_t batchLook = 0;
     for (const SortKey& sorted : sortKeys) {
         const Item& item = items[sorted.item];
-        if (batches.empty() || batchLook != item.look) {
+        if (formed.empty() || batchLook != item.look) {
             batchLook = item.look;
-            batches.push_back({looks[item.look], static_cast<int>(instances.size()), 0, item.order});
+            formed.push_back({looks[item.look], static_cast<int>(instances.size()), 0, item.order});
         }
-        if (!item.isHidden) {
-            ++batches.back().instanceCount;
+        if (passes(item)) {
+            ++formed.back().instanceCount;
             instances.push_back(item.instance);
         }
     }
-    std::erase_if(batches, [](const Batch& batch) { return batch.instanceCount == 0; });
-    std::ranges::sort(batches, {}, [](const Batch& batch) {
+    std::erase_if(formed, [](const Batch& batch) { return batch.instanceCount == 0; });
+    std::ranges::sort(formed, {}, [](const Batch& batch) {
         return std::tuple(batch.look.blend != Blend::Opaque, batch.order, batch.firstInstance);
     });
 }

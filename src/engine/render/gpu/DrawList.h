@@ -2,7 +2,9 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/gpu/StillWorld.h"
 
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -38,8 +40,16 @@ public:
         float order;
     };
 
+    /// How a list keeps the still part of its world: `scene` stands for everything but the items that sets their
+    /// pixels (see StillWorld).
+    struct Keeping {
+        StillWorld& still;
+        std::uint64_t scene;
+        bool mayKeep;
+    };
+
     /// Asks every drawable on the camera's layers. The hidden areas, in screen pixels, are covered by opaque overlays.
-    void Gather(const Camera& camera, std::span<const Rect> hiddenAreas = {});
+    void Gather(const Camera& camera, std::span<const Rect> hiddenAreas = {}, std::optional<Keeping> keeping = {});
     /// Whatever lies outside the view, or wholly behind a hidden area, is not drawn. A stand-in of the mesh is drawn in
     /// its place where the difference could not be seen.
     void Add(const Mesh& mesh, const Material& material, const Texture* texture, const Mat4& matrix, Color tint);
@@ -49,8 +59,12 @@ public:
     /// The camera's right, up and forward, for pictures that face it.
     const glm::mat3& ViewAxes() const { return viewAxes; }
 
-    /// Opaque ones from near to far, then the others from far to near.
+    /// Opaque ones from near to far, then the others from far to near. Those in the kept picture are left out.
     std::span<const Batch> Batches() const { return batches; }
+    /// What the last gathering did with the still part of the world.
+    StillWorld::Plan StillPlan() const { return stillPlan; }
+    /// The opaque items to be drawn into the kept picture, in the same order, where it is to be drawn anew.
+    std::span<const Batch> KeptBatches() const { return keptBatches; }
     std::span<const Instance> Instances() const { return instances; }
     /// The hidden areas as x and y from -1 to 1 across the view, for the depth that keeps the rest from being drawn.
     std::span<const Rect> HiddenAreas() const { return hiddenAreas; }
@@ -61,8 +75,12 @@ private:
         std::uint32_t look;
         float order;
         Instance instance;
+        /// Of everything that sets its pixels, where it is opaque and the list keeps the still world; else 0.
+        std::uint64_t fingerprint;
         /// Wholly behind a hidden area: it is not drawn.
         bool isHidden;
+        /// In the kept picture.
+        bool isKept;
     };
 
     /// An item's look and order as one number that sorts as they do, and where the item is.
@@ -89,6 +107,9 @@ private:
     bool IsInView(const CenteredBox& box) const;
     bool IsHidden(const CenteredBox& box) const;
     void FormBatches();
+    /// Of the sorted items that pass, into `formed`, with their instances after those already formed.
+    template <typename Passes>
+    void FormBatches(std::vector<Batch>& formed, Passes passes);
 
     /// The sides of the view, and how far a box reaches across each for each unit of its extents, component by
     /// component, so that a box is tested against all of them at once. The last two are never crossed.
@@ -115,6 +136,10 @@ private:
     std::vector<SortKey> sortKeys;
     std::vector<Instance> instances;
     std::vector<Batch> batches;
+    bool isFingerprinting = false;
+    std::vector<std::uint64_t> fingerprints;
+    StillWorld::Plan stillPlan = StillWorld::Plan::None;
+    std::vector<Batch> keptBatches;
 };
 
 } // namespace Engine

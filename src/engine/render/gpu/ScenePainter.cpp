@@ -1,7 +1,9 @@
 #include "engine/render/gpu/ScenePainter.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gpu/Fingerprint.h"
 
 #include <GLES3/gl3.h>
 
@@ -117,6 +119,18 @@ float HorizonHeight(const Camera& camera) {
     return std::clamp(-slope / std::tan(glm::radians(camera.FieldOfView() / 2)), -1.0f, 1.0f);
 }
 
+std::array<Vec4, SkyRows> SkyRowsOf(const Camera& camera) {
+    const Atmosphere& atmosphere = camera.CurrentAtmosphere();
+    const float bottom = atmosphere.endsAtHorizon ? HorizonHeight(camera) : -1;
+    std::array<Vec4, SkyRows> rows;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const float fraction = static_cast<float>(row) / (SkyRows - 2);
+        rows[row] = {Rgb(atmosphere.SkyAt(fraction, camera.Object().Position().y)), Lerp(1.0f, bottom, fraction)};
+    }
+    rows.back().w = -1;
+    return rows;
+}
+
 /// Whether a setting was not given before, or given with other bits.
 template <typename State, typename Value>
 bool Differs(const std::optional<State>& before, const State& now, Value State::* field) {
@@ -130,17 +144,34 @@ ScenePainter::ScenePainter()
       texturedShader(MeshVertexSource, std::string("#define TEXTURED\n") + MeshFragmentSource),
       skyShader(SkyVertexSource, SkyFragmentSource), hiddenShader(HiddenVertexSource, HiddenFragmentSource) {}
 
-void ScenePainter::Paint(const Camera& camera, const DrawList& list) {
+std::uint64_t ScenePainter::SceneOf(const Camera& camera) {
+    const Atmosphere& atmosphere = camera.CurrentAtmosphere();
+    const Fog& fog = SceneFog();
+    Fingerprint print;
+    print.AddBits(camera.ViewProjection());
+    print.AddBits(atmosphere.lightDirection);
+    for (const Color color : {atmosphere.lightColor, atmosphere.ambientSky, atmosphere.ambientGround, fog.color}) {
+        print.AddBits(color);
+    }
+    print.Add(std::uint64_t{camera.SeesFog()} | std::uint64_t{fog.isOn} << 1 | std::uint64_t{camera.DrawsSky()} << 2);
+    print.AddBits(Vec2(fog.start, fog.end));
+    if (camera.DrawsSky()) {
+        print.AddBits(SkyRowsOf(camera));
+    }
+    return print.Value();
+}
+
+void ScenePainter::Paint(const Camera& camera, const DrawList& list, const RenderTarget& target,
+                         const RenderTarget* keptPicture) {
+    const StillWorld::Plan plan = keptPicture ? list.StillPlan() : StillWorld::Plan::None;
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     unflushedTriangles = 0;
     lastBatch.reset();
     plainGiven.reset();
     texturedGiven.reset();
-    PaintHiddenAreas(list.HiddenAreas());
 
     const Atmosphere& atmosphere = camera.CurrentAtmosphere();
     for (const Shader* shader : {&plainShader, &texturedShader}) {
@@ -153,22 +184,50 @@ void ScenePainter::Paint(const Camera& camera, const DrawList& list) {
     }
     instancesStart = instanceBuffer.Upload(std::as_bytes(list.Instances()));
 
-    // The sky comes after the opaque batches, so that it only fills what they left.
-    auto batch = list.Batches().begin();
-    for (; batch != list.Batches().end() && batch->look.blend == Blend::Opaque; ++batch) {
-        PaintBatch(*batch, camera);
+    // The sky comes after the opaque batches, so that it only fills what they left; whatever is opaque and drawn later
+    // covers it wholly, as it would have covered the sky's pixels in any order.
+    if (plan == StillWorld::Plan::Rebuild) {
+        keptPicture->BindForDrawing();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_DEPTH_BUFFER_BIT | (camera.DrawsSky() ? 0 : GL_COLOR_BUFFER_BIT));
+        PaintOpaque(list.KeptBatches(), camera);
+        glDepthMask(GL_FALSE);
+        if (camera.DrawsSky()) {
+            PaintSky(camera);
+            lastBatch.reset();
+        }
+        glDepthMask(GL_TRUE);
     }
+    if (plan != StillWorld::Plan::None) {
+        keptPicture->CopyWholeTo(target);
+        target.BindForDrawing();
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    PaintHiddenAreas(list.HiddenAreas());
+    lastBatch.reset();
+
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    const auto firstBlended =
+        std::ranges::find_if(batches, [](const DrawList::Batch& batch) { return batch.look.blend != Blend::Opaque; });
+    PaintOpaque({batches.begin(), firstBlended}, camera);
     glDepthMask(GL_FALSE);
-    if (camera.DrawsSky()) {
+    if (camera.DrawsSky() && plan == StillWorld::Plan::None) {
         PaintSky(camera);
         // It used its own program, without blending or culling.
         lastBatch.reset();
     }
-    for (; batch != list.Batches().end(); ++batch) {
+    for (auto batch = firstBlended; batch != batches.end(); ++batch) {
         PaintBatch(*batch, camera);
     }
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
+}
+
+void ScenePainter::PaintOpaque(std::span<const DrawList::Batch> batches, const Camera& camera) {
+    for (const DrawList::Batch& batch : batches) {
+        PaintBatch(batch, camera);
+    }
 }
 
 /// What stands behind them then fails the depth test, and costs nothing to colour.
@@ -195,15 +254,7 @@ void ScenePainter::PaintHiddenAreas(std::span<const Rect> areas) {
 }
 
 void ScenePainter::PaintSky(const Camera& camera) {
-    const Atmosphere& atmosphere = camera.CurrentAtmosphere();
-    const float bottom = atmosphere.endsAtHorizon ? HorizonHeight(camera) : -1;
-    std::array<Vec4, SkyRows> rows;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        const float fraction = static_cast<float>(row) / (SkyRows - 2);
-        rows[row] = {Rgb(atmosphere.SkyAt(fraction, camera.Object().Position().y)), Lerp(1.0f, bottom, fraction)};
-    }
-    rows.back().w = -1;
-
+    const std::array<Vec4, SkyRows> rows = SkyRowsOf(camera);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);

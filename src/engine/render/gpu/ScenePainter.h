@@ -8,12 +8,19 @@
 
 namespace Engine {
 
+class RenderTarget;
+
 /// Draws one camera's sky and batches into the bound target.
 class ScenePainter {
 public:
     ScenePainter();
 
-    void Paint(const Camera& camera, const DrawList& list);
+    /// Where the list keeps the still part of the world, the kept picture is drawn anew as the list says, and the
+    /// target starts from a copy of it.
+    void Paint(const Camera& camera, const DrawList& list, const RenderTarget& target,
+               const RenderTarget* keptPicture = nullptr);
+    /// Of everything but the items that sets a camera's pixels: its view, its light, its fog and its sky.
+    static std::uint64_t SceneOf(const Camera& camera);
 
 private:
     /// The driver's settings for a batch, and the uniforms of its shader.
@@ -29,6 +36,7 @@ private:
         Vec4 textureTransform;
     };
 
+    void PaintOpaque(std::span<const DrawList::Batch> batches, const Camera& camera);
     void PaintHiddenAreas(std::span<const Rect> areas);
     void PaintSky(const Camera& camera);
     void PaintBatch(const DrawList::Batch& batch, const Camera& camera);
