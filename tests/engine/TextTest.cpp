@@ -56,6 +56,13 @@ TEST_F(Text, LinesFillTheirWidthAndBreakWhereTheRulesAllow) {
         // Kana stay with the kanji before them, and a particle with the word before it.
         {"見て、ロケットが月を見つけたよ！", 12, {"見て、ロケットが月を", "見つけたよ！"}},
         {"ゲージを満タンに", 4.5f, {"ゲージを", "満タンに"}},
+        // A verb keeps its stem and its endings, and a compound verb its two verbs, where the line stays full enough;
+        // and one that cannot move down whole breaks before its ending.
+        {"あと3回まわせます。今やめても賞品は受け取れますが、ギアは4時間 00分お休みします。",
+         19,
+         {"あと3回まわせます。今やめても賞品は", "受け取れますが、ギアは4時間 00分", "お休みします。"}},
+        {"この端末の購入記録を読み込めませんでした。", 12, {"この端末の購入記録を", "読み込めませんでした。"}},
+        {"読み込めませんでした。", 6, {"読み込めま", "せんでした。"}},
         // Neither small kana nor an ellipsis begins a line, nor does a closing bracket; an opening one never ends it.
         {"ちょっと…さみしいね。", 4, {"ちょっ", "と…さみ", "しいね。"}},
         {"これは「月」だ", 4, {"これは", "「月」だ"}},

@@ -13,10 +13,18 @@
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 
+#include <ctime>
 #include <thread>
 
 namespace Engine {
 namespace {
+
+/// The processor time of the whole process so far, on all of its threads.
+EdgeSmoothing::Duration ProcessorTime() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -52,6 +60,7 @@ public:
 private:
     void TurnFrame() {
         const Clock::time_point now = Clock::now();
+        const EdgeSmoothing::Duration processorBefore = ProcessorTime();
         FitScreen();
         const Clock::duration elapsed = now - std::exchange(lastFrame, now);
         Frame::Step(std::chrono::duration<float>(elapsed).count());
@@ -63,7 +72,8 @@ private:
 
         const int rate = PacedFrameRate(Application::TargetFrameRate(), hasFocus);
         const auto interval = std::chrono::nanoseconds(std::chrono::seconds(1)) / rate;
-        renderer.SetSmoothsEdges(edges.Next(drawn - now, interval, rate < MaxFrameRate));
+        renderer.SetSmoothsEdges(
+            edges.Next(drawn - now, interval, rate < MaxFrameRate, ProcessorTime() - processorBefore));
         nextFrame = std::max(nextFrame + interval, Clock::now());
         std::this_thread::sleep_until(nextFrame);
     }
@@ -201,7 +211,7 @@ void ShowRefusal(const std::string& title, const StartRefusal& refusal) {
 
 } // namespace
 
-bool EdgeSmoothing::Next(Duration cost, Duration interval, bool throttled) {
+bool EdgeSmoothing::Next(Duration cost, Duration interval, bool throttled, Duration processorTime) {
     // A return to smooth edges that is late again within 20 seconds doubles the hold, up to some two minutes.
     constexpr int ShortReturnFrames = 1200;
     constexpr int LongestRoughHold = 64 * MeasuredFrames;
@@ -213,18 +223,24 @@ bool EdgeSmoothing::Next(Duration cost, Duration interval, bool throttled) {
     }
     ++frames;
     if (frames > SettleFrames) {
+        measuredProcessor.at(measuredFrames) = processorTime;
         measured.at(measuredFrames++) = cost;
     }
     if (measuredFrames < MeasuredFrames) {
         return smooths;
     }
-    const auto middle = measured.begin() + MeasuredFrames / 2;
-    std::ranges::nth_element(measured, middle);
-    const Duration median = *middle;
+    const auto medianOf = [](std::array<Duration, MeasuredFrames>& durations) {
+        const auto middle = durations.begin() + MeasuredFrames / 2;
+        std::ranges::nth_element(durations, middle);
+        return *middle;
+    };
+    const Duration median = medianOf(measured);
+    const Duration processorMedian = medianOf(measuredProcessor);
     measuredFrames = 0;
     if (smooths) {
         smoothCost = median;
-        if (median > interval) {
+        smoothProcessor = processorMedian;
+        if (median > interval || processorMedian > interval * MostSmoothingProcessors) {
             const bool isShortReturn = isReturn && frames < ShortReturnFrames;
             roughHold = isShortReturn ? std::min(roughHold * 2, LongestRoughHold) : SettleFrames + MeasuredFrames;
             roughCost = Duration::zero();
@@ -235,8 +251,12 @@ bool EdgeSmoothing::Next(Duration cost, Duration interval, bool throttled) {
     // The first rough frames after smooth ones tell what smoothing adds, at much the same load.
     if (roughCost == Duration::zero() && smoothCost > Duration::zero()) {
         smoothingFactor = std::clamp(smoothCost / median, 1.0, 4.0);
+        if (processorMedian > Duration::zero()) {
+            processorFactor = std::clamp(smoothProcessor / processorMedian, 1.0, 4.0);
+        }
     }
     roughCost = median;
+    roughProcessor = processorMedian;
     if (!isThrottled && frames >= roughHold && WouldFit(interval)) {
         isReturn = true;
         Turn(true);
@@ -252,7 +272,8 @@ void EdgeSmoothing::Turn(bool smoothed) {
 
 bool EdgeSmoothing::WouldFit(Duration interval) const {
     constexpr double RoomToSpare = 0.8;
-    return roughCost * smoothingFactor < interval * RoomToSpare;
+    return roughCost * smoothingFactor < interval * RoomToSpare &&
+           roughProcessor * processorFactor < interval * MostSmoothingProcessors * RoomToSpare;
 }
 
 int PacedFrameRate(int asked, bool hasFocus) {

@@ -27,14 +27,17 @@ int PacedFrameRate(int asked, bool hasFocus);
 /// turns rough once most of its frames have been late for two seconds; back on rough edges, it smooths again once the
 /// rough frames, scaled by what smoothing was seen to add, would fit with a fifth to spare. A window that turns rough
 /// again soon after it smoothed holds its rough edges twice as long each time, so that a machine whose load comes and
-/// goes does not flicker between the two.
+/// goes does not flicker between the two. Smooth edges may also take no more than two processors' time: a software
+/// renderer whose smoothed frames fit only by colouring on many threads at once pays some twice the processor time of
+/// rough ones for them, in a window that may be left open for hours. A graphics card spends next to none of it.
 class EdgeSmoothing {
 public:
     using Duration = std::chrono::duration<double>;
 
-    /// After each frame: what making and drawing it took, the interval that it had, and whether the window is
-    /// throttled now. Returns whether the next frame smooths its edges.
-    bool Next(Duration cost, Duration interval, bool isThrottled);
+    /// After each frame: what making and drawing it took, the interval that it had, whether the window is throttled
+    /// now, and the processor time that the whole process spent on it meanwhile, on all of its threads. Returns
+    /// whether the next frame smooths its edges.
+    bool Next(Duration cost, Duration interval, bool isThrottled, Duration processorTime = Duration::zero());
     bool Smooths() const { return smooths; }
 
 private:
@@ -44,6 +47,8 @@ private:
     static constexpr int MeasuredFrames = 120;
     /// Before smoothing has been measured, as the software renderer's benchmark finds it.
     static constexpr double FirstSmoothingFactor = 1.4;
+    /// The processors' time, in intervals, that smoothed frames may take.
+    static constexpr double MostSmoothingProcessors = 2;
 
     void Turn(bool smoothed);
     bool WouldFit(Duration interval) const;
@@ -53,11 +58,16 @@ private:
     /// Frames since the last turn, and the costs of those measured once it had settled.
     int frames = 0;
     std::array<Duration, MeasuredFrames> measured{};
+    std::array<Duration, MeasuredFrames> measuredProcessor{};
     int measuredFrames = 0;
     /// What each kind of frame was last seen to cost, zero until measured, and how much dearer a smoothed one is.
     Duration smoothCost{0};
     Duration roughCost{0};
     double smoothingFactor = FirstSmoothingFactor;
+    /// The same for the processor time.
+    Duration smoothProcessor{0};
+    Duration roughProcessor{0};
+    double processorFactor = FirstSmoothingFactor;
     /// How many frames rough edges are held at least, and whether the smooth ones now are a return from rough.
     int roughHold = SettleFrames + MeasuredFrames;
     bool isReturn = false;

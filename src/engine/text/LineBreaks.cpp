@@ -51,17 +51,78 @@ bool IsKana(char32_t code) {
     return IsHiragana(code) || IsKatakana(code);
 }
 
+bool IsPolitePrefix(char32_t code) {
+    return code == U'お' || code == U'ご';
+}
+
 /// The dictionary knows words in their plain forms and splits others, as 見|つけた, 減|らない or 満|タン. Kana right
 /// after a kanji belong to its word, a particle stays with the word in katakana before it, and the polite お and ご
-/// with the word after them.
-bool EndsWord(char32_t last, char32_t next) {
+/// with the word in kanji after them, after a kanji too, as in 4時間お休み.
+bool EndsWord(std::u32string_view text, std::size_t index) {
+    const char32_t last = text[index - 1];
+    const char32_t next = text[index];
+    if (IsPolitePrefix(last) && IsIdeograph(next)) {
+        return false;
+    }
+    if (IsPolitePrefix(next) && index + 1 < text.size() && IsIdeograph(text[index + 1])) {
+        return true;
+    }
     if (IsIdeograph(last)) {
         return !IsKana(next);
     }
     if (IsKatakana(last)) {
         return !IsHiragana(next);
     }
-    return !((last == U'お' || last == U'ご') && IsIdeograph(next));
+    return true;
+}
+
+/// The endings of verbs and adjectives in the pieces that the dictionary cuts them into, as in
+/// 読み|込|め|ま|せん|で|した, the auxiliaries that follow them, and the particles; each between spaces. Helping verbs
+/// such as いる, ある and ください begin words.
+constexpr std::u32string_view Endings =
+    U" ます ませ ません まし ました ましょう せん です でし でした でしょう だっ だった "
+    U"した して する しよう すれ され させ させる せる れる られ られる おう "
+    U"ない なく なかっ なかった たい たく たかっ しい よう って ちゃ ちゃう "
+    U"てい てく てる てるよ たよ たね よね んで たら たり だり さい "
+    U"から まで より だけ しか ほど など ので のに けど けれど ながら ても でも とか かな かも ";
+
+/// Whether a word that the dictionary finds belongs to the word before it; `after` is the character that follows it. A
+/// lone kana is a particle, an ending or a piece of a word that the dictionary does not know, unless it is the polite
+/// お or ご, which begins the word after it; but not before the う of a verb's will, as in つなごう.
+bool IsEnding(std::u32string_view word, char32_t after) {
+    if (word.size() == 1) {
+        return IsHiragana(word[0]) && (!IsPolitePrefix(word[0]) || after == U'う');
+    }
+    for (std::size_t at = Endings.find(word); at != std::u32string_view::npos; at = Endings.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        if (at > 0 && end < Endings.size() && Endings[at - 1] == ' ' && Endings[end] == ' ') {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// What a particle or an ending may belong to, with nothing between them: a word in hiragana, a name in letters or a
+/// number, or what closes a bracket. Kanji and katakana keep the kana after them by themselves.
+bool TakesEnding(char32_t last) {
+    return IsHiragana(last) || IsLetterOrDigit(last) ||
+           std::u32string_view(U")）」』】").find(last) != std::u32string_view::npos;
+}
+
+/// The stem of a verb in the form that joins it to another verb ends in one kana of the i or e row, as in 読み込む,
+/// 受け取る or 打ち上げる; the kana that are particles, as に, て and で, are left out.
+bool JoinsVerbs(char32_t kana) {
+    return std::u32string_view(U"いきぎしじちひびみりえけげせべめれ").find(kana) != std::u32string_view::npos;
+}
+
+/// Where a word that the dictionary finds begins only a part of a longer one: an ending after a word that ends in
+/// hiragana, or the second verb of a compound after the first one's stem.
+bool ContinuesWord(std::u32string_view text, std::size_t index, std::size_t wordEnd) {
+    const char32_t last = text[index - 1];
+    if (TakesEnding(last) && IsEnding(text.substr(index, wordEnd - index), wordEnd < text.size() ? text[wordEnd] : 0)) {
+        return true;
+    }
+    return index >= 2 && IsIdeograph(text[index - 2]) && JoinsVerbs(last) && IsIdeograph(text[index]);
 }
 
 /// Where the rules allow a break that reads badly in a game: a unit such as "/s" or "km/h" keeps its slash, and a
@@ -123,11 +184,16 @@ public:
                 starts[index] = LineStart::InsideWord;
             }
         });
-        boundaries(*words, [&](std::size_t index) {
-            if (starts[index] == LineStart::InsideWord && EndsWord(text[index - 1], text[index])) {
-                starts[index] = LineStart::BetweenWords;
+        wordStarts.clear();
+        boundaries(*words, [&](std::size_t index) { wordStarts.push_back(index); });
+        wordStarts.push_back(text.size());
+        for (std::size_t word = 0; word + 1 < wordStarts.size(); ++word) {
+            const std::size_t index = wordStarts[word];
+            if (starts[index] == LineStart::InsideWord && EndsWord(text, index)) {
+                starts[index] = ContinuesWord(text, index, wordStarts[word + 1]) ? LineStart::BetweenParts
+                                                                                 : LineStart::BetweenWords;
             }
-        });
+        }
         return starts;
     }
 
@@ -137,6 +203,8 @@ private:
     /// A UTF-16 copy of the text, which the iterators refer to, and the character at the start of each code unit.
     icu::UnicodeString units;
     std::vector<std::size_t> characterAt;
+    /// Where each word that the dictionary finds begins, and the end of the text.
+    std::vector<std::size_t> wordStarts;
 };
 
 } // namespace

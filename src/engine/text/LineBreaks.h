@@ -12,6 +12,8 @@ enum class LineStart : std::uint8_t {
     Never,
     /// Inside a word, as between two characters of a word in Japanese, which has no spaces to set its words apart.
     InsideWord,
+    /// Between the parts of a word that the dictionary finds, as between a verb's stem and its ending in Japanese.
+    BetweenParts,
     BetweenWords,
 };
 

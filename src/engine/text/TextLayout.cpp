@@ -24,7 +24,8 @@ bool IsSpace(char32_t code) {
 constexpr char32_t BreakHint = 0x200B;
 
 /// A line breaks inside a word, which Japanese has no spaces to set apart, only where the last break between words
-/// would leave it less full than this. A word after a space is kept whole, as in any language with spaces.
+/// would leave it less full than this; and then between the word's parts, as before a verb's ending, unless that too
+/// leaves it less full. A word after a space is kept whole, as in any language with spaces.
 constexpr float FullLine = 0.8f;
 
 } // namespace
@@ -114,6 +115,7 @@ Vec2 TextLayout::BreakLines(float width, bool splitWords) {
 TextLayout::Line TextLayout::NextLine(std::size_t begin, float width, bool splitWords) const {
     Line line{.begin = begin, .end = begin};
     std::optional<Line> atLastBreak;
+    std::optional<Line> atLastPartBreak;
     std::optional<Line> atLastWordBreak;
     float pen = 0;
     while (line.end < advances.size()) {
@@ -121,6 +123,9 @@ TextLayout::Line TextLayout::NextLine(std::size_t begin, float width, bool split
         const bool isFirst = line.end == begin;
         if (!isFirst && lineStarts[line.end] != LineStart::Never) {
             atLastBreak = line;
+            if (lineStarts[line.end] >= LineStart::BetweenParts) {
+                atLastPartBreak = line;
+            }
             if (lineStarts[line.end] == LineStart::BetweenWords) {
                 atLastWordBreak = line;
             }
@@ -129,8 +134,14 @@ TextLayout::Line TextLayout::NextLine(std::size_t begin, float width, bool split
         if (character.code != ' ' && character.code != '\n') {
             if (pen > width && !isFirst && (atLastBreak || splitWords)) {
                 const bool afterSpace = atLastWordBreak && markup.characters[atLastWordBreak->end - 1].code == ' ';
-                if (atLastWordBreak && (afterSpace || atLastWordBreak->width >= width * FullLine)) {
+                const auto isFull = [&](const std::optional<Line>& end) {
+                    return end && end->width >= width * FullLine;
+                };
+                if (atLastWordBreak && (afterSpace || isFull(atLastWordBreak))) {
                     return *atLastWordBreak;
+                }
+                if (isFull(atLastPartBreak)) {
+                    return *atLastPartBreak;
                 }
                 return atLastBreak.value_or(line);
             }

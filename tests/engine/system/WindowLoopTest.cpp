@@ -27,10 +27,13 @@ using Ms = std::chrono::duration<double, std::milli>;
 
 constexpr Ms Interval{1000.0 / 60};
 
-/// What a frame costs on a machine, in ms: smoothed and rough.
+/// What a frame costs on a machine, in ms: smoothed and rough, and the processor time of each on all threads, which a
+/// graphics card leaves near nothing.
 struct Machine {
     double smooth;
     double rough;
+    double smoothProcessor = 1;
+    double roughProcessor = 1;
 };
 
 /// Runs frames on the machine, returning how often the choice turned.
@@ -38,7 +41,8 @@ int Play(EdgeSmoothing& edges, int frames, Machine machine, bool isThrottled = f
     int turns = 0;
     for (int frame = 0; frame < frames; ++frame) {
         const bool before = edges.Smooths();
-        edges.Next(Ms(before ? machine.smooth : machine.rough), isThrottled ? Interval * 2 : Interval, isThrottled);
+        edges.Next(Ms(before ? machine.smooth : machine.rough), isThrottled ? Interval * 2 : Interval, isThrottled,
+                   Ms(before ? machine.smoothProcessor : machine.roughProcessor));
         turns += edges.Smooths() != before;
     }
     return turns;
@@ -86,6 +90,19 @@ TEST(EdgeSmoothing, HoldsRoughEdgesUnlessSmoothedOnesWouldFitWithAFifthToSpare) 
     // Smoothing was seen to double the cost: 7 ms rough is 14 smoothed, over 80 % of 16.7.
     EXPECT_EQ(Play(edges, 3600, {14, 7}), 0);
     EXPECT_EQ(Play(edges, 3600, {12, 6}), 1);
+}
+
+// A software renderer that fits its smoothed frames by colouring on many threads: 13 ms by the clock, but 60 ms of
+// processor time, 3.6 processors at 60 frames a second.
+TEST(EdgeSmoothing, SmoothEdgesTakeNoMoreThanTwoProcessors) {
+    EdgeSmoothing edges;
+    EXPECT_EQ(Play(edges, 150, {13, 8, 60, 30}), 1);
+    EXPECT_FALSE(edges.Smooths());
+    EXPECT_EQ(Play(edges, 3600, {13, 8, 60, 30}), 0) << "Rough frames of 30 ms would take 60 ms smoothed";
+    // Once the threads cost less, as rough frames of 12 ms of processor time that smoothing doubles, it smooths.
+    EXPECT_EQ(Play(edges, 600, {13, 8, 24, 12}), 1);
+    EXPECT_TRUE(edges.Smooths());
+    EXPECT_EQ(Play(edges, 3600, {13, 8, 30, 15}), 0) << "30 ms of 16.7 is under two processors";
 }
 
 TEST(EdgeSmoothing, ALoadThatComesAndGoesTurnsItNoMoreThanOnceInTwoMinutes) {
