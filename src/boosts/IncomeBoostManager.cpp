@@ -18,6 +18,7 @@ IncomeBoostManager::IncomeBoostManager(GameSessionModel& applicationModel)
       timerRoutine(*GameSession::Current()->CoroutineRunner()) {
     std::erase(activations, nullptr);
     std::erase(endedActivations, nullptr);
+    PullBackStarts();
     UpdateActiveBoosts();
     timerRoutine.Start(MultiplierUpdater());
     AdManager::OnAdStart.Add(this, [this] { canRemoveBoosts = false; });
@@ -95,6 +96,7 @@ void IncomeBoostManager::ClearAllBoosts() {
 
 Engine::Routine IncomeBoostManager::MultiplierUpdater() {
     while (true) {
+        PullBackStarts();
         if (canRemoveBoosts) {
             ClearEndedBoosts();
         }
@@ -115,6 +117,20 @@ void IncomeBoostManager::ClearEndedBoosts() {
 
 void IncomeBoostManager::ForgetEndedBefore(Engine::DateTime moment) {
     std::erase_if(endedActivations, [moment](const auto& boost) { return boost->EndDate() < moment; });
+}
+
+void IncomeBoostManager::PullBackStarts() {
+    const Engine::DateTime now = Engine::DateTime::UtcNow();
+    bool moved = false;
+    for (const auto& boost : activations) {
+        if (boost->startDate > now) {
+            boost->startDate = now;
+            moved = true;
+        }
+    }
+    if (moved) {
+        UpdateActiveBoosts();
+    }
 }
 
 void IncomeBoostManager::UpdateActiveBoosts() {

@@ -7,10 +7,10 @@
 
 using Engine::DateTime;
 
-Engine::Routine SuperWorkerBoostManager::WaitUntil(DateTime time, std::function<void(double)> onStep) {
+Engine::Routine SuperWorkerBoostManager::WaitUntil(std::function<DateTime()> time, std::function<void(double)> onStep) {
     double secondsLeft = 0;
     do {
-        secondsLeft = (time - DateTime::UtcNow()).TotalSeconds();
+        secondsLeft = (time() - DateTime::UtcNow()).TotalSeconds();
         if (onStep) {
             onStep(secondsLeft);
         }
@@ -23,11 +23,27 @@ SuperWorkerBoostManager::SuperWorkerBoostManager(const SuperWorker& owner, Super
       cooldownRoutine(*GameSession::Current()->CoroutineRunner()) {}
 
 DateTime SuperWorkerBoostManager::BoostEndTime() const {
+    PullBackTimes();
     return DateTime::FromBinary(model.BoostEndTime());
 }
 
 DateTime SuperWorkerBoostManager::CooldownEndTime() const {
+    PullBackTimes();
     return DateTime::FromBinary(model.CooldownEndTime());
+}
+
+void SuperWorkerBoostManager::PullBackTimes() const {
+    if (superWorker.IsDefault()) {
+        return;
+    }
+    const DateTime boostEnd = DateTime::UtcNow().AddSeconds(superWorker.Balance().AbilityDuration());
+    const DateTime cooldownEnd = boostEnd.AddSeconds(superWorker.Balance().AbilityCooldown());
+    if (DateTime::FromBinary(model.BoostEndTime()) > boostEnd) {
+        model.SetBoostEndTime(boostEnd.ToBinary());
+    }
+    if (DateTime::FromBinary(model.CooldownEndTime()) > cooldownEnd) {
+        model.SetCooldownEndTime(cooldownEnd.ToBinary());
+    }
 }
 
 void SuperWorkerBoostManager::TriggerBoost(DateTime triggerTime) {
@@ -72,13 +88,13 @@ void SuperWorkerBoostManager::EndBoostAt(DateTime time) {
 
 Engine::Routine SuperWorkerBoostManager::RunBoost() {
     OnBoostStart.Raise();
-    co_await WaitUntil(BoostEndTime());
+    co_await WaitUntil([this] { return BoostEndTime(); });
     OnBoostEnd.Raise();
     EvaluateBoost();
 }
 
 Engine::Routine SuperWorkerBoostManager::RunCooldown() {
     OnCooldownStart.Raise();
-    co_await WaitUntil(CooldownEndTime());
+    co_await WaitUntil([this] { return CooldownEndTime(); });
     OnCooldownEnd.Raise();
 }

@@ -18,11 +18,16 @@ public:
     Engine::Event<> OnCooldownStart;
     Engine::Event<> OnCooldownEnd;
 
-    /// Waits for the wall clock in steps of at most a second, and tells the time left before each.
-    static Engine::Routine WaitUntil(Engine::DateTime time, std::function<void(double)> onStep = nullptr);
+    /// Waits for the wall clock in steps of at most a second, and tells the time left before each. The time is read at
+    /// each step, as it can move when the clock does.
+    static Engine::Routine WaitUntil(std::function<Engine::DateTime()> time,
+                                     std::function<void(double)> onStep = nullptr);
 
     SuperWorkerBoostManager(const SuperWorker& owner, SuperWorkerItemReference& savedState);
 
+    /// Neither lies further ahead than for a boost triggered now: the boost ends within one duration, and the cooldown
+    /// within one cooldown after that. Later times, which a clock that was set back or a save from a device whose clock
+    /// ran ahead leaves, are moved back to those.
     Engine::DateTime BoostEndTime() const;
     Engine::DateTime CooldownEndTime() const;
     bool BoostActive() const { return BoostEndTime() > Engine::DateTime::UtcNow(); }
@@ -40,6 +45,7 @@ public:
 
 private:
     void EndBoostAt(Engine::DateTime time);
+    void PullBackTimes() const;
     Engine::Routine RunBoost();
     Engine::Routine RunCooldown();
 

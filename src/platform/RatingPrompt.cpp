@@ -16,9 +16,14 @@ void LocalRatingPrompt::Initialize(std::string newStoreLink, Engine::TimeSpan ne
 }
 
 bool LocalRatingPrompt::MayAsk() const {
+    const DateTime now = DateTime::UtcNow();
     const auto postponedAt = DateTime::FromIso(Engine::Preferences::GetString(PostponedKey));
-    return !Engine::Preferences::Has(RatedKey) &&
-           (!postponedAt || DateTime::UtcNow() - *postponedAt >= postponeCooldown);
+    if (postponedAt && *postponedAt > now) {
+        // A clock that was set back would keep the prompt away for as long; it counts as put off now.
+        Engine::Preferences::SetString(PostponedKey, now.ToString());
+        return false;
+    }
+    return !Engine::Preferences::Has(RatedKey) && (!postponedAt || now - *postponedAt >= postponeCooldown);
 }
 
 void LocalRatingPrompt::Rate() {

@@ -6,8 +6,17 @@
 #include "rewards/RewardsModel.h"
 #include "rewards/daily/DailyRewardDatabase.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
+
+namespace {
+
+Engine::DateTime NextMidnight() {
+    return Engine::DateTime::Now().Date().AddDays(1);
+}
+
+} // namespace
 
 std::optional<std::string> Rewards::GetLaunchReward(int rocketsLaunched, bool ignoreTutorialChests) {
     using namespace Settings::LaunchRewards;
@@ -46,6 +55,7 @@ void Rewards::SetCurrentDailyRewardIndex(int index) {
 }
 
 Engine::DateTime Rewards::NextDailyRewardTime() const {
+    model.nextDailyRewardTime = std::min(model.nextDailyRewardTime, NextMidnight());
     return model.nextDailyRewardTime;
 }
 
@@ -60,7 +70,7 @@ const DailyRewardDatabaseEntry* Rewards::GetNextDailyReward() {
     const auto& rows = DailyRewardDatabase::Instance().DailyRewards();
     const int index = CurrentDailyRewardIndex();
     const DailyRewardDatabaseEntry& row = rows.at(static_cast<std::size_t>(index));
-    SetNextDailyRewardTime(Engine::DateTime::Now().Date().AddDays(1));
+    SetNextDailyRewardTime(NextMidnight());
     SetCurrentDailyRewardIndex((index + 1) % static_cast<int>(rows.size()));
     OnDailyRewardObtained.Raise();
     return &row;

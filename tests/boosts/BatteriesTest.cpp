@@ -85,6 +85,22 @@ TEST_F(Batteries, BoostsThatEndedWhileClosedAreGoneAtTheStart) {
     EXPECT_EQ(totalAtStart, 5);
 }
 
+TEST_F(Batteries, AClockSetBackLetsNoBoostRunLongerThanItsDuration) {
+    Start();
+    Boosts().ActivateGlobalBoost("RouletteBoost", 3, 100);
+    Play(40);
+    Away(-2 * 365 * 86400.0);
+    Play(1.1f);
+    EXPECT_NEAR(Boosts().GetMinimumDurationLeft().TotalSeconds(), 99, 1.5) << "set back while it runs";
+    Play(100);
+    EXPECT_EQ(Boosts().TotalMultiplier(), 1);
+
+    Boosts().ActivateGlobalBoost("RouletteBoost", 3, 100);
+    Restart(-3 * 365 * 86400.0);
+    EXPECT_NEAR(Boosts().GetMinimumDurationLeft().TotalSeconds(), 100, 1.5) << "saved by a clock that ran ahead";
+    ASSERT_TRUE(PlayUntil([] { return Boosts().TotalMultiplier() == 1; }, 102));
+}
+
 TEST_F(Batteries, UsingTheLastOfAKindLeavesTheOthersInTheHub) {
     Start();
     IncomeBoostCatalog::Instance().GenerateIncomeBoostItemAndAddToInventory(IncomeBoostCatalog::LocalBoost05);

@@ -243,6 +243,30 @@ TEST_F(Roulette, CooldownRunsInTheBackgroundAndAcrossARestart) {
     EXPECT_TRUE(IsShown(Badge));
 }
 
+TEST_F(Roulette, ACooldownLastsNoLongerThanOneFromNowAfterTheClockWentBack) {
+    const auto save = SmallHangar();
+    save->Model().gameSessionModel.boostRouletteModel.cooldownEndTime = Engine::DateTime::UtcNow().AddHours(1);
+    Start(save);
+    const double cooldown = Rules().Cooldown();
+    ASSERT_GT(cooldown, 3600);
+    const auto lastsOneCooldown = [&](const char* when) {
+        Play(2);
+        EXPECT_NEAR(Rules().RemainingCooldown().TotalSeconds(), cooldown - 2, 0.5) << when;
+        Away(cooldown - 10);
+        Play(2);
+        EXPECT_FALSE(IsShown(Badge)) << when;
+        Play(8);
+        EXPECT_TRUE(IsShown(Badge)) << when;
+    };
+
+    Away(-2 * 365 * 86400.0);
+    lastsOneCooldown("set back during the cooldown");
+
+    Session().Model().boostRouletteModel.cooldownEndTime = Engine::DateTime::UtcNow().AddDays(3 * 365);
+    Restart();
+    lastsOneCooldown("saved by a clock that ran ahead");
+}
+
 TEST_F(Roulette, BadgeSlidesOutAgainAndAgain) {
     Start();
     std::vector<double> expansions;

@@ -2,6 +2,7 @@
 
 #include "challenges/ChallengeCenter.h"
 #include "challenges/artifacts/ArtifactResourcesManager.h"
+#include "challenges/missions/screens/DailyMissionEntryUI.h"
 #include "challenges/missions/screens/DailyMissionHeader.h"
 #include "challenges/missions/screens/MissionNotificationBadgeManager.h"
 #include "challenges/missions/screens/MissionNotificationBadgeUI.h"
@@ -53,6 +54,22 @@ TEST_F(ChallengeScreens, TheBadgesCountWhatCanBeCollected) {
     Manager().ClaimMissionReward(Slots().front()->missionInstanceId);
     EXPECT_EQ(BadgeOn(tab), "2");
     EXPECT_EQ(BadgeOn(*screen.DailyMissionsTab()), "");
+}
+
+TEST_F(ChallengeScreens, AWaitingSlotCountsItsCooldownAnewAfterTheClockWentBack) {
+    Begin(SaveWithMissions({"mission_00", "mission_09", "mission_10"}, 1));
+    Manager().ClaimMissionReward(Slots().front()->missionInstanceId);
+    Session().ChallengeCenter()->Open();
+    const auto waiting = [] {
+        const auto slots = Engine::Scenes::FindAll<DailyMissionEntryStateCooldown>();
+        EXPECT_EQ(slots.size(), 1u);
+        return slots.empty() ? "" : slots.front()->Object().Find("TimeLeft")->Get<Engine::Label>()->Text();
+    };
+    Play(1.1f);
+    EXPECT_EQ(waiting(), "3h 59m");
+    Engine::WallClock::Advance(Engine::TimeSpan::FromDays(-2 * 365));
+    Play(1.1f);
+    EXPECT_EQ(waiting(), "3h 59m");
 }
 
 TEST_F(ChallengeScreens, TheBadgeInvitesUntilTheFirstVisit) {

@@ -158,6 +158,25 @@ TEST_F(DailyMissions, ClaimedSlotsComeBackOneEveryFourHoursEvenAcrossARestart) {
     EXPECT_EQ(Slots().size(), 3u);
 }
 
+TEST_F(DailyMissions, AClockSetBackHoldsSlotsNoLongerThanClaimsMadeNowAndFreesTheReplacement) {
+    Begin(SaveWithMissions({"mission_00", "mission_09", "mission_10"}, 1));
+    Manager().ConfirmReplaceMission(Slots().back()->missionInstanceId, 0);
+    EXPECT_FALSE(PlayerMissions::Current().HasFreeReplace());
+    for (int claim = 0; claim < 3; ++claim) {
+        ClaimFirst();
+    }
+
+    Engine::WallClock::Advance(TimeSpan::FromDays(-2 * 365));
+    const DateTime now = DateTime::UtcNow();
+    EXPECT_EQ(Manager().CooldownDates(), (std::vector{now.AddHours(4), now.AddHours(8), now.AddHours(12)}));
+    EXPECT_EQ(Manager().CooldownRemaining(), TimeSpan::FromHours(4));
+    EXPECT_TRUE(PlayerMissions::Current().HasFreeReplace());
+    PassHours(4);
+    EXPECT_EQ(Slots().size(), 1u);
+    Restart(8 * 3600);
+    EXPECT_EQ(Slots().size(), 3u);
+}
+
 TEST_F(DailyMissions, ACooldownThatEndsExactlyNowRefillsItsSlot) {
     Begin(SaveWithMissions({"mission_00", "mission_09", "mission_10"}, 1));
     ClaimFirst();

@@ -16,6 +16,15 @@ protected:
         timer.OnCooldownEnd.Add(this, [this] { events += "ready "; });
     }
 
+    static SuperWorker& Otto() { return Leaders().GetSuperWorker("super_worker_02"); }
+    /// Recruits him to Earth, watches him, and starts his boost.
+    void TriggerOttosBoost() {
+        Recruit("super_worker_02").ChangeHangar(Earth);
+        Step(2);
+        Watch(Otto());
+        Otto().BoostManager().TriggerBoost();
+    }
+
     std::string events;
 };
 
@@ -109,28 +118,46 @@ TEST_F(SuperWorkerTest, TrainedSkillsSurviveARestart) {
 }
 
 TEST_F(SuperWorkerTest, BoostAndCooldownRunOnAcrossRestarts) {
-    const auto otto = []() -> SuperWorker& { return Leaders().GetSuperWorker("super_worker_02"); };
-    Recruit("super_worker_02").ChangeHangar(Earth);
-    const float duration = otto().Balance().AbilityDuration();
-    const float cooldown = otto().Balance().AbilityCooldown();
-    Step(2);
-    Watch(otto());
-    otto().BoostManager().TriggerBoost();
-    otto().BoostManager().TriggerBoost();
+    TriggerOttosBoost();
+    const float duration = Otto().Balance().AbilityDuration();
+    const float cooldown = Otto().Balance().AbilityCooldown();
+    Otto().BoostManager().TriggerBoost();
     EXPECT_EQ(std::exchange(events, ""), "triggered start ");
 
     Restart(duration - 10);
-    Watch(otto());
-    EXPECT_TRUE(otto().BoostManager().BoostActive());
+    Watch(Otto());
+    EXPECT_TRUE(Otto().BoostManager().BoostActive());
     Play(11);
     EXPECT_EQ(std::exchange(events, ""), "end ");
 
     Restart(cooldown - 15);
-    Watch(otto());
-    EXPECT_FALSE(otto().BoostManager().BoostAvailable());
+    Watch(Otto());
+    EXPECT_FALSE(Otto().BoostManager().BoostAvailable());
     Play(15);
     EXPECT_EQ(events, "ready ");
-    EXPECT_TRUE(otto().BoostManager().BoostAvailable());
+    EXPECT_TRUE(Otto().BoostManager().BoostAvailable());
+}
+
+TEST_F(SuperWorkerTest, AClockSetBackHoldsTheBoostAndItsCooldownNoLongerThanATriggerNow) {
+    using Engine::DateTime;
+    TriggerOttosBoost();
+    const float duration = Otto().Balance().AbilityDuration();
+    const float cooldown = Otto().Balance().AbilityCooldown();
+    Play(3);
+
+    // While the boost runs, and then from a save that the clock ran ahead of.
+    Engine::WallClock::Advance(Engine::TimeSpan::FromDays(-2 * 365));
+    const DateTime now = DateTime::UtcNow();
+    EXPECT_EQ(Otto().BoostManager().BoostEndTime(), now.AddSeconds(duration));
+    EXPECT_EQ(Otto().BoostManager().CooldownEndTime(), now.AddSeconds(duration + cooldown));
+    Play(duration + 1);
+    EXPECT_EQ(std::exchange(events, ""), "triggered start end ");
+
+    Restart(-3 * 365 * 86400.0);
+    Watch(Otto());
+    EXPECT_TRUE(Otto().BoostManager().BoostActive());
+    Play(duration + cooldown + 1.5f);
+    EXPECT_EQ(events, "end ready ");
 }
 
 TEST_F(SuperWorkerTest, BoostIsOnWhileItsEndIsAheadAndReadyOnceTheCooldownEndIsPast) {

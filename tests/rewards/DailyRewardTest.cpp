@@ -41,6 +41,35 @@ TEST_F(DailyRewardTest, OneRowForEachLocalDay) {
     EXPECT_EQ(ClaimDay(), 0);
 }
 
+TEST_F(DailyRewardTest, ASavedTimePastTheNextMidnightWaitsOnlyForIt) {
+    using Engine::TimeSpan;
+    // Eight in the morning, local time, two hours east of Greenwich.
+    Engine::WallClock::Simulate(*Engine::DateTime::FromIso("2026-12-30T06:00:00Z"), TimeSpan::FromHours(2));
+    const Engine::DateTime now = Engine::DateTime::Now();
+    const struct {
+        TimeSpan saved, left;
+    } cases[] = {
+        {TimeSpan::FromDays(3 * 365), TimeSpan::FromHours(16)},
+        {TimeSpan::FromHours(16) + TimeSpan::FromSeconds(1), TimeSpan::FromHours(16)},
+        {TimeSpan::FromHours(16), TimeSpan::FromHours(16)},
+        {TimeSpan::FromHours(5), TimeSpan::FromHours(5)},
+        {TimeSpan::FromHours(-5), TimeSpan::FromHours(-5)},
+    };
+    for (const auto& [saved, left] : cases) {
+        model.nextDailyRewardTime = now + saved;
+        EXPECT_EQ(rewards.DailyRewardTimeLeft(), left) << saved.TotalHours() << " h";
+    }
+
+    // It comes at that midnight, and the next one a day later.
+    model.nextDailyRewardTime = now.AddDays(3 * 365);
+    EXPECT_EQ(ClaimDay(), 0);
+    Advance(16 * 60 - 1);
+    EXPECT_EQ(ClaimDay(), 0);
+    Advance(1);
+    EXPECT_EQ(ClaimDay(), 1);
+    EXPECT_EQ(rewards.DailyRewardTimeLeft(), TimeSpan::FromDays(1));
+}
+
 TEST_F(DailyRewardTest, TheCalendarStartsAgainAfterItsEnd) {
     model.dailyRewardIndex = 29;
     EXPECT_EQ(ClaimDay(), 30);

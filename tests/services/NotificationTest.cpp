@@ -89,6 +89,18 @@ TEST_F(Reminders, NewBatteriesAreAnnouncedWithinADayOnAClockSetBackYears) {
     EXPECT_LT(batteries->dueUtc - DateTime::UtcNow(), TimeSpan::FromDays(1));
 }
 
+TEST_F(Reminders, TheGiftTheMissionsAndTheWheelAreAnnouncedWithinADayOnAClockSetBackYears) {
+    Boot(SampleSave("LateGame"));
+    Engine::WallClock::Advance(TimeSpan::FromDays(-3 * 365));
+    Engine::Application::SetPaused(true);
+    for (const auto type : {LocalNotificationType::DailyRewardReady, LocalNotificationType::DailyMissionReady,
+                            LocalNotificationType::AdBoostReady}) {
+        const auto reminder = std::ranges::find(device.Pending(), static_cast<int>(type), &DeviceNotification::id);
+        ASSERT_NE(reminder, device.Pending().end()) << static_cast<int>(type);
+        EXPECT_LT(reminder->dueUtc - DateTime::UtcNow(), TimeSpan::FromDays(1)) << static_cast<int>(type);
+    }
+}
+
 TEST_F(Reminders, NoneAreScheduledForWhatTheTutorialHasNotShown) {
     Boot();
     Engine::Application::SetPaused(true);

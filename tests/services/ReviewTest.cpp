@@ -35,6 +35,15 @@ TEST_F(Review, NoPostponesForADayAndOffersFeedback) {
     EXPECT_TRUE(AsksAtLaunch(19));
 }
 
+TEST_F(Review, APostponementThatTheClockHasNotReachedWaitsADayFromWhenItIsSeen) {
+    ASSERT_TRUE(AsksAtLaunch(9));
+    Prompt().Object().Find("//No")->Get<Engine::Button>()->Click();
+    Engine::WallClock::Advance(Engine::TimeSpan::FromDays(-2 * 365));
+    EXPECT_FALSE(AsksAtLaunch(14));
+    Engine::WallClock::Advance(Engine::TimeSpan::FromDays(1));
+    EXPECT_TRUE(AsksAtLaunch(19));
+}
+
 TEST_F(Review, ARemoteIntervalOfZeroNeverAsks) {
     RemoteSettings::Review::AskAfterLaunches.SetValue(0);
     EXPECT_FALSE(AsksAtLaunch(9));

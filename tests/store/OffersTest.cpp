@@ -5,6 +5,7 @@
 #include "store/StoreTest.h"
 #include "store/batteries/BatteryDropRate.h"
 #include "store/batteries/IncomeBoostOfferRotation.h"
+#include "store/bundles/BundleManager.h"
 #include "store/bundles/PlayerBundleManager.h"
 #include "store/offers/OffersManager.h"
 #include "store/piggybank/PiggyBankManager.h"
@@ -74,6 +75,47 @@ TEST_F(Offers, TappingABadgeStartsItsCooldown) {
         EXPECT_EQ(Shown("BundleReminderOfferBadgeUI") != nullptr, reminder) << away;
         EXPECT_EQ(Shown("PiggyBankOfferBadgeUI") != nullptr, piggyBank) << away;
     }
+}
+
+TEST_F(Offers, StartsThatTheClockHasNotReachedHoldNoOfferLongerThanOneStartedNow) {
+    using Engine::TimeSpan;
+    Start();
+    Session().Player().PiggyBank().Earn(2000);
+    const TimeSpan timer =
+        TimeSpan::FromSeconds(BundleManager::PlayerBundleManager().ActiveRegionalBundles().front().bundle.timer);
+    const auto countsDownFromItsWholeTime = [&] {
+        const TimeSpan left = Session().OffersManager().GetOffer<RegionalBundleOffer>().TimeLeft();
+        return left <= timer && left > timer - TimeSpan::FromSeconds(2);
+    };
+    OffersModel& saved = Session().Model().offersModel;
+    for (BaseOfferModel* offer : std::initializer_list<BaseOfferModel*>{
+             &saved.piggyBankOfferModel, &saved.regionalBundleOfferModel, &saved.bundleReminderOfferModel}) {
+        offer->lastOfferDate = Engine::DateTime::UtcNow().AddDays(3 * 365);
+    }
+
+    // As a save from a clock that ran ahead: the regional bundles count down from their whole time, and the others
+    // wait out their cooldowns from now.
+    Restart();
+    Play(1.5f);
+    EXPECT_TRUE(Shown("RegionalBundleOfferBadgeUI"));
+    EXPECT_TRUE(countsDownFromItsWholeTime());
+    for (const auto& [away, reminder, piggyBank] : {std::tuple{0.5, false, false}, {1, true, false}, {2, true, true}}) {
+        Restart(away * Day);
+        Play(1.5f);
+        EXPECT_EQ(Shown("BundleReminderOfferBadgeUI") != nullptr, reminder) << away;
+        EXPECT_EQ(Shown("PiggyBankOfferBadgeUI") != nullptr, piggyBank) << away;
+    }
+
+    // A clock set back while the badge counts down starts its time again, and it still runs out.
+    ASSERT_TRUE(Shown("RegionalBundleOfferBadgeUI"));
+    Engine::WallClock::Advance(TimeSpan::FromHours(20));
+    Play(1.2f);
+    Engine::WallClock::Advance(TimeSpan::FromDays(-2 * 365));
+    Play(1.2f);
+    EXPECT_TRUE(countsDownFromItsWholeTime());
+    Engine::WallClock::Advance(timer);
+    Play(1.2f);
+    EXPECT_FALSE(Shown("RegionalBundleOfferBadgeUI"));
 }
 
 TEST_F(Offers, BadgesWaitForTheFourthLaunchAndMakeWayForThePiggyBank) {

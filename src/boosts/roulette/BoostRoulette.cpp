@@ -46,6 +46,10 @@ float BoostRoulette::Cooldown() const {
 }
 
 Engine::DateTime BoostRoulette::CooldownEndTime() const {
+    const Engine::DateTime latest = Engine::DateTime::UtcNow().AddSeconds(Cooldown());
+    if (model.cooldownEndTime.Value() > latest) {
+        model.cooldownEndTime.SetValue(latest);
+    }
     return model.cooldownEndTime.Value();
 }
 

@@ -8,6 +8,8 @@
 #include "production/PlayerModel.h"
 #include "services/remote/RemoteSettings.h"
 
+#include <algorithm>
+
 using Engine::DateTime;
 
 namespace {
@@ -63,13 +65,20 @@ std::shared_ptr<DefinedDailyMission> PlayerMissions::GetDailyMissionByInstanceId
     return *found;
 }
 
+const std::vector<DateTime>& PlayerMissions::DailyMissionsCooldownDates() const {
+    PullBackCooldownDates();
+    return model.dailyMissionsCooldownDates;
+}
+
 Engine::TimeSpan PlayerMissions::CooldownRemaining() const {
-    const auto& dates = model.dailyMissionsCooldownDates;
+    const auto& dates = DailyMissionsCooldownDates();
     return (dates.empty() ? DateTime::Min() : dates.front()) - DateTime::UtcNow();
 }
 
 bool PlayerMissions::HasFreeReplace() const {
-    return DateTime::UtcNow() >= model.dailyMissionFreeReplaceDate + FreeReplaceCooldownTime;
+    const DateTime now = DateTime::UtcNow();
+    const DateTime last = model.dailyMissionFreeReplaceDate;
+    return now >= last + FreeReplaceCooldownTime || now < last;
 }
 
 void PlayerMissions::FillMissions() {
@@ -129,6 +138,14 @@ void PlayerMissions::EvaluateCooldowns() {
     // A date that is exactly now has to go as well, because it no longer counts as an active cooldown.
     std::erase_if(model.dailyMissionsCooldownDates, [now = DateTime::UtcNow()](DateTime date) { return date <= now; });
     std::ranges::sort(model.dailyMissionsCooldownDates);
+    PullBackCooldownDates();
+}
+
+void PlayerMissions::PullBackCooldownDates() const {
+    DateTime latest = DateTime::UtcNow();
+    for (DateTime& date : model.dailyMissionsCooldownDates) {
+        latest = date = std::min(date, latest + MissionCooldownTime);
+    }
 }
 
 void PlayerMissions::AddCooldownDate() {

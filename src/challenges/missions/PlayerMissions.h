@@ -34,8 +34,10 @@ public:
     std::shared_ptr<DefinedDailyMission> GetDailyMissionByInstanceId(std::string_view instanceId) const;
     int CompletedMissionsCount() const { return model.completedMissionCount; }
 
-    /// The earliest first.
-    const std::vector<Engine::DateTime>& DailyMissionsCooldownDates() const { return model.dailyMissionsCooldownDates; }
+    /// The earliest first. The first is at most one cooldown from now and each other at most one after the one before
+    /// it, as claims made now would leave them; later dates, which a clock that was set back or a save from a device
+    /// whose clock ran ahead leaves, are moved back to that.
+    const std::vector<Engine::DateTime>& DailyMissionsCooldownDates() const;
     void ClearCooldowns() { model.dailyMissionsCooldownDates.clear(); }
     /// Until the earliest date; far below zero when there is none.
     Engine::TimeSpan CooldownRemaining() const;
@@ -43,6 +45,8 @@ public:
 
     Engine::DateTime DailyMissionFreeReplaceDate() const { return model.dailyMissionFreeReplaceDate; }
     void SetDailyMissionFreeReplaceDate(Engine::DateTime date) { model.dailyMissionFreeReplaceDate = date; }
+    /// Also when the last replacement was made later than now, which a clock that was set back or a save from a device
+    /// whose clock ran ahead leaves: there is no telling how long ago it was.
     bool HasFreeReplace() const;
 
     bool HasVisitedMissionCenter() const { return model.hasVisitedMissionCenter; }
@@ -64,6 +68,7 @@ private:
 
     Missions::iterator SlotOf(std::string_view missionInstanceId);
     void EvaluateCooldowns();
+    void PullBackCooldownDates() const;
     void AddCooldownDate();
     void EvaluateSuperMissionLootBoxReward() const;
 

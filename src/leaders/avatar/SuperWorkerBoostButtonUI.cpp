@@ -65,7 +65,7 @@ void SuperWorkerBoostButtonUI::EvaluateButtonState() {
         ShowState(*readyState);
     } else if (timer.BoostActive()) {
         ShowState(*onState);
-        CountDownTo(timer.BoostEndTime(), activeFontMaterial);
+        CountDownTo(&SuperWorkerBoostManager::BoostEndTime, activeFontMaterial);
     } else {
         ShowCooldown();
     }
@@ -83,13 +83,15 @@ void SuperWorkerBoostButtonUI::ShowState(Engine::SceneObject& state) {
 void SuperWorkerBoostButtonUI::ShowCooldown() {
     ShowState(*offState);
     if (timerRoutine.CanStart() && !superWorker->BoostManager().BoostAvailable()) {
-        CountDownTo(superWorker->BoostManager().CooldownEndTime(), cooldownFontMaterial);
+        CountDownTo(&SuperWorkerBoostManager::CooldownEndTime, cooldownFontMaterial);
     }
 }
 
-void SuperWorkerBoostButtonUI::CountDownTo(Engine::DateTime time, const Engine::TextStyle* style) {
+void SuperWorkerBoostButtonUI::CountDownTo(Engine::DateTime (SuperWorkerBoostManager::*end)() const,
+                                           const Engine::TextStyle* style) {
     statusText->SetActive(true);
     statusText->SetStyle(style);
+    const auto time = [this, end] { return (superWorker->BoostManager().*end)(); };
     timerRoutine.Start(SuperWorkerBoostManager::WaitUntil(time, [this](double secondsLeft) {
         statusText->SetText(TimeFormatter::FormatSingleUnit(std::max(secondsLeft, 0.0)));
     }));

@@ -6,6 +6,7 @@
 
 class ButtonBehaviourUI;
 class SuperWorker;
+class SuperWorkerBoostManager;
 class WorldAnchor;
 
 namespace Engine {
@@ -31,7 +32,7 @@ private:
     void EvaluateButtonState();
     void ShowState(Engine::SceneObject& state);
     void ShowCooldown();
-    void CountDownTo(Engine::DateTime time, const Engine::TextStyle* style);
+    void CountDownTo(Engine::DateTime (SuperWorkerBoostManager::*end)() const, const Engine::TextStyle* style);
     void OnClick();
 
     Engine::Ref<ButtonBehaviourUI> activateBoostButton;

@@ -10,6 +10,8 @@
 #include "research/ResearchInfo.h"
 #include "ui/hud/BaseCommandTableTab.h"
 
+#include <algorithm>
+
 ENGINE_REGISTER(ResearchCenterNotification);
 
 using Engine::DateTime;
@@ -67,7 +69,12 @@ void ResearchCenterNotification::RemoveListeners() {
 }
 
 Engine::Routine ResearchCenterNotification::WatchWallet() {
+    namespace Timing = Settings::ResearchCenterSettings;
     while (true) {
+        // A clock that was set back would hold the badge, or keep it away, for as long.
+        const DateTime now = DateTime::UtcNow();
+        minEndTime = std::min(minEndTime, now.AddSeconds(Timing::NOTIFICATION_MIN_ACTIVE_TIME));
+        cooldownEndTime = std::min(cooldownEndTime, now.AddSeconds(Timing::NOTIFICATION_COOLDOWN));
         const auto hangar = SpaceCenterSession::Current();
         if (hangar &&
             GameSession::Current()->Player().SoftCurrencyWallet().Current() >= LowestUpgradeCost(hangar->GameInfo())) {

@@ -5,6 +5,14 @@
 #include "store/offers/screens/BaseOfferBadgeUI.h"
 #include "ui/hud/PersistentUI.h"
 
+#include <algorithm>
+
+Engine::TimeSpan IOffer::TimeSinceOfferStart() const {
+    const Engine::DateTime now = Engine::DateTime::UtcNow();
+    model.lastOfferDate = std::min(model.lastOfferDate, now);
+    return now - model.lastOfferDate;
+}
+
 void IOffer::Enable() {
     if (CanShow()) {
         OnOfferReady.Raise(*this);

@@ -12,7 +12,10 @@ public:
     Engine::Event<IOffer&> OnOfferInteractionEnd;
 
     BaseOfferModel& OfferModel() const { return model; }
-    Engine::TimeSpan TimeSinceOfferStart() const { return Engine::DateTime::UtcNow() - model.lastOfferDate; }
+    /// Never negative. A start later than now, which a clock that was set back or a save from a device whose clock ran
+    /// ahead leaves, is moved to now and counts from there, so that it holds no offer or cooldown for longer than a
+    /// start made now would.
+    Engine::TimeSpan TimeSinceOfferStart() const;
 
     /// Announces the offer, if it can show now.
     virtual void Enable();

@@ -79,9 +79,12 @@ void DailyMissionEntryStateCooldown::Describe(Engine::Fields& fields) {
     fields("timeLeft", timeLeft);
 }
 
-Engine::Routine DailyMissionEntryStateCooldown::CountDownTo(Engine::DateTime date) {
+Engine::Routine DailyMissionEntryStateCooldown::CountDown(std::size_t queued) {
     while (true) {
-        timeLeft->SetText(TimeFormatter::Format(std::max(date - Engine::DateTime::UtcNow(), Engine::TimeSpan{})));
+        const Engine::DateTime now = Engine::DateTime::UtcNow();
+        const auto& dates = PlayerMissions::Current().DailyMissionsCooldownDates();
+        const Engine::DateTime date = queued < dates.size() ? dates[queued] : now;
+        timeLeft->SetText(TimeFormatter::Format(std::max(date - now, Engine::TimeSpan{})));
         co_await Yielder::WaitOneSecond;
     }
 }
@@ -92,10 +95,10 @@ void DailyMissionEntryUI::SetInProgressState(std::shared_ptr<const DefinedDailyM
     inProgress->Setup(std::move(mission));
 }
 
-void DailyMissionEntryUI::SetCooldownState(Engine::DateTime date) {
+void DailyMissionEntryUI::SetCooldownState(std::size_t queued) {
     inProgress->SetActive(false);
     cooldown->SetActive(true);
-    cooldown->Setup(date);
+    cooldown->Setup(queued);
 }
 
 void DailyMissionEntryUI::Describe(Engine::Fields& fields) {

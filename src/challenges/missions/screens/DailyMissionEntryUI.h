@@ -33,11 +33,12 @@ private:
 /// A slot that counts down to its next mission. The list sets it up again whenever it is shown.
 class DailyMissionEntryStateCooldown final : public Engine::Component {
 public:
-    void Setup(Engine::DateTime date) { cooldownRoutine.Start(CountDownTo(date)); }
+    /// Counts down to that cooldown date in the queue, read anew each second, since a clock that was set back moves it.
+    void Setup(std::size_t queued) { cooldownRoutine.Start(CountDown(queued)); }
 
 private:
     void Describe(Engine::Fields& fields) override;
-    Engine::Routine CountDownTo(Engine::DateTime date);
+    Engine::Routine CountDown(std::size_t queued);
 
     Engine::Ref<Engine::Label> timeLeft;
 
@@ -48,7 +49,8 @@ private:
 class DailyMissionEntryUI final : public Engine::Component {
 public:
     void SetInProgressState(std::shared_ptr<const DefinedDailyMission> mission);
-    void SetCooldownState(Engine::DateTime date);
+    /// Waits for the cooldown date at this place in the queue.
+    void SetCooldownState(std::size_t queued);
 
 private:
     void Describe(Engine::Fields& fields) override;

@@ -49,7 +49,7 @@ void DailyMissionListUI::UpdateMissions() {
                  if (slot < missions.size()) {
                      entry.SetInProgressState(missions[slot]);
                  } else {
-                     entry.SetCooldownState(dates[slot - missions.size()]);
+                     entry.SetCooldownState(slot - missions.size());
                  }
              });
 }
