@@ -157,7 +157,8 @@ void MissionManager::FrameWork(bool glide) const {
         // for both; where it has not, it is a drag away.
         const Engine::Vec3 elevator = ElevatorWorkArea()->UiPivotAreaUpgrade()->Position();
         const Engine::Vec3 deliverer = DelivererWorkArea()->UiPivotAreaUpgrade()->Position();
-        drag->ShowFromBelow((*forSale)->UiPivotAreaUpgrade()->Position(), elevator.y < deliverer.y ? elevator : deliverer);
+        drag->ShowFromBelow((*forSale)->UiPivotAreaUpgrade()->Position(),
+                            elevator.y < deliverer.y ? elevator : deliverer);
     } else if (IsWaitingForPayload(*state)) {
         drag->MoveToTop();
     } else {
