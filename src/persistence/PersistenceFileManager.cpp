@@ -89,15 +89,15 @@ bool IsOpenOn(int descriptor, const Path& file) {
            held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
-/// Call it with the mutex held.
+/// One save is played at a time, so the lock of any other is let go. Call it with the mutex held.
 void KeepLock(const Path& save, int descriptor) {
-    const auto [entry, isNew] = fileLocks.try_emplace(save, descriptor);
-    if (!isNew && entry->second != descriptor) {
-        if (entry->second >= 0) {
-            close(entry->second);
+    for (auto held = fileLocks.begin(); held != fileLocks.end();) {
+        if (held->second >= 0 && held->second != descriptor) {
+            close(held->second);
         }
-        entry->second = descriptor;
+        held = held->first == save ? std::next(held) : fileLocks.erase(held);
     }
+    fileLocks.insert_or_assign(save, descriptor);
 }
 
 /// Where a save that is a link to a plain file is written: its target, so that the link stays. Anything else under
@@ -110,6 +110,16 @@ Path WrittenPath(const Path& path, bool followsLink) {
         }
     }
     return path;
+}
+
+/// Where the name leads now, if it is a link, whether or not something is there.
+Path LeadsTo(const Path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error)) {
+        return path;
+    }
+    Path target = std::filesystem::weakly_canonical(path, error);
+    return error ? path : target;
 }
 
 /// Locks the file that the save is read from. Throws a StartRefusal, or refusing nothing logs, when another copy holds
@@ -221,7 +231,7 @@ WriteResult WriteFile(const Path& path, const std::optional<Path>& loadedFrom,
         if (copy) {
             copy->Make();
         }
-        if (loadedFrom && WrittenPath(path, true) != *loadedFrom) {
+        if (loadedFrom && LeadsTo(path) != *loadedFrom) {
             Engine::Log::Warning("{} no longer leads to {}, where the save was read from and goes on being written",
                                  path.string(), loadedFrom->string());
             result.linkLeftFrom = loadedFrom;
