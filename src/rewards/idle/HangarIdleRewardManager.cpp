@@ -60,8 +60,8 @@ Engine::DateTime HangarIdleRewardManager::LastGameTimeDate() const {
 }
 
 double HangarIdleRewardManager::IdleTime() const {
-    return std::min<double>(RemoteSettings::IdleReward::IdleRewardCap.Value(),
-                            (initialTime - LastGameTimeDate()).TotalSeconds() + addedTime);
+    const double away = resumedTime ? *resumedTime : (initialTime - LastGameTimeDate()).TotalSeconds();
+    return std::min<double>(RemoteSettings::IdleReward::IdleRewardCap.Value(), away + addedTime);
 }
 
 bool HangarIdleRewardManager::HasIdleIntervalPassed() const {
@@ -82,8 +82,39 @@ Number HangarIdleRewardManager::GetMoneyReward(std::optional<Number> moneyReward
 
 Number HangarIdleRewardManager::StoreIdleReward() {
     gameInfo.SetIdleRewardClaimed(false);
-    storedReward = GetMoneyReward();
+    if (!storedReward) {
+        storedReward = GetMoneyReward();
+    }
     return *storedReward;
+}
+
+double HangarIdleRewardManager::ResumeSavedOffer() {
+    GameInfoModel& model = gameInfo.Model();
+    const std::int64_t until = std::exchange(model.heldIdleRewardUntil, 0);
+    const Number held = std::exchange(model.heldIdleReward, Number::Zero);
+    const double heldTime = std::exchange(model.heldIdleTime, 0.0);
+    if (until == 0 || gameInfo.ClaimedIdleReward()) {
+        return 0;
+    }
+    const double closed = (initialTime - Engine::DateTime::FromBinary(until)).TotalSeconds();
+    storedReward = held;
+    resumedTime = heldTime;
+    ExtendIdleReward(std::max(closed, 0.0));
+    return std::max(-closed, 0.0);
+}
+
+void HangarIdleRewardManager::SaveOffer(Engine::DateTime countedUntil) {
+    GameInfoModel& model = gameInfo.Model();
+    model.heldIdleReward = StoreIdleReward();
+    model.heldIdleTime = std::max(IdleTime(), 0.0);
+    model.heldIdleRewardUntil = countedUntil.ToBinary();
+}
+
+void HangarIdleRewardManager::ForgetSavedOffer() {
+    GameInfoModel& model = gameInfo.Model();
+    model.heldIdleReward = Number::Zero;
+    model.heldIdleTime = 0;
+    model.heldIdleRewardUntil = 0;
 }
 
 Number HangarIdleRewardManager::ExtendIdleReward(double seconds) {
@@ -109,6 +140,7 @@ void HangarIdleRewardManager::ApplyIdleReward(float multiplier, bool showParticl
         session.Player().SoftCurrencyWallet().EarnSilent(amount, CurrencyEarnSource::IdleReward);
     }
     gameInfo.SetIdleRewardClaimed(true);
+    ForgetSavedOffer();
     AdvanceObjective(amount);
     session.SaveHangar(&gameInfo, true);
 }
