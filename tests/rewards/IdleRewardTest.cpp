@@ -10,6 +10,7 @@
 #include "store/ads/AdManager.h"
 #include "support/Journals.h"
 #include "ui/hud/PersistentUI.h"
+#include "universe/UniverseMap.h"
 
 #include <functional>
 
@@ -309,6 +310,21 @@ TEST_F(IdleRewardTest, AnOfferThatWasNotTakenSurvivesARestart) {
     Restart(3600);
     Play(1);
     EXPECT_TRUE(Shows("Your crews kept working for 2h 00m"));
+}
+
+TEST_F(IdleRewardTest, WhatIsCollectedOnTheMapAfterAPauseIsNotOfferedAgainInTheHangar) {
+    // A start opens on the map, where the return from a pause offers nothing of its own.
+    Restart(3600);
+    CountPayments();
+    Play(1);
+    ASSERT_TRUE(Session().UniverseMap()->IsOpen());
+    Away(600);
+    EXPECT_TRUE(Shows("Your crews kept working for 1h 10m"));
+    Tap("Collect");
+    EXPECT_NEAR(TakePaidSeconds(), 4200, Slack);
+    EnterHangar();
+    EXPECT_FALSE(IsOffered());
+    EXPECT_NEAR(TakePaidSeconds(), 0, Slack);
 }
 
 TEST_F(IdleRewardTest, AnOfferLeftOpenOverARestartAddsOnlyTheTimeTheGameWasClosed) {

@@ -141,6 +141,9 @@ void HangarIdleRewardManager::ApplyIdleReward(float multiplier, bool showParticl
     }
     gameInfo.SetIdleRewardClaimed(true);
     ForgetSavedOffer();
+    // The next absence begins now, also after a pause that no offer has followed yet, as one on the map does not:
+    // the pause is part of what was just paid, or was the video's own.
+    gameInfo.UpdateLastGameTime();
     AdvanceObjective(amount);
     session.SaveHangar(&gameInfo, true);
 }
