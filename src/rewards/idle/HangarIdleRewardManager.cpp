@@ -89,16 +89,14 @@ Number HangarIdleRewardManager::StoreIdleReward() {
 }
 
 double HangarIdleRewardManager::ResumeSavedOffer() {
-    GameInfoModel& model = gameInfo.Model();
-    const std::int64_t until = std::exchange(model.heldIdleRewardUntil, 0);
-    const Number held = std::exchange(model.heldIdleReward, Number::Zero);
-    const double heldTime = std::exchange(model.heldIdleTime, 0.0);
-    if (until == 0 || gameInfo.ClaimedIdleReward()) {
+    // The record stays as it is until the next save, so that a game ended before then offers it again.
+    const GameInfoModel& model = gameInfo.Model();
+    if (model.heldIdleRewardUntil == 0 || gameInfo.ClaimedIdleReward()) {
         return 0;
     }
-    const double closed = (initialTime - Engine::DateTime::FromBinary(until)).TotalSeconds();
-    storedReward = held;
-    resumedTime = heldTime;
+    const double closed = (initialTime - Engine::DateTime::FromBinary(model.heldIdleRewardUntil)).TotalSeconds();
+    storedReward = model.heldIdleReward;
+    resumedTime = model.heldIdleTime;
     ExtendIdleReward(std::max(closed, 0.0));
     return std::max(-closed, 0.0);
 }

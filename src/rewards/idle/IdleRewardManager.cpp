@@ -91,9 +91,12 @@ void IdleRewardManager::CreateIdleRewardManagers() {
     for (const HangarId hangar : session.AvailableHangars()) {
         const auto manager = std::make_shared<HangarIdleRewardManager>(now, *session.GameInfoCache().Get(hangar));
         manager->OnIdleObjectiveAdvancement.Add(this, [this](HangarId id) { OnIdleObjectiveAdvancement.Raise(id); });
-        clockSetBack = std::max(clockSetBack, manager->ResumeSavedOffer());
+        if (resumesSavedOffer) {
+            clockSetBack = std::max(clockSetBack, manager->ResumeSavedOffer());
+        }
         idleRewardManagers.push_back(manager);
     }
+    resumesSavedOffer = false;
 }
 
 void IdleRewardManager::SaveOpenOffer() {

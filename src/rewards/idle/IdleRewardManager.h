@@ -57,6 +57,8 @@ private:
     /// Shared, because paying can lead to an offer that replaces them.
     std::vector<std::shared_ptr<HangarIdleRewardManager>> idleRewardManagers;
     bool isPlayingAd = false;
+    /// Until the first offer: what the save holds of an offer that was open is this run's to take over.
+    bool resumesSavedOffer = true;
     /// When the game was paused with an offer open; none for any other pause.
     std::optional<Engine::DateTime> offerPausedAt;
     /// How far the clock went back in the pauses of the open offer, or while the game was closed with it open, which
