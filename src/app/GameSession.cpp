@@ -15,6 +15,7 @@
 #include "production/Player.h"
 #include "production/hangar/GameInfo.h"
 #include "production/hangar/GameInfoCache.h"
+#include "rewards/idle/IdleRewardManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/hud/PersistentUI.h"
@@ -132,6 +133,9 @@ void GameSession::Save(bool forceUpload) {
 
 void GameSession::Save(GameInfo* gameInfo, bool forceUpload) {
     if (maySave) {
+        if (managers->idleRewardManager) {
+            managers->idleRewardManager->SaveOpenOffer();
+        }
         SaveHangar(gameInfo, true);
         Persistence::UpdateAnalytics(Analytics());
         Persistence::Flush(forceUpload);

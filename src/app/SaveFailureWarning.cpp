@@ -27,6 +27,11 @@ std::string DescriptionOf(PersistenceFileManager::WriteFailure failure) {
 
 SaveFailureWarning::SaveFailureWarning() {
     PersistenceFileManager::OnWriteFailed.Add(this, &SaveFailureWarning::ShowWarning);
+    PersistenceFileManager::OnLinkLeadsElsewhere.Add(this, [this](const std::string& link, const std::string& file) {
+        if (!std::exchange(isLinkShown, true)) {
+            Engine::Spawn(*this, ShowLinkWhenHudIsUp(link, file));
+        }
+    });
 }
 
 void SaveFailureWarning::ShowWarning(WriteFailure failure) {
@@ -52,4 +57,11 @@ Engine::Routine SaveFailureWarning::ShowWhenHudIsUp(WriteFailure failure) {
     using namespace ScriptLocalization::Main;
     PopupManager::DisplayDialog(failure == WriteFailure::DiskFull ? disk_full_popup_title() : save_failed_popup_title(),
                                 DescriptionOf(failure));
+}
+
+Engine::Routine SaveFailureWarning::ShowLinkWhenHudIsUp(std::string link, std::string file) {
+    co_await Engine::Until(FirstScreen::HasCome);
+    using namespace ScriptLocalization::Main;
+    PopupManager::DisplayDialog(save_link_moved_popup_title(),
+                                Engine::Format(save_link_moved_popup_description(), link, file));
 }

@@ -7,7 +7,8 @@
 
 /// Tells the player, once in a run for each cause, that the game cannot be saved and what would let it: the disk is
 /// full, the save folder refuses to be written, the file grew past a size limit, something is in the way of the save
-/// folder, its path is too long, or the device failed.
+/// folder, its path is too long, or the device failed. Also, once, that the link of the save leads elsewhere since it
+/// was read, so that the game saves to the file that it read.
 class SaveFailureWarning : public Engine::Tracked {
 public:
     SaveFailureWarning();
@@ -18,6 +19,8 @@ private:
     void ShowWarning(WriteFailure failure);
     void ShowDiskFullWarning();
     static Engine::Routine ShowWhenHudIsUp(WriteFailure failure);
+    static Engine::Routine ShowLinkWhenHudIsUp(std::string link, std::string file);
 
     std::set<WriteFailure> shownFailures;
+    bool isLinkShown = false;
 };

@@ -12,6 +12,11 @@
 #include "persistence/migrations/GameSaveMigration.h"
 
 #include <cerrno>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,36 +27,15 @@ using Path = std::filesystem::path;
 std::map<Path, std::string> filesToKeep;
 /// Those that were, until the player has been told.
 std::set<Path> filesSetAside;
-/// The saves that were read through a link to a plain file, which their writes keep.
-std::set<Path> linkedSaves;
+/// The saves that were read through a link to a plain file, with the file that they were read from. Their writes go
+/// there alone, so that the link stays, and a link that leads elsewhere since is not written through.
+std::map<Path, Path> linkedSaves;
 
 constexpr std::string_view UnreadableLabel = "unreadable";
 
-/// Beside a save, the name of its backup while the player has not been told of it, so that a game that ends before
-/// the message gives it at its next start.
-Path UntoldNote(const Path& path) {
-    return path.string() + ".untold";
-}
-
-/// The backup that the note names, if it is there. A note whose move never happened names nothing.
-bool HasUntoldBackup(const Path& path) {
-    try {
-        const std::optional<std::string> name = Engine::Files().ReadOwn(UntoldNote(path));
-        return name && !name->empty() && name->find('/') == std::string::npos &&
-               Engine::Files().Exists(path.parent_path() / *name);
-    } catch (const std::exception& error) {
-        Engine::Log::Warning("The note of a kept save cannot be read: {}", error.what());
-        return false;
-    }
-}
-
-void ForgetUntoldBackup(const Path& path) {
+void ForgetSetAside(const Path& path) {
     filesSetAside.erase(path);
-    try {
-        Engine::Files().Remove(UntoldNote(path));
-    } catch (const std::exception& error) {
-        Engine::Log::Warning("The note of a kept save cannot be removed: {}", error.what());
-    }
+    Engine::ForgetUntoldBackup(path);
 }
 
 /// Frees a save's name without losing what it holds: a later version, or a person, may still make sense of it. Nothing
@@ -59,15 +43,8 @@ void ForgetUntoldBackup(const Path& path) {
 std::optional<PersistenceFileManager::WriteFailure> MoveToBackup(const Path& path, std::string_view label) {
     try {
         if (Engine::Files().Exists(path)) {
-            const Path backup = Engine::UnusedName(path, label);
-            // The note comes first: one left by a move that never happened names no file, and is ignored.
-            try {
-                Engine::Files().WriteAtomically(UntoldNote(path), backup.filename().string());
-            } catch (const std::exception& error) {
-                Engine::Log::Warning("The save's backup is told of in this run alone: {}", error.what());
-            }
-            Engine::Files().Rename(path, backup);
-            Engine::Files().Sync(path.parent_path());
+            // Where its note cannot be written, a game that ended before the message would leave it untold.
+            const Path backup = Engine::KeepAside(path, label);
             Engine::Log::Warning("The save was kept as {}", backup.string());
             filesSetAside.insert(path);
             linkedSaves.erase(path);
@@ -82,37 +59,45 @@ std::optional<PersistenceFileManager::WriteFailure> MoveToBackup(const Path& pat
     }
 }
 
-/// What a failure to open or read a file says nothing about: what the file holds. It is there, but this process may
-/// not open it, has run out of something, or the device failed, and the same file may well read another time.
-bool IsUnopenable(const std::exception& error) {
-    const auto* const systemError = dynamic_cast<const std::system_error*>(&error);
-    if (!systemError) {
-        return false;
+/// For each save, the lock of the file that it was loaded from, and then of each that took its place, so that no other
+/// copy of the game plays the same file from another data folder, as through a link. A write locks its new file before
+/// it takes the save's name, so the lock never lapses. None (-1) where nothing was there to lock.
+std::map<Path, int> fileLocks;
+std::mutex fileLocksMutex;
+
+/// A descriptor that holds a plain file for this process alone. Nothing where that fails; `isInUse` says whether it is
+/// because another process holds it.
+std::optional<int> LockFile(const Path& file, bool& isInUse) {
+    isInUse = false;
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return std::nullopt;
     }
-    switch (systemError->code().value()) {
-    case EACCES:
-    case EPERM:
-    case EIO:
-    case EMFILE:
-    case ENFILE:
-    case ENOMEM:
-    case ENOBUFS:
-    case EBUSY:
-    case EAGAIN:
-    case ESTALE:
-    case ETIMEDOUT:
-    case EOVERFLOW: return true;
-    default: return false;
+    struct stat status{};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        isInUse = S_ISREG(status.st_mode) && errno == EWOULDBLOCK;
+        close(descriptor);
+        return std::nullopt;
     }
+    return descriptor;
 }
 
-/// What the start says of a save that is there but cannot be opened or read: it names the file and the cause.
-Engine::StartRefusal UnopenableSave(const Path& path, const std::exception& error) {
-    const std::string reason = dynamic_cast<const std::system_error&>(error).code().message();
-    return Engine::StartRefusal(fmt::format("The saved game {} cannot be opened: {}. It is left as it is. Let the game "
-                                            "read it, then start the game again.",
-                                            path.string(), reason),
-                                "save_unopenable_description", {path.string(), reason});
+bool IsOpenOn(int descriptor, const Path& file) {
+    struct stat held{};
+    struct stat named{};
+    return descriptor >= 0 && fstat(descriptor, &held) == 0 && stat(file.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+/// One save is played at a time, so the lock of any other is let go. Call it with the mutex held.
+void KeepLock(const Path& save, int descriptor) {
+    for (auto held = fileLocks.begin(); held != fileLocks.end();) {
+        if (held->second >= 0 && held->second != descriptor) {
+            close(held->second);
+        }
+        held = held->first == save ? std::next(held) : fileLocks.erase(held);
+    }
+    fileLocks.insert_or_assign(save, descriptor);
 }
 
 /// Where a save that is a link to a plain file is written: its target, so that the link stays. Anything else under
@@ -125,6 +110,53 @@ Path WrittenPath(const Path& path, bool followsLink) {
         }
     }
     return path;
+}
+
+/// Where the name leads now, if it is a link, whether or not something is there.
+Path LeadsTo(const Path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error)) {
+        return path;
+    }
+    Path target = std::filesystem::weakly_canonical(path, error);
+    return error ? path : target;
+}
+
+/// Locks the file that the save is read from. Throws a StartRefusal, or refusing nothing logs, when another copy holds
+/// it.
+void LockLoadedFile(const Path& save, bool refuses) {
+    const Path file = WrittenPath(save, true);
+    const std::scoped_lock guard(fileLocksMutex);
+    if (const auto held = fileLocks.find(save); held != fileLocks.end() && IsOpenOn(held->second, file)) {
+        return;
+    }
+    bool isInUse = false;
+    const std::optional<int> descriptor = LockFile(file, isInUse);
+    if (isInUse) {
+        const Engine::StartRefusal refusal =
+            file == save ? Engine::StartRefusal(
+                               fmt::format("Another copy is already running on the saved game {}", file.string()),
+                               "save_in_use_description", {file.string()})
+                         : Engine::StartRefusal(fmt::format("Another copy is already running on the saved game {}, "
+                                                            "where {} leads",
+                                                            file.string(), save.string()),
+                                                "linked_save_in_use_description", {file.string(), save.string()});
+        if (refuses) {
+            throw refusal;
+        }
+        Engine::Log::Error("{}", refusal.what());
+        return;
+    }
+    KeepLock(save, descriptor.value_or(-1));
+}
+
+/// What the start says of a save that is there but cannot be opened or read: it names the file and the cause.
+Engine::StartRefusal UnopenableSave(const Path& path, const std::exception& error) {
+    const std::string reason = dynamic_cast<const std::system_error&>(error).code().message();
+    return Engine::StartRefusal(fmt::format("The saved game {} cannot be opened: {}. It is left as it is. Let the game "
+                                            "read it, then start the game again.",
+                                            path.string(), reason),
+                                "save_unopenable_description", {path.string(), reason});
 }
 
 /// A copy of a newer version's save, as it was, under a backup name: writing the save back would leave out all that
@@ -158,21 +190,59 @@ std::map<Path, std::shared_ptr<KeptCopy>> copiesToMake;
 /// Whether each file's latest write has succeeded. Only the background thread touches the flags.
 std::map<Path, std::shared_ptr<bool>> latestWrites;
 
-/// Runs on the background thread. Nothing when the file was written.
-std::optional<PersistenceFileManager::WriteFailure> WriteFile(const Path& path, bool followsLink,
-                                                              const std::function<std::string()>& contents,
-                                                              const std::shared_ptr<KeptCopy>& copy, bool& succeeded) {
+struct WriteResult {
+    std::optional<PersistenceFileManager::WriteFailure> failure;
+    /// The file that the save was loaded from through a link, where the link leads elsewhere now.
+    std::optional<Path> linkLeftFrom;
+};
+
+/// Writes a file, and where its lock is kept, locks what takes its place.
+void WriteLocked(const Path& save, const Path& file, std::string_view bytes) {
+    {
+        const std::scoped_lock guard(fileLocksMutex);
+        if (!fileLocks.contains(save)) {
+            Engine::Files().WriteAtomically(file, bytes);
+            return;
+        }
+    }
+    std::optional<int> next;
+    try {
+        Engine::Files().WriteAtomically(file, bytes, [&next](const Path& temporary) {
+            bool isInUse = false;
+            next = LockFile(temporary, isInUse);
+        });
+    } catch (const std::exception&) {
+        if (next) {
+            close(*next);
+        }
+        throw;
+    }
+    const std::scoped_lock guard(fileLocksMutex);
+    KeepLock(save, next.value_or(-1));
+}
+
+/// Runs on the background thread. A save that was read through a link is written to the file that it was read from:
+/// should the link lead elsewhere since, nothing is written through it, and the player hears where the game saves.
+WriteResult WriteFile(const Path& path, const std::optional<Path>& loadedFrom,
+                      const std::function<std::string()>& contents, const std::shared_ptr<KeptCopy>& copy,
+                      bool& succeeded) {
+    WriteResult result;
     try {
         if (copy) {
             copy->Make();
         }
-        Engine::Files().WriteAtomically(WrittenPath(path, followsLink), contents());
+        if (loadedFrom && LeadsTo(path) != *loadedFrom) {
+            Engine::Log::Warning("{} no longer leads to {}, where the save was read from and goes on being written",
+                                 path.string(), loadedFrom->string());
+            result.linkLeftFrom = loadedFrom;
+        }
+        WriteLocked(path, loadedFrom.value_or(path), contents());
         succeeded = true;
-        return std::nullopt;
     } catch (const std::exception& error) {
         Engine::Log::Exception("Writing " + path.string(), error);
-        return PersistenceFileManager::FailureOf(error);
+        result.failure = PersistenceFileManager::FailureOf(error);
     }
+    return result;
 }
 
 /// Runs on the background thread.
@@ -186,9 +256,13 @@ void WriteCacheFile(const Path& path, const std::function<std::string()>& conten
 }
 
 /// The player hears of every write that failed, so as to mend what they can.
-Engine::Routine ReportFailure(Engine::Task<std::optional<PersistenceFileManager::WriteFailure>> write) {
-    if (const auto failure = co_await write) {
-        PersistenceFileManager::OnWriteFailed.Raise(*failure);
+Engine::Routine ReportFailure(Path save, Engine::Task<WriteResult> write) {
+    const WriteResult result = co_await write;
+    if (result.linkLeftFrom) {
+        PersistenceFileManager::OnLinkLeadsElsewhere.Raise(save.string(), result.linkLeftFrom->string());
+    }
+    if (result.failure) {
+        PersistenceFileManager::OnWriteFailed.Raise(*result.failure);
     }
 }
 
@@ -203,12 +277,12 @@ PersistenceFileManager::LoadedSave PersistenceFileManager::Load(const std::strin
     if (document) {
         filesToKeep.erase(path);
         if (std::error_code error; std::filesystem::is_symlink(path, error)) {
-            linkedSaves.insert(path);
+            linkedSaves.insert_or_assign(path, WrittenPath(path, true));
         }
     } else {
         // Both are read before either is moved, so that a refusal leaves the folder as it was.
         std::optional<GameSaveFile> recovered = ReadRecord<GameSaveFile>(file + TEMP_EXTENSION, true);
-        const bool wasUntold = filesSetAside.contains(path) || HasUntoldBackup(path);
+        const bool wasUntold = filesSetAside.contains(path) || Engine::UntoldBackup(path);
         SetAside(file);
         document = ReadFromTempFile(file, std::move(recovered));
         if (filesToKeep.contains(path) || !Engine::Files().Exists(path)) {
@@ -216,9 +290,11 @@ PersistenceFileManager::LoadedSave PersistenceFileManager::Load(const std::strin
         }
         // The temporary file has taken the place of what was kept, so nothing is lost that the player must hear of.
         if (document && !wasUntold) {
-            ForgetUntoldBackup(path);
+            ForgetSetAside(path);
         }
     }
+
+    LockLoadedFile(path, false);
 
     LoadedSave loaded{nullptr, ApplicationSession::Version()};
     if (!document) {
@@ -277,6 +353,7 @@ std::optional<GameSaveFile> PersistenceFileManager::ReadFromTempFile(const std::
 
 void PersistenceFileManager::RequireOpenable(const std::string& file) {
     Engine::Worker::Drain();
+    LockLoadedFile(GetFullPath(file), true);
     // The temporary file counts only where the save does not; the load will tell the rest of what either holds.
     for (const Path& path : {GetFullPath(file), GetFullPath(file + TEMP_EXTENSION)}) {
         try {
@@ -285,7 +362,7 @@ void PersistenceFileManager::RequireOpenable(const std::string& file) {
                 return;
             }
         } catch (const std::exception& error) {
-            if (IsUnopenable(error)) {
+            if (Engine::IsUnopenable(error)) {
                 throw UnopenableSave(path, error);
             }
         }
@@ -314,7 +391,7 @@ bool PersistenceFileManager::ReadData(const std::string& file, const std::functi
         parse(data);
         return true;
     } catch (const std::exception& error) {
-        if (refusesUnopenable && IsUnopenable(error)) {
+        if (refusesUnopenable && Engine::IsUnopenable(error)) {
             throw UnopenableSave(path, error);
         }
         Engine::Log::Error("Failed to read {}: {}", file, error.what());
@@ -345,10 +422,11 @@ void PersistenceFileManager::QueueWrite(const std::string& file, std::function<s
         }
     }
     const auto copy = copiesToMake.contains(path) ? copiesToMake.at(path) : nullptr;
-    auto write = [path, followsLink = linkedSaves.contains(path), succeeded, copy, contents = std::move(contents)] {
-        return WriteFile(path, followsLink, contents, copy, *succeeded);
-    };
-    Engine::Spawn(Engine::Process(), ReportFailure(Engine::Worker::Run(std::move(write))));
+    const auto linked = linkedSaves.find(path);
+    auto write = [path, loadedFrom = linked == linkedSaves.end() ? std::nullopt : std::optional(linked->second),
+                  succeeded, copy,
+                  contents = std::move(contents)] { return WriteFile(path, loadedFrom, contents, copy, *succeeded); };
+    Engine::Spawn(Engine::Process(), ReportFailure(path, Engine::Worker::Run(std::move(write))));
 }
 
 void PersistenceFileManager::Delete(const std::string& file) {
@@ -384,11 +462,11 @@ bool PersistenceFileManager::SetAside(const std::string& file) {
 
 bool PersistenceFileManager::IsSetAsideUntold(const std::string& file) {
     const Path path = GetFullPath(file);
-    return filesSetAside.contains(path) || HasUntoldBackup(path);
+    return filesSetAside.contains(path) || Engine::UntoldBackup(path);
 }
 
 void PersistenceFileManager::ToldOfSetAside(const std::string& file) {
-    ForgetUntoldBackup(GetFullPath(file));
+    ForgetSetAside(GetFullPath(file));
 }
 
 bool PersistenceFileManager::Exists(const std::string& file) {

@@ -48,6 +48,9 @@ public:
 
     /// Raised on the main thread after each write that failed, with its reason.
     inline static Engine::Event<WriteFailure> OnWriteFailed;
+    /// Raised on the main thread after each write of a save that was read through a link which leads elsewhere since,
+    /// with the link and the file that it was read from: that file alone is written.
+    inline static Engine::Event<const std::string&, const std::string&> OnLinkLeadsElsewhere;
 
     PersistenceFileManager() = delete;
 
@@ -57,10 +60,12 @@ public:
     /// read through a link to a plain file is written to that file, and the link kept.
     /// Throws a StartRefusal, and leaves every file as it was, when either file is there but cannot be opened or read
     /// (no permission, a failing device): that says nothing of what it holds.
+    /// The file that it is read from is locked for this process until another takes its place, through a write.
     static LoadedSave Load(const std::string& file, bool skipMigration);
 
     /// Throws a StartRefusal when the save, or the temporary file that would take the place of one that is missing or
-    /// holds no model, is there but cannot be opened or read. The rest of what they hold is left to the load.
+    /// holds no model, is there but cannot be opened or read, or when another copy of the game holds the file that the
+    /// save is or leads to. The rest of what they hold is left to the load.
     static void RequireOpenable(const std::string& file);
 
     /// Nothing when the file is missing or does not hold such a record. A ".gzip" file is decompressed. Writes that

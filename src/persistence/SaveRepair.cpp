@@ -33,6 +33,11 @@ public:
         Set(key, value, std::clamp(value, least, most));
     }
 
+    /// Spans of time, which are never endless or no number.
+    void operator()(std::string_view key, double& value, double least) const {
+        Set(key, value, std::isfinite(value) ? std::max(value, least) : least);
+    }
+
     /// Amounts of coins and of loads, which have no upper bound but can be neither negative nor endless.
     void operator()(std::string_view key, Number& value) const {
         if (!std::isfinite(value.DecimalValue()) || value < Number::Zero) {
@@ -144,6 +149,8 @@ void BoundHangar(const Bounds& save, GameInfoModel& hangar) {
         (bounds / "CurrentRocketBuildObjective")("current", hangar.currentRocketBuildObjective->current);
     }
     BoundResearches(bounds / "HangarResearches", hangar.hangarResearches.researches);
+    bounds("HeldIdleReward", hangar.heldIdleReward);
+    bounds("HeldIdleTime", hangar.heldIdleTime, 0);
 }
 
 /// A boost multiplies every income for as long as it runs, so one that multiplies by nothing, by less or without

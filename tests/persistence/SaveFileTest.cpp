@@ -12,10 +12,12 @@
 #include "persistence/PersistenceFileManager.h"
 #include "support/FlakyDisk.h"
 #include "support/GameTest.h"
+#include "support/Unopenable.h"
 
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -191,29 +193,6 @@ TEST_F(SaveFile, ALinkPlantedAtTheTemporaryNameIsReplacedAndNeverWrittenThrough)
     EXPECT_EQ(RocketsAtNextStart(), 2);
 }
 
-/// The real disk, but one file there cannot be opened, as a save that another user owns cannot.
-class Unopenable final : public Engine::FileSystem {
-public:
-    Unopenable(std::string file, std::errc newError)
-        : path(PersistenceFileManager::GetFullPath(file)), error(newError) {
-        Engine::ReplaceFiles(this);
-    }
-    ~Unopenable() override { Engine::ReplaceFiles(nullptr); }
-    Unopenable(const Unopenable&) = delete;
-    Unopenable& operator=(const Unopenable&) = delete;
-
-    std::optional<std::string> Read(const Path& read) override {
-        if (read == path && FileSystem::Exists(read)) {
-            throw std::system_error(std::make_error_code(error), read.string());
-        }
-        return FileSystem::Read(read);
-    }
-
-private:
-    Path path;
-    std::errc error;
-};
-
 TEST_F(SaveFile, ASaveThatCannotBeOpenedRefusesTheStartAndIsLeftAsItIsForTheNextOne) {
     struct Case {
         const char* what;
@@ -242,7 +221,7 @@ TEST_F(SaveFile, ASaveThatCannotBeOpenedRefusesTheStartAndIsLeftAsItIsForTheNext
                 }
             }
             {
-                const Unopenable fault(test.unopenable, error);
+                const Unopenable fault(PersistenceFileManager::GetFullPath(test.unopenable), error);
                 // The start asks first, before anything of the game is there.
                 EXPECT_THROW(Persistence::RequireOpenable(), Engine::StartRefusal);
                 try {
@@ -326,19 +305,134 @@ TEST_F(SaveFile, ASaveBehindALinkToAPlainFileIsWrittenInPlaceAndEveryOtherLinkAs
     }
 }
 
+/// Whether some other process, or another open file of this one, holds the lock on the file.
+bool IsLockedAgainstOthers(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool isLocked = descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(descriptor);
+    return isLocked;
+}
+
+/// Two data folders may lead to one save, as through links into one synced folder: the second copy is refused.
+TEST_F(SaveFile, TheFileThatASaveIsReadFromIsPlayedByOneCopyAloneAndStaysLockedOverEachWrite) {
+    namespace fs = std::filesystem;
+    const fs::path main = PersistenceFileManager::GetFullPath(MainFile);
+    const fs::path target = Engine::Application::DataFolder() / "Synced" / "Save.json";
+    struct Case {
+        const char* what;
+        fs::path file;
+        std::string term;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[]{
+        {"a plain save", main, "save_in_use_description", {main.string()}},
+        {"a link", target, "linked_save_in_use_description", {target.string(), main.string()}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Persistence::Unload();
+        fs::remove_all(main.parent_path());
+        fs::create_directories(main.parent_path());
+        fs::create_directories(target.parent_path());
+        const std::string saved = SaveWith(3);
+        Engine::Files().Write(test.file, saved);
+        if (test.file != main) {
+            fs::create_symlink(test.file, main);
+        }
+        {
+            const int otherCopy = open(test.file.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_EQ(flock(otherCopy, LOCK_EX | LOCK_NB), 0);
+            try {
+                Persistence::RequireOpenable();
+                ADD_FAILURE() << "the second copy started";
+            } catch (const Engine::StartRefusal& refusal) {
+                EXPECT_EQ(refusal.Term(), test.term);
+                EXPECT_EQ(refusal.Arguments(), test.arguments);
+            }
+            close(otherCopy);
+        }
+        EXPECT_EQ(Engine::Files().Read(test.file), saved);
+
+        Persistence::RequireOpenable();
+        EXPECT_TRUE(IsLockedAgainstOthers(test.file));
+        EXPECT_EQ(RocketsAtNextStart(), 3);
+        // Each write locks the file that takes the save's place before it does, so that no other copy gets in between.
+        Flush(4);
+        Engine::Worker::Drain();
+        EXPECT_TRUE(IsLockedAgainstOthers(test.file));
+        EXPECT_EQ(RocketsAtNextStart(), 4);
+        Persistence::RequireOpenable();
+    }
+}
+
+/// A link that is pointed elsewhere during play is not written through: the game goes on saving where it read.
+TEST_F(SaveFile, ASaveWhoseLinkLeadsElsewhereSinceIsWrittenWhereItWasReadAndThePlayerTold) {
+    namespace fs = std::filesystem;
+    const fs::path main = PersistenceFileManager::GetFullPath(MainFile);
+    const fs::path target = Engine::Application::DataFolder() / "Synced" / "Save.json";
+    const fs::path text = Engine::Application::DataFolder() / "Notes.txt";
+    std::vector<std::pair<std::string, std::string>> told;
+    PersistenceFileManager::OnLinkLeadsElsewhere.Add(
+        this, [&told](const std::string& link, const std::string& file) { told.emplace_back(link, file); });
+    const std::pair<const char*, std::function<void()>> changes[]{
+        {"to a text file", [&] { fs::create_symlink(text, main); }},
+        {"replaced by a plain file", [&] { Engine::Files().Write(main, "not the game's"); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Persistence::Unload();
+        told.clear();
+        fs::remove_all(main.parent_path());
+        fs::create_directories(main.parent_path());
+        fs::create_directories(target.parent_path());
+        Engine::Files().Write(target, SaveWith(3));
+        Engine::Files().Write(text, "not the game's");
+        fs::create_symlink(target, main);
+        EXPECT_EQ(Persistence::GetGameSession().totalRocketsLaunched, 3);
+
+        fs::remove(main);
+        change();
+        Flush(4);
+        Engine::Worker::Drain();
+        Step();
+        EXPECT_EQ(Engine::Files().Read(text), "not the game's");
+        EXPECT_EQ(Engine::Files().Read(main), "not the game's") << "nothing is written through the name";
+        EXPECT_EQ(PersistenceFileManager::Read<GameSaveFile>("../Synced/Save.json")
+                      ->Model()
+                      .gameSessionModel.totalRocketsLaunched,
+                  4);
+        EXPECT_EQ(told, (std::vector{std::pair(main.string(), target.string())}));
+    }
+    PersistenceFileManager::OnLinkLeadsElsewhere.RemoveAll(this);
+}
+
 TEST_F(SaveFile, UnreadableFileIsNotWrittenOverUntilItCanBeMoved) {
     ExpectError("Failed to read ActiveSave.json");
     ExpectError("could not be moved");
-    FlakyDisk disk;
-    Put(MainFile, "damaged");
-    disk.FailRenames();
-    Flush(1);
-    EXPECT_EQ(Contents(MainFile), "damaged");
+    // The move needs its note first, or a game that ended before the message would leave the kept save untold; a full
+    // disk refuses the note, and still lets a rename through.
+    const std::pair<const char*, std::function<void(FlakyDisk&)>> faults[]{
+        {"no rename", [](FlakyDisk& disk) { disk.FailRenames(); }},
+        {"no room for the note", [](FlakyDisk& disk) { disk.HoldOnly(std::string_view("damaged").size()); }},
+    };
+    for (const auto& [what, fault] : faults) {
+        SCOPED_TRACE(what);
+        Persistence::Unload();
+        FlakyDisk disk;
+        Put(MainFile, "damaged");
+        fault(disk);
+        Flush(1);
+        EXPECT_EQ(Contents(MainFile), "damaged");
+        EXPECT_FALSE(Contents("ActiveSave.json.unreadable-1"));
+        EXPECT_FALSE(Contents("ActiveSave.json.untold"));
 
-    disk.Recover();
-    Flush(2);
-    EXPECT_EQ(Contents("ActiveSave.json.unreadable-1"), "damaged");
-    EXPECT_EQ(RocketsAtNextStart(), 2);
+        disk.Recover();
+        disk.HoldOnly(1 << 20);
+        Flush(2);
+        EXPECT_EQ(Contents("ActiveSave.json.unreadable-1"), "damaged");
+        EXPECT_EQ(RocketsAtNextStart(), 2);
+        EXPECT_EQ(Contents("ActiveSave.json.untold"), "ActiveSave.json.unreadable-1") << "the next start tells of it";
+    }
 }
 
 TEST_F(SaveFile, SaveWhoseMigrationFailsIsKeptAsItWas) {

@@ -86,6 +86,8 @@ TEST_F(UnusableSaves, ImpossibleWalletsAndLevelsBecomeTheLeastPossibleAndEachRep
     GameInfoModel& hangar = save->Model().GetGameInfo(save->Model().gameSessionModel.currentHangar);
     hangar.elevator.level = -4;
     hangar.currentRocketBuildObjective->current = Number(-3, 2);
+    hangar.heldIdleReward = Number(-3, 2);
+    hangar.heldIdleTime = -5;
     const int firstFloorLevel = hangar.floors.at(0).level;
 
     std::optional<std::tuple<Number, Number, int>> atStart;
@@ -106,7 +108,8 @@ TEST_F(UnusableSaves, ImpossibleWalletsAndLevelsBecomeTheLeastPossibleAndEachRep
     EXPECT_EQ(repaired.floors.at(0).level, firstFloorLevel);
     for (const char* field : {"PlayerModel.SoftCurrency.current", "PlayerModel.SoftCurrency.totalEarned",
                               "PlayerModel.HardCurrency.current", "gameInfoModelsList.P0H0.Elevator.Level",
-                              "gameInfoModelsList.P0H0.CurrentRocketBuildObjective.current"}) {
+                              "gameInfoModelsList.P0H0.CurrentRocketBuildObjective.current",
+                              "gameInfoModelsList.P0H0.HeldIdleReward", "gameInfoModelsList.P0H0.HeldIdleTime"}) {
         EXPECT_EQ(WarningsAbout(field), 1u) << field;
     }
     EXPECT_EQ(WarningsAbout("HardCurrency.totalEarned"), 0u);

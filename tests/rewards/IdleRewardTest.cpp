@@ -10,6 +10,7 @@
 #include "store/ads/AdManager.h"
 #include "support/Journals.h"
 #include "ui/hud/PersistentUI.h"
+#include "universe/UniverseMap.h"
 
 #include <functional>
 
@@ -309,6 +310,131 @@ TEST_F(IdleRewardTest, AnOfferThatWasNotTakenSurvivesARestart) {
     Restart(3600);
     Play(1);
     EXPECT_TRUE(Shows("Your crews kept working for 2h 00m"));
+}
+
+TEST_F(IdleRewardTest, WhatIsCollectedOnTheMapAfterAPauseIsNotOfferedAgainInTheHangar) {
+    // A start opens on the map, where the return from a pause offers nothing of its own.
+    Restart(3600);
+    CountPayments();
+    Play(1);
+    ASSERT_TRUE(Session().UniverseMap()->IsOpen());
+    Away(600);
+    EXPECT_TRUE(Shows("Your crews kept working for 1h 10m"));
+    Tap("Collect");
+    EXPECT_NEAR(TakePaidSeconds(), 4200, Slack);
+    EnterHangar();
+    EXPECT_FALSE(IsOffered());
+    EXPECT_NEAR(TakePaidSeconds(), 0, Slack);
+}
+
+TEST_F(IdleRewardTest, AnOfferLeftOpenOverARestartAddsOnlyTheTimeTheGameWasClosed) {
+    const auto collect = [] { Tap("Collect"); };
+    const auto video = [] {
+        ASSERT_TRUE(PlayUntil(AdManager::IsReady));
+        Tap("Video/Button");
+        ASSERT_TRUE(PlayUntil([] { return !IsOffered(); }));
+    };
+    const auto restart = [this](double closed) {
+        Restart(closed);
+        CountPayments();
+        Play(1);
+        EnterHangar();
+    };
+    const struct {
+        const char* what;
+        /// From an offer of an hour away, open on the screen.
+        std::function<void()> leave;
+        const char* timeShown;
+        std::function<void()> choose;
+        double multiplier;
+        double counted;
+    } cases[] = {
+        {"played with it open, started again at once",
+         [&] {
+             Play(600);
+             restart(0);
+         },
+         "for 1h 00m", collect, 1, 3600},
+        {"closed for an hour",
+         [&] {
+             Play(600);
+             restart(3600);
+         },
+         "for 2h 00m", collect, 1, 7200},
+        {"over two starts",
+         [&] {
+             Play(600);
+             restart(1800);
+             Play(600);
+             restart(1800);
+         },
+         "for 2h 00m", collect, 1, 7200},
+        // The last save came as the game went to the background; it was ended there.
+        {"killed in the background",
+         [&] {
+             Play(600);
+             Engine::Application::SetPaused(true);
+             Session().StopSaving();
+             restart(1800);
+         },
+         "for 1h 30m", collect, 1, 5400},
+        {"hidden by the shop",
+         [&] {
+             Stars().SetCurrent(5);
+             Tap("Credits/Button");
+             Tap("Go to the shop");
+             ASSERT_FALSE(IsOffered());
+             Play(600);
+             restart(1800);
+         },
+         "for 1h 30m", collect, 1, 5400},
+        {"the video", [&] { restart(1800); }, "for 1h 30m", video, 3, 5400},
+        {"closed beyond the cap", [&] { restart(30 * Day); }, "for 7d 00h", collect, 1, 7 * Day},
+        // A battery that ran only while the popup was open does not multiply the time closed.
+        {"a battery while it was open",
+         [&] {
+             IncomeBoostManager::Current().ActivateGlobalBoost("RouletteBoost", 3, 600);
+             Play(600);
+             restart(3600);
+         },
+         "for 2h 00m", collect, 1, 7200},
+        {"a battery while the game was closed",
+         [&] {
+             Play(600);
+             IncomeBoostManager::Current().ActivateGlobalBoost("RouletteBoost", 3, 600);
+             restart(3600);
+         },
+         "for 2h 00m", collect, 1, 3600 + 600 * 3 + 3000},
+        // Nothing counts until the clock is back where it was; then the time forward counts.
+        {"the clock set back while closed",
+         [&] {
+             Play(600);
+             restart(-7200);
+             Away(7200);
+             ASSERT_TRUE(Shows("Your crews kept working for 1h 00m"));
+             Away(1800);
+         },
+         "for 1h 30m", collect, 1, 5400},
+    };
+    for (const auto& [what, leave, timeShown, choose, multiplier, counted] : cases) {
+        Away(3600);
+        ASSERT_TRUE(IsOffered()) << what;
+        leave();
+        ASSERT_TRUE(IsOffered()) << what;
+        EXPECT_TRUE(Shows(std::string("Your crews kept working ") + timeShown)) << what;
+        TakePaidSeconds();
+        choose();
+        EXPECT_FALSE(IsOffered()) << what;
+        EXPECT_NEAR(TakePaidSeconds() / multiplier, counted, Slack) << what;
+
+        // What was paid is gone from the save: the next start offers only the time since.
+        restart(60);
+        EXPECT_FALSE(IsOffered()) << what;
+        Away(3600);
+        EXPECT_TRUE(Shows("Your crews kept working for 1h 00m")) << what;
+        Tap("Collect");
+        EXPECT_NEAR(TakePaidSeconds(), 3600, Slack) << what;
+    }
 }
 
 TEST_F(IdleRewardTest, EachHangarFeedsOnlyItsOwnRocket) {

@@ -7,6 +7,7 @@
 #include "store/purchases/IAPPersistence.h"
 #include "support/FlakyDisk.h"
 #include "support/Journals.h"
+#include "support/Unopenable.h"
 #include "ui/popups/SimplePopup.h"
 
 #include <gmock/gmock.h>
@@ -32,6 +33,19 @@ public:
     static const std::vector<IAPPurchaseHistory>& History() {
         return Session().Player().IAPPersistence().PurchaseHistory();
     }
+    /// The dialogs that say this.
+    static std::vector<Engine::Ref<SimplePopup>> ToldOf(const std::string& words) {
+        std::vector<Engine::Ref<SimplePopup>> told;
+        for (const Engine::Ref<SimplePopup>& popup : Engine::Scenes::FindAll<SimplePopup>()) {
+            for (const Engine::Ref<Engine::Label>& label : popup->Object().GetAllInChildren<Engine::Label>()) {
+                if (label->Text().find(words) != std::string::npos) {
+                    told.push_back(popup);
+                }
+            }
+        }
+        return told;
+    }
+    static std::filesystem::path LedgerPath() { return Engine::Application::DataFolder() / "Store.json"; }
 };
 
 TEST_F(Purchases, APackageIsGrantedRecordedAndConfirmed) {
@@ -68,6 +82,53 @@ TEST_F(Purchases, ACrashInAnyFrameEndsGrantedOnceOrNotCharged) {
         EXPECT_EQ(Unconfirmed(), 0u);
     }
     EXPECT_EQ(Session().Analytics().IAPBought(), 5);
+}
+
+TEST_F(Purchases, ALedgerThatCannotBeOpenedTakesNoPurchaseAndWhatWaitsInItIsDeliveredOnceWhenItCan) {
+    const std::filesystem::path ledger = LedgerPath();
+    ExpectError("cannot be opened, so it is left as it is");
+    ExpectError("Reason:StoreUnavailable");
+    Start();
+    for (const std::errc error : {std::errc::permission_denied, std::errc::operation_not_permitted, std::errc::io_error,
+                                  std::errc::too_many_files_open, std::errc::not_enough_memory}) {
+        const std::string reason = std::make_error_code(error).message();
+        SCOPED_TRACE(reason);
+        Engine::Worker::Drain();
+        // A purchase of its own each time, which the save has not met.
+        Engine::Files().WriteAtomically(ledger,
+                                        fmt::format(R"({{"pending": [{{"id": "T{}", "productId": "{}"}}]}})",
+                                                    static_cast<int>(error), ProductId("hardcurrency.package1")));
+        const std::optional<std::string> left = Engine::Files().Read(ledger);
+        const int before = Stars();
+        {
+            const Unopenable fault(ledger, error);
+            Crash();
+            const std::string words = fmt::format("{}, cannot be opened: {}", ledger.string(), reason);
+            ASSERT_TRUE(PlayUntil([&] { return !ToldOf(words).empty(); }, 5));
+            ToldOf(words)[0]->Close();
+            // The shop offers nothing for real money, and a purchase asked for all the same is refused unpaid.
+            OpenShop();
+            Platform::Get<IStore>().StartPurchase(ProductId("hardcurrency.package1"));
+            Step(3);
+            EXPECT_FALSE(Shown("Pay"));
+            EXPECT_EQ(ToldOf("StoreUnavailable").size(), 1u);
+            ToldOf("StoreUnavailable")[0]->Close();
+            Play(3);
+            EXPECT_TRUE(ToldOf(words).empty()) << "it is told once";
+            EXPECT_EQ(Stars(), before);
+        }
+        Engine::Worker::Drain();
+        EXPECT_EQ(Engine::Files().Read(ledger), left);
+        EXPECT_FALSE(Engine::Files().Exists(ledger.string() + ".unreadable-1"));
+
+        // Readable at the next start, its purchase is granted, and only once however often the game dies.
+        Crash();
+        EXPECT_EQ(Stars(), before + 100);
+        EXPECT_EQ(Unconfirmed(), 0u);
+        Crash();
+        EXPECT_EQ(Stars(), before + 100);
+        EXPECT_TRUE(ToldOf(ledger.string()).empty());
+    }
 }
 
 TEST_F(Purchases, OneThatCouldNotBeSavedIsDeliveredAgain) {
@@ -151,21 +212,11 @@ TEST_F(Purchases, OneOfAProductThatTheStoreNoLongerSellsIsSetAsideOnceAndHoldsNo
 }
 
 TEST_F(Purchases, AnUnreadableLedgerIsKeptAsItWasAndTheNextPurchaseStartsANewOne) {
-    const std::filesystem::path ledger = Engine::Application::DataFolder() / "Store.json";
+    const std::filesystem::path ledger = LedgerPath();
     const std::string damaged[]{R"({"pending": [{"id": "T0", "productId": "com.kestrune.novaquill.hardc)",
                                 "\x1f\x8b\x08 not a ledger", std::string(200, '[') + std::string(200, ']')};
     // A paid purchase may have waited in it, so the player hears where it is kept, once.
-    const auto toldOf = [](const std::string& kept) {
-        std::vector<Engine::Ref<SimplePopup>> told;
-        for (const Engine::Ref<SimplePopup>& popup : Engine::Scenes::FindAll<SimplePopup>()) {
-            for (const Engine::Ref<Engine::Label>& label : popup->Object().GetAllInChildren<Engine::Label>()) {
-                if (label->Text().find(kept) != std::string::npos) {
-                    told.push_back(popup);
-                }
-            }
-        }
-        return told;
-    };
+    const auto toldOf = ToldOf;
     Start();
     for (std::size_t index = 0; index < std::size(damaged); ++index) {
         SCOPED_TRACE(index);
@@ -173,6 +224,10 @@ TEST_F(Purchases, AnUnreadableLedgerIsKeptAsItWasAndTheNextPurchaseStartsANewOne
         Engine::Files().Write(ledger, damaged[index]);
         Crash();
         const std::string kept = fmt::format("{}.unreadable-{}", ledger.string(), index + 1);
+        ASSERT_TRUE(PlayUntil([&] { return !toldOf(kept).empty(); }, 5));
+        EXPECT_EQ(toldOf(kept).size(), 1u);
+        // A game that ends before the player has read it tells at its next start.
+        Crash();
         ASSERT_TRUE(PlayUntil([&] { return !toldOf(kept).empty(); }, 5));
         EXPECT_EQ(toldOf(kept).size(), 1u);
         toldOf(kept)[0]->Close();
@@ -195,10 +250,7 @@ TEST_F(Purchases, AnUnreadableLedgerIsKeptAsItWasAndTheNextPurchaseStartsANewOne
 /// The store by itself, on a data folder in memory.
 class Ledger : public EngineTest {
 protected:
-    Ledger() : disk(Engine::Application::DataFolder()), store(NewStore()) {
-        store.OnPurchaseFail.Add(this,
-                                 [this](const StoreProduct&, PurchaseFailure reason) { failures.push_back(reason); });
-    }
+    Ledger() : disk(Engine::Application::DataFolder()) {}
     ~Ledger() override { Platform::Reset(); }
 
     static LocalStore& NewStore() {
@@ -206,7 +258,7 @@ protected:
         return Platform::Provide<IStore, LocalStore>();
     }
 
-    void BuyPackage() {
+    static void BuyPackage(LocalStore& store) {
         store.StartPurchase(StoreTest::ProductId("hardcurrency.package1"));
         Step();
         Engine::Scenes::Persistent().Find("//Pay")->Get<Engine::Button>()->Click();
@@ -215,29 +267,50 @@ protected:
 
     const std::filesystem::path path = Engine::Application::DataFolder() / "Store.json";
     FlakyDisk disk;
-    LocalStore& store;
-    std::vector<PurchaseFailure> failures;
 };
 
 TEST_F(Ledger, OneThatCannotBeMovedAsideIsNotWrittenOverAndChargesNothingUntilItIs) {
     const std::string damaged = R"({"pending": [{"id": "T0")";
-    disk.Write(path, damaged);
-    disk.FailRenames();
     ExpectError("The store's ledger could not be moved");
-    store.Initialize();
-    Step(2);
-    ASSERT_TRUE(store.IsInitialized());
+    // Where the note of the move cannot be written, a game that ended before the message would leave it untold.
+    const std::pair<const char*, std::function<void()>> faults[]{
+        {"no rename", [this] { disk.FailRenames(); }},
+        {"no room for the note", [this, &damaged] { disk.HoldOnly(damaged.size()); }},
+    };
+    for (const auto& [what, fault] : faults) {
+        SCOPED_TRACE(what);
+        LocalStore& shop = NewStore();
+        std::vector<PurchaseFailure> failed;
+        std::vector<std::string> told;
+        shop.OnPurchaseFail.Add(this,
+                                [&failed](const StoreProduct&, PurchaseFailure reason) { failed.push_back(reason); });
+        shop.OnRecordKept.Add(this, [&told](const std::string& file) { told.push_back(file); });
+        disk.Recover();
+        disk.HoldOnly(1 << 20);
+        for (const char* const leftover : {".unreadable-1", ".untold"}) {
+            disk.Remove(path.string() + leftover);
+        }
+        disk.Write(path, damaged);
+        fault();
+        shop.Initialize();
+        Step(2);
+        ASSERT_TRUE(shop.IsInitialized());
 
-    BuyPackage();
-    EXPECT_EQ(failures, std::vector{PurchaseFailure::Unknown});
-    EXPECT_EQ(store.PendingCount(), 0u);
-    EXPECT_EQ(disk.Read(path), damaged);
+        BuyPackage(shop);
+        EXPECT_EQ(failed, std::vector{PurchaseFailure::Unknown});
+        EXPECT_EQ(shop.PendingCount(), 0u);
+        EXPECT_EQ(disk.Read(path), damaged);
+        EXPECT_FALSE(disk.Exists(path.string() + ".unreadable-1"));
+        EXPECT_TRUE(told.empty());
 
-    disk.Recover();
-    BuyPackage();
-    EXPECT_EQ(failures.size(), 1u);
-    EXPECT_EQ(store.PendingCount(), 1u) << "charged, and waiting for the game";
-    EXPECT_EQ(disk.Read(path.string() + ".unreadable-1"), damaged);
+        disk.Recover();
+        disk.HoldOnly(1 << 20);
+        BuyPackage(shop);
+        EXPECT_EQ(failed.size(), 1u);
+        EXPECT_EQ(shop.PendingCount(), 1u) << "charged, and waiting for the game";
+        EXPECT_EQ(disk.Read(path.string() + ".unreadable-1"), damaged);
+        EXPECT_EQ(told, std::vector{path.string() + ".unreadable-1"});
+    }
 }
 
 TEST_F(Purchases, NoFailureLeavesTheButtonsDead) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -160,12 +161,25 @@ std::uintmax_t FileSystem::FreeSpace(const Path& folder) {
 }
 
 void FileSystem::WriteAtomically(const Path& path, std::string_view bytes, std::string_view suffix) {
+    WriteAtomically(path, bytes, suffix, {});
+}
+
+void FileSystem::WriteAtomically(const Path& path, std::string_view bytes,
+                                 const std::function<void(const Path&)>& beforeRename) {
+    WriteAtomically(path, bytes, ".tmp", beforeRename);
+}
+
+void FileSystem::WriteAtomically(const Path& path, std::string_view bytes, std::string_view suffix,
+                                 const std::function<void(const Path&)>& beforeRename) {
     const Path temporary = path.string() + std::string(suffix);
     CreateFolders(path.parent_path());
     Remove(temporary);
     try {
         Create(temporary, bytes);
         Sync(temporary);
+        if (beforeRename) {
+            beforeRename(temporary);
+        }
         Rename(temporary, path);
     } catch (const std::exception&) {
         // The name was free a moment ago, so what holds it now is what this write made: most often a file that a full
@@ -198,6 +212,65 @@ std::filesystem::path SetAsideUnusable(const std::filesystem::path& path) {
     std::filesystem::path backup = UnusedName(path, "unusable");
     Files().Rename(path, backup);
     return backup;
+}
+
+namespace {
+
+std::filesystem::path UntoldNote(const std::filesystem::path& path) {
+    return path.string() + ".untold";
+}
+
+} // namespace
+
+std::filesystem::path KeepAside(const std::filesystem::path& path, std::string_view label) {
+    const std::filesystem::path backup = UnusedName(path, label);
+    Files().WriteAtomically(UntoldNote(path), backup.filename().string());
+    Files().Rename(path, backup);
+    Files().Sync(path.parent_path());
+    return backup;
+}
+
+std::optional<std::filesystem::path> UntoldBackup(const std::filesystem::path& path) {
+    try {
+        const std::optional<std::string> name = Files().ReadOwn(UntoldNote(path));
+        if (name && !name->empty() && name->find('/') == std::string::npos &&
+            Files().Exists(path.parent_path() / *name)) {
+            return path.parent_path() / *name;
+        }
+    } catch (const std::exception& error) {
+        Log::Warning("The note of the kept {} cannot be read: {}", path.filename().string(), error.what());
+    }
+    return std::nullopt;
+}
+
+void ForgetUntoldBackup(const std::filesystem::path& path) {
+    try {
+        Files().Remove(UntoldNote(path));
+    } catch (const std::exception& error) {
+        Log::Warning("The note of the kept {} cannot be removed: {}", path.filename().string(), error.what());
+    }
+}
+
+bool IsUnopenable(const std::exception& error) {
+    const auto* const systemError = dynamic_cast<const std::system_error*>(&error);
+    if (!systemError) {
+        return false;
+    }
+    switch (systemError->code().value()) {
+    case EACCES:
+    case EPERM:
+    case EIO:
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM:
+    case ENOBUFS:
+    case EBUSY:
+    case EAGAIN:
+    case ESTALE:
+    case ETIMEDOUT:
+    case EOVERFLOW: return true;
+    default: return false;
+    }
 }
 
 std::optional<std::string> ReadOrSetAside(const std::filesystem::path& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,13 @@ public:
     /// and syncs the folder, which it makes if need be. Whatever had the temporary name before, a link or a leftover,
     /// is removed first and never written through, and a write that fails removes the temporary file that it made.
     void WriteAtomically(const Path& path, std::string_view bytes, std::string_view suffix = ".tmp");
+    /// The same, and is given the temporary file, whole and synced, just before it takes the destination's place.
+    void WriteAtomically(const Path& path, std::string_view bytes,
+                         const std::function<void(const Path&)>& beforeRename);
+
+private:
+    void WriteAtomically(const Path& path, std::string_view bytes, std::string_view suffix,
+                         const std::function<void(const Path&)>& beforeRename);
 };
 
 /// What Append() and ReadOwn() fail with when the name holds something other than a plain file.
@@ -60,6 +68,22 @@ std::filesystem::path UnusedName(const std::filesystem::path& path, std::string_
 /// or a link), to the first free "path.unusable-N", where it is kept as it was. Says where it went; throws when it
 /// cannot be moved.
 std::filesystem::path SetAsideUnusable(const std::filesystem::path& path);
+
+/// Moves a file that cannot be used, and must not be lost, to the first free "path.label-N", and says where. Beside it
+/// a note names the backup until ForgetUntoldBackup(), so that a program that ends before the player has been told of
+/// it tells at its next start. The note comes first: a file whose note cannot be written stays where it is, and this
+/// throws, as it does when the file cannot be moved. One that a move never followed names no file, and is ignored.
+std::filesystem::path KeepAside(const std::filesystem::path& path, std::string_view label);
+
+/// The backup that KeepAside() made of the file, while the player has not been told of it and it is still there.
+std::optional<std::filesystem::path> UntoldBackup(const std::filesystem::path& path);
+
+/// The player has been told of the file's backup.
+void ForgetUntoldBackup(const std::filesystem::path& path);
+
+/// What a failure to open or read a file says nothing about: what the file holds. It is there, but this process may
+/// not open it, has run out of something, or the device failed, and the same file may well read another time.
+bool IsUnopenable(const std::exception& error);
 
 /// Reads a file that the game keeps for itself, following a link to a plain file. Anything else under its name is set
 /// aside, with one warning, and the result is nothing, as for a missing file, so that the next write makes it anew.

@@ -13,6 +13,7 @@
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 
+#include <csignal>
 #include <ctime>
 #include <thread>
 
@@ -80,7 +81,7 @@ private:
 
     void FitScreen() const { Screen::Resize(window.Size(), insets.x, insets.y); }
 
-    /// SDL also turns SIGINT and SIGTERM into a quit event, and a finger into the mouse.
+    /// SDL also turns SIGINT and SIGTERM, and so SIGHUP, into a quit event, and a finger into the mouse.
     void Handle(const SDL_Event& event) {
         switch (event.type) {
         case SDL_QUIT: isClosing = true; break;
@@ -158,6 +159,21 @@ private:
     bool hasFocus = true;
     bool isClosing = false;
 };
+
+/// SDL turns SIGTERM into a quit, which saves the game; left alone, a hang-up (the terminal that started the game
+/// closed, a logout, a dropped connection) would end it unsaved.
+void EndOnHangUpAsOnTerminate() {
+    struct sigaction terminate{};
+    struct sigaction hangUp{};
+    if (sigaction(SIGTERM, nullptr, &terminate) != 0 || terminate.sa_handler == SIG_DFL ||
+        terminate.sa_handler == SIG_IGN || sigaction(SIGHUP, nullptr, &hangUp) != 0 || hangUp.sa_handler == SIG_IGN) {
+        return;
+    }
+    hangUp = {};
+    hangUp.sa_handler = [](int) { raise(SIGTERM); };
+    sigemptyset(&hangUp.sa_mask);
+    sigaction(SIGHUP, &hangUp, nullptr);
+}
 
 /// The desktop's box keeps a line as long as it is given, and a path could take it past the screen's edge. A line ends
 /// at a space, or after a Japanese full stop or comma, since Japanese leaves no spaces.
@@ -306,6 +322,7 @@ int RunInWindow(int argc, char** argv, const std::string& title, const std::func
 int RunInWindow(const LaunchOptions& options, const std::string& title, const std::function<void()>& start) {
     // The window comes first, so that a machine without GL is left as it was.
     Window window(title, options.size);
+    EndOnHangUpAsOnTerminate();
     Application::Configure(options.ApplicationOptions());
     const DataFolderLock lock(Application::DataFolder(), Application::CloudFolder());
     Log::SetPrintedLevel(options.application.isDebug ? Log::Level::Info : Log::Level::Error);

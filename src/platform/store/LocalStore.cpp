@@ -80,6 +80,13 @@ void LocalStore::StartPurchase(const std::string& productId) {
     }
 }
 
+void LocalStore::KeptRecordTold(const std::string& file) {
+    if (const std::optional<std::filesystem::path> backup = Engine::UntoldBackup(LedgerPath());
+        backup && backup->string() == file) {
+        Engine::ForgetUntoldBackup(LedgerPath());
+    }
+}
+
 void LocalStore::ConfirmPurchase(const StoreProduct& product) {
     std::erase_if(ledger.pending, [&](const Transaction& pending) { return pending.id == product.transactionId; });
     Engine::Spawn(*this, StoreLedger());
@@ -88,7 +95,10 @@ void LocalStore::ConfirmPurchase(const StoreProduct& product) {
 Engine::Routine LocalStore::Connect() {
     co_await Engine::NextFrame();
     co_await Engine::Until(IsReachable);
-    LoadLedger();
+    if (!LoadLedger()) {
+        co_return;
+    }
+    TellOfKeptLedger();
     products = ReadProducts();
     SetUnknownProductsAside();
     // A copy, because a delivery may be confirmed at once.
@@ -165,15 +175,29 @@ StoreProduct LocalStore::ProductOf(const Transaction& transaction) const {
     return product;
 }
 
-void LocalStore::LoadLedger() {
+bool LocalStore::LoadLedger() {
     Engine::Worker::Drain();
+    const std::filesystem::path path = LedgerPath();
     try {
-        ledger = Engine::FromJson<Ledger>(Engine::Files().Read(LedgerPath()).value_or("{}"), {.isStored = true});
+        ledger = Engine::FromJson<Ledger>(Engine::Files().Read(path).value_or("{}"), {.isStored = true});
+        isLedgerUnopenable = false;
     } catch (const std::exception& error) {
+        if (Engine::IsUnopenable(error)) {
+            // What it holds is unknown, and may well be a paid purchase: that is delivered once a start can read it.
+            const std::string reason = dynamic_cast<const std::system_error&>(error).code().message();
+            Engine::Log::Error("The store's ledger {} cannot be opened, so it is left as it is and no purchase is "
+                               "taken: {}",
+                               path.string(), reason);
+            if (!std::exchange(isLedgerUnopenable, true)) {
+                Engine::Guard("LocalStore", [&] { OnRecordUnopenable.Raise(path.string(), reason); });
+            }
+            return false;
+        }
         Engine::Log::Warning("The store's ledger could not be read: {}", error.what());
         isLedgerToKeep = true;
         KeepLedger();
     }
+    return true;
 }
 
 bool LocalStore::KeepLedger() {
@@ -183,11 +207,8 @@ bool LocalStore::KeepLedger() {
     const std::filesystem::path path = LedgerPath();
     try {
         if (Engine::Files().Exists(path)) {
-            const std::filesystem::path backup = Engine::UnusedName(path, "unreadable");
-            Engine::Files().Rename(path, backup);
-            Engine::Files().Sync(path.parent_path());
-            Engine::Log::Warning("The store's ledger was kept as {}", backup.string());
-            Engine::Guard("LocalStore", [&] { OnRecordKept.Raise(backup.string()); });
+            Engine::Log::Warning("The store's ledger was kept as {}", Engine::KeepAside(path, "unreadable").string());
+            TellOfKeptLedger();
         }
         isLedgerToKeep = false;
     } catch (const std::exception& error) {
@@ -196,8 +217,16 @@ bool LocalStore::KeepLedger() {
     return !isLedgerToKeep;
 }
 
+void LocalStore::TellOfKeptLedger() {
+    const std::optional<std::filesystem::path> backup = Engine::UntoldBackup(LedgerPath());
+    if (backup && backup->string() != toldBackup) {
+        toldBackup = backup->string();
+        Engine::Guard("LocalStore", [&] { OnRecordKept.Raise(toldBackup); });
+    }
+}
+
 Engine::Task<bool> LocalStore::StoreLedger() {
-    if (!KeepLedger()) {
+    if (isLedgerUnopenable || !KeepLedger()) {
         co_return false;
     }
     co_return co_await Engine::Worker::Run([path = LedgerPath(), json = Engine::ToJson(ledger)] {

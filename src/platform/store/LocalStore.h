@@ -10,8 +10,9 @@ class Fields;
 }
 
 /// Sells the products of GameData/StoreProducts.json through a simulated payment sheet; no money moves. A purchase is
-/// charged at the moment when it reaches the ledger, Store.json in the data folder. A ledger that cannot be read is
-/// kept aside, as an unreadable save is, and never written over.
+/// charged at the moment when it reaches the ledger, Store.json in the data folder. A ledger whose contents cannot be
+/// read is kept aside, as an unreadable save is, and never written over. One that cannot be opened at all is left as it
+/// is, and the store takes no purchase in that run.
 /// It obeys the conditions "network" and "store", which can also name the failure that every payment then ends in.
 class LocalStore final : public IStore, public Engine::Tracked {
 public:
@@ -20,6 +21,7 @@ public:
     const StoreProduct* FindProduct(std::string_view id) const override;
     void StartPurchase(const std::string& productId) override;
     void ConfirmPurchase(const StoreProduct& product) override;
+    void KeptRecordTold(const std::string& file) override;
 
     /// Charged, and not confirmed yet.
     std::size_t PendingCount() const { return ledger.pending.size(); }
@@ -48,9 +50,12 @@ private:
     void Fail(const Transaction& transaction, PurchaseFailure reason) const;
     StoreProduct ProductOf(const Transaction& transaction) const;
 
-    void LoadLedger();
+    /// False when the ledger is there but cannot be opened or read.
+    bool LoadLedger();
     /// Moves an unreadable ledger to a backup name, and says whether its own name is free.
     bool KeepLedger();
+    /// Raises OnRecordKept for a kept ledger that the player has not been told of, in this run or an earlier one.
+    void TellOfKeptLedger();
     void SetUnknownProductsAside();
     /// Starts writing at once. The task says whether that worked.
     Engine::Task<bool> StoreLedger();
@@ -59,6 +64,10 @@ private:
     Ledger ledger;
     /// The file of the ledger could not be read, and is to be moved before it is written.
     bool isLedgerToKeep = false;
+    /// The file of the ledger is there but could not be opened, so nothing may be written over it.
+    bool isLedgerUnopenable = false;
+    /// The backup that this run has told of.
+    std::string toldBackup;
     Engine::RoutineHandle connecting;
     Engine::RoutineHandle purchasing;
 };

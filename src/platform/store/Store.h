@@ -36,7 +36,11 @@ public:
     FailureEvent OnAnyPurchaseFailed;
     /// This device's record of paid purchases could not be read, and is kept untouched under this name: a purchase
     /// that waited in it is not delivered.
+    /// Until KeptRecordTold(), each start raises it again.
     Engine::Event<const std::string&> OnRecordKept;
+    /// This device's record of paid purchases is there, but cannot be opened or read, with the file and the cause. It
+    /// is left as it is, and no purchase is taken until a later start reads it and delivers what waited in it.
+    Engine::Event<const std::string&, const std::string&> OnRecordUnopenable;
 
     virtual ~IStore() = default;
 
@@ -49,4 +53,6 @@ public:
     /// Ends in one purchase or one failure, perhaps inside this call.
     virtual void StartPurchase(const std::string& productId) = 0;
     virtual void ConfirmPurchase(const StoreProduct& product) = 0;
+    /// The player has read where the record was kept.
+    virtual void KeptRecordTold(const std::string& file) = 0;
 };

@@ -10,6 +10,9 @@ void GameInfoModel::Describe(Engine::Fields& fields) {
     fields("Level", level);
     fields("LastGameTime", lastGameTime);
     fields("ClaimedIdleReward", claimedIdleReward);
+    fields("HeldIdleReward", heldIdleReward);
+    fields("HeldIdleTime", heldIdleTime);
+    fields("HeldIdleRewardUntil", heldIdleRewardUntil);
     fields("FuelTimeRewardedByUniverseMap", fuelTimeRewardedByUniverseMap);
     fields("FuelTimerInteractedOnce", fuelTimerInteractedOnce);
     fields("Elevator", elevator);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "foundation/HangarId.h"
+#include "foundation/Number.h"
 #include "missions/objectives/Objective.h"
 #include "missions/rockets/RocketSave.h"
 #include "production/hangar/Floor.h"
@@ -32,6 +33,11 @@ struct GameInfoModel {
     std::int64_t lastGameTime = 0;
     /// False while an idle reward waits to be collected.
     bool claimedIdleReward = true;
+    /// The welcome back that was open when the game was last saved: what it held, the time away that it showed, and
+    /// the moment (a date in its binary form) up to which it had counted that time. Zero when none was open.
+    Number heldIdleReward;
+    double heldIdleTime = 0;
+    std::int64_t heldIdleRewardUntil = 0;
     float fuelTimeRewardedByUniverseMap = 0;
     bool fuelTimerInteractedOnce = false;
     Floor elevator;

@@ -60,8 +60,8 @@ Engine::DateTime HangarIdleRewardManager::LastGameTimeDate() const {
 }
 
 double HangarIdleRewardManager::IdleTime() const {
-    return std::min<double>(RemoteSettings::IdleReward::IdleRewardCap.Value(),
-                            (initialTime - LastGameTimeDate()).TotalSeconds() + addedTime);
+    const double away = resumedTime ? *resumedTime : (initialTime - LastGameTimeDate()).TotalSeconds();
+    return std::min<double>(RemoteSettings::IdleReward::IdleRewardCap.Value(), away + addedTime);
 }
 
 bool HangarIdleRewardManager::HasIdleIntervalPassed() const {
@@ -82,8 +82,37 @@ Number HangarIdleRewardManager::GetMoneyReward(std::optional<Number> moneyReward
 
 Number HangarIdleRewardManager::StoreIdleReward() {
     gameInfo.SetIdleRewardClaimed(false);
-    storedReward = GetMoneyReward();
+    if (!storedReward) {
+        storedReward = GetMoneyReward();
+    }
     return *storedReward;
+}
+
+double HangarIdleRewardManager::ResumeSavedOffer() {
+    // The record stays as it is until the next save, so that a game ended before then offers it again.
+    const GameInfoModel& model = gameInfo.Model();
+    if (model.heldIdleRewardUntil == 0 || gameInfo.ClaimedIdleReward()) {
+        return 0;
+    }
+    const double closed = (initialTime - Engine::DateTime::FromBinary(model.heldIdleRewardUntil)).TotalSeconds();
+    storedReward = model.heldIdleReward;
+    resumedTime = model.heldIdleTime;
+    ExtendIdleReward(std::max(closed, 0.0));
+    return std::max(-closed, 0.0);
+}
+
+void HangarIdleRewardManager::SaveOffer(Engine::DateTime countedUntil) {
+    GameInfoModel& model = gameInfo.Model();
+    model.heldIdleReward = StoreIdleReward();
+    model.heldIdleTime = std::max(IdleTime(), 0.0);
+    model.heldIdleRewardUntil = countedUntil.ToBinary();
+}
+
+void HangarIdleRewardManager::ForgetSavedOffer() {
+    GameInfoModel& model = gameInfo.Model();
+    model.heldIdleReward = Number::Zero;
+    model.heldIdleTime = 0;
+    model.heldIdleRewardUntil = 0;
 }
 
 Number HangarIdleRewardManager::ExtendIdleReward(double seconds) {
@@ -109,6 +138,10 @@ void HangarIdleRewardManager::ApplyIdleReward(float multiplier, bool showParticl
         session.Player().SoftCurrencyWallet().EarnSilent(amount, CurrencyEarnSource::IdleReward);
     }
     gameInfo.SetIdleRewardClaimed(true);
+    ForgetSavedOffer();
+    // The next absence begins now, also after a pause that no offer has followed yet, as one on the map does not:
+    // the pause is part of what was just paid, or was the video's own.
+    gameInfo.UpdateLastGameTime();
     AdvanceObjective(amount);
     session.SaveHangar(&gameInfo, true);
 }

@@ -37,9 +37,16 @@ public:
     /// With the batteries that ran meanwhile. A screen passes the rate that it shows already.
     Number GetMoneyReward(std::optional<Number> moneyRewardPerSecond = std::nullopt) const;
 
-    /// Holds the reward as it stands now, which the offer shows, and returns it. From now on saves keep the hangar's
-    /// last game time, so the reward waits until it is paid.
+    /// Holds the reward as it stands now, which the offer shows, and returns what is held. From now on saves keep the
+    /// hangar's last game time, so the reward waits until it is paid.
     Number StoreIdleReward();
+    /// Takes over the offer that was open when the game was last saved, if one was, and adds the time that the game
+    /// was closed since, up to the cap. The time played with it open is not part of it. Returns how far the clock went
+    /// back while the game was closed, which no later time away may pay again.
+    double ResumeSavedOffer();
+    /// Notes in the hangar's record what the open offer holds, counted up to the given moment, for the next start.
+    void SaveOffer(Engine::DateTime countedUntil);
+    void ForgetSavedOffer();
     /// Adds the last seconds up to now to the offer: what was held, or else the reward as it stands, stays, and the new
     /// time counts up to the cap. Returns what is held now.
     Number ExtendIdleReward(double seconds);
@@ -51,6 +58,9 @@ private:
     void AdvanceObjective(const Number& progress);
 
     Engine::DateTime initialTime;
+    /// The time away that an offer taken over from the last run had shown. It stands in for the time since the last
+    /// game time, which also holds the time that was played with that offer open.
+    std::optional<double> resumedTime;
     /// Time away that the offer gained after it was made.
     double addedTime = 0;
     GameInfo& gameInfo;

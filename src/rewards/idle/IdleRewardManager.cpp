@@ -87,10 +87,29 @@ void IdleRewardManager::CreateIdleRewardManagers() {
     const GameSession& session = *GameSession::Current();
     const Engine::DateTime now = Engine::DateTime::UtcNow();
     idleRewardManagers.clear();
+    clockSetBack = 0;
     for (const HangarId hangar : session.AvailableHangars()) {
         const auto manager = std::make_shared<HangarIdleRewardManager>(now, *session.GameInfoCache().Get(hangar));
         manager->OnIdleObjectiveAdvancement.Add(this, [this](HangarId id) { OnIdleObjectiveAdvancement.Raise(id); });
+        if (resumesSavedOffer) {
+            clockSetBack = std::max(clockSetBack, manager->ResumeSavedOffer());
+        }
         idleRewardManagers.push_back(manager);
+    }
+    resumesSavedOffer = false;
+}
+
+void IdleRewardManager::SaveOpenOffer() {
+    const auto hud = GameSession::Current()->PersistentUI();
+    const bool holdsOffer = hud && hud->IdleRewardUI()->HoldsReward();
+    // Until the clock has made up for the time that it went back, nothing more counts as time away.
+    const Engine::DateTime countedUntil = Engine::DateTime::UtcNow().AddSeconds(clockSetBack);
+    for (const auto& hangar : idleRewardManagers) {
+        if (holdsOffer) {
+            hangar->SaveOffer(countedUntil);
+        } else {
+            hangar->ForgetSavedOffer();
+        }
     }
 }
 
@@ -124,7 +143,6 @@ void IdleRewardManager::ShowIdleReward() {
         return;
     }
     if (const auto longestIdle = LongestIdle(); longestIdle && longestIdle->HasIdleIntervalPassed()) {
-        clockSetBack = 0;
         popup.Open(money, IdleRewardAdMultiplier(), IdleRewardCurrencyMultiplier(), longestIdle->IdleTime());
     } else {
         ApplyIdleReward(IdleRewardSource::None, IsWorthParticles());

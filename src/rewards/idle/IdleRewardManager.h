@@ -38,6 +38,9 @@ public:
     bool ApplyIdleReward(IdleRewardSource source, bool showParticles);
     /// Plays a video; only if that earns its reward does it pay and call back.
     void PrepareIdleRewardBoost(std::function<void()> callback);
+    /// Before each save: notes in the hangars' records what an open offer holds, so that the next start offers that
+    /// and the time that the game was closed, not the time played with it open.
+    void SaveOpenOffer();
 
 private:
     void CreateIdleRewardManagers();
@@ -54,8 +57,11 @@ private:
     /// Shared, because paying can lead to an offer that replaces them.
     std::vector<std::shared_ptr<HangarIdleRewardManager>> idleRewardManagers;
     bool isPlayingAd = false;
+    /// Until the first offer: what the save holds of an offer that was open is this run's to take over.
+    bool resumesSavedOffer = true;
     /// When the game was paused with an offer open; none for any other pause.
     std::optional<Engine::DateTime> offerPausedAt;
-    /// How far the clock went back in the pauses of the open offer, which the time that it goes forward repays first.
+    /// How far the clock went back in the pauses of the open offer, or while the game was closed with it open, which
+    /// the time that it goes forward repays first.
     double clockSetBack = 0;
 };

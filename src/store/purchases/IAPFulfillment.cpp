@@ -119,6 +119,9 @@ void IAPFulfillment::Initialize() {
     store.OnPurchaseProcess.Add(this, &IAPFulfillment::ProcessPurchase);
     store.OnPurchaseFail.Add(this, &IAPFulfillment::OnPurchaseFailed);
     store.OnRecordKept.Add(this, [this](const std::string& file) { Engine::Spawn(*this, TellOfKeptRecord(file)); });
+    store.OnRecordUnopenable.Add(this, [this](const std::string& file, const std::string& reason) {
+        Engine::Spawn(*this, TellOfUnopenableRecord(file, reason));
+    });
     store.Initialize();
 }
 
@@ -126,7 +129,15 @@ Engine::Routine IAPFulfillment::TellOfKeptRecord(std::string file) {
     co_await Engine::Until(FirstScreen::HasCome);
     using namespace ScriptLocalization::Main;
     PopupManager::DisplayDialog(store_ledger_unreadable_popup_title(),
-                                Engine::Format(store_ledger_unreadable_popup_description(), file));
+                                Engine::Format(store_ledger_unreadable_popup_description(), file),
+                                [file] { Platform::Get<IStore>().KeptRecordTold(file); });
+}
+
+Engine::Routine IAPFulfillment::TellOfUnopenableRecord(std::string file, std::string reason) {
+    co_await Engine::Until(FirstScreen::HasCome);
+    using namespace ScriptLocalization::Main;
+    PopupManager::DisplayDialog(store_ledger_unreadable_popup_title(),
+                                Engine::Format(store_ledger_unopenable_popup_description(), file, reason));
 }
 
 void IAPFulfillment::ProcessPurchase(const StoreProduct& product) {

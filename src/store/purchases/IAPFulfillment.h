@@ -27,6 +27,8 @@ private:
     Engine::Routine ConfirmOnceSaved(StoreProduct product);
     /// A paid purchase may have been lost with the store's record, and the player is the one to take it up.
     Engine::Routine TellOfKeptRecord(std::string file);
+    /// Until it can be read, nothing that waits in it is delivered, and the store takes no purchase.
+    Engine::Routine TellOfUnopenableRecord(std::string file, std::string reason);
 
     std::queue<StoreProduct> pendingPurchases;
     Engine::RoutineHandle fulfilling;

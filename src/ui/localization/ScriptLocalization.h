@@ -135,6 +135,8 @@ inline constexpr Term save_connect_popup_description{"Main/save_connect_popup_de
 inline constexpr Term save_device_error_popup_description{"Main/save_device_error_popup_description"};
 inline constexpr Term save_failed_popup_title{"Main/save_failed_popup_title"};
 inline constexpr Term save_in_the_way_popup_description{"Main/save_in_the_way_popup_description"};
+inline constexpr Term save_link_moved_popup_description{"Main/save_link_moved_popup_description"};
+inline constexpr Term save_link_moved_popup_title{"Main/save_link_moved_popup_title"};
 inline constexpr Term save_path_too_long_popup_description{"Main/save_path_too_long_popup_description"};
 inline constexpr Term save_popup_confirmation_description_cloud{"Main/save_popup_confirmation_description_cloud"};
 inline constexpr Term save_popup_confirmation_description_local{"Main/save_popup_confirmation_description_local"};
@@ -166,6 +168,7 @@ inline constexpr Term shop_worker_chest_popup_minimum_description_singul{
     "Main/shop_worker_chest_popup_minimum_description_singular"};
 inline constexpr Term skill_currency{"Main/skill_currency"};
 inline constexpr Term soft_currency{"Main/soft_currency"};
+inline constexpr Term store_ledger_unopenable_popup_description{"Main/store_ledger_unopenable_popup_description"};
 inline constexpr Term store_ledger_unreadable_popup_description{"Main/store_ledger_unreadable_popup_description"};
 inline constexpr Term store_ledger_unreadable_popup_title{"Main/store_ledger_unreadable_popup_title"};
 inline constexpr Term time_format_day{"Main/time_format_day"};
