@@ -276,6 +276,8 @@ struct LinkHint {
     std::string_view speech;
     /// The deliverers are the slow link when the elevator is well ahead of them.
     int elevatorLevel;
+    /// A dialogue to be read, over the whole screen; a timed bubble leaves the button to be tapped at once.
+    bool isRead;
 };
 
 class LinkHints : public DynamicSteps, public testing::WithParamInterface<LinkHint> {};
@@ -296,6 +298,8 @@ TEST_P(LinkHints, BringTheLinkThatTheyAskToUpgradeOutFromUnderTheTabBar) {
     ASSERT_FALSE(IsReachable(button));
 
     ASSERT_TRUE(AwaitSpeech(due.speech, 120));
+    Play(1);
+    EXPECT_EQ(IsReachable(button), !due.isRead);
     FollowTutorial();
     EXPECT_TRUE(IsReachable(button));
     ASSERT_TRUE(Stage::Camera().IsActiveAndEnabled());
@@ -303,9 +307,10 @@ TEST_P(LinkHints, BringTheLinkThatTheyAskToUpgradeOutFromUnderTheTabBar) {
 
 INSTANTIATE_TEST_SUITE_P(
     DynamicSteps, LinkHints,
-    testing::Values(LinkHint{HelpWithBottleneck, "Main/tutorial_help_with_bottleneck_01", 1},
-                    LinkHint{HelpWithElevatorBottleneck, "Main/tutorial_help_with_elevator_bottleneck_01", 1},
-                    LinkHint{HelpWithDelivererBottleneck, "Main/tutorial_help_with_deliverer_bottleneck_01", 61}),
+    testing::Values(LinkHint{HelpWithBottleneck, "Main/tutorial_help_with_bottleneck_01", 1, true},
+                    LinkHint{HelpWithElevatorBottleneck, "Main/tutorial_help_with_elevator_bottleneck_01", 1, false},
+                    LinkHint{HelpWithDelivererBottleneck, "Main/tutorial_help_with_deliverer_bottleneck_01", 61,
+                             false}),
     [](const testing::TestParamInfo<LinkHint>& info) { return std::string(Engine::EnumName(info.param.step)); });
 
 struct HangarHint {
