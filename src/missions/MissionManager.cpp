@@ -153,8 +153,12 @@ void MissionManager::FrameWork(bool glide) const {
     const auto forSale =
         std::ranges::find_if(floors, [](const auto& floor) { return floor->IsLocked() && !floor->IsPayload(); });
     if (forSale != floors.end()) {
-        // Low enough that the ground's buttons stay clear of the tab bar while the new floor is in view.
-        drag->ShowFromBelow((*forSale)->UiPivotAreaUpgrade()->Position());
+        // The ground's buttons stay clear of the tab bar, and the new floor is in view too where the screen has room
+        // for both; where it has not, it is a drag away.
+        const Engine::Vec3 elevator = ElevatorWorkArea()->UiPivotAreaUpgrade()->Position();
+        const Engine::Vec3 deliverer = DelivererWorkArea()->UiPivotAreaUpgrade()->Position();
+        drag->ShowFromBelow((*forSale)->UiPivotAreaUpgrade()->Position(),
+                            elevator.y < deliverer.y ? elevator : deliverer);
     } else if (IsWaitingForPayload(*state)) {
         drag->MoveToTop();
     } else {

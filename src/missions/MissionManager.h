@@ -36,9 +36,9 @@ public:
     void EndMission();
     void ResetCurrentObjective();
     void ResetFog() const;
-    /// Brings into view what the mission asks for next: the next floor for sale with as much of the ground below it as
-    /// it allows, the payload once the rocket waits for it, or else the ground. It jumps there, or glides from where a
-    /// hint left the camera.
+    /// Brings into view what the mission asks for next: the ground's buttons, with the next floor for sale above them
+    /// where the screen has room for both, the payload once the rocket waits for it, or else the ground. It jumps
+    /// there, or glides from where a hint left the camera.
     void FrameWork(bool glide = false) const;
     /// Stops listening to the wallet and the application, ahead of the destruction at the frame's end.
     void Dispose();

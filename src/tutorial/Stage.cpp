@@ -90,6 +90,10 @@ void MoveCameraToTop(bool enableDragOnEnd) {
     }
 }
 
+void BringIntoView(const BaseWorkArea& area) {
+    Hangar().CameraManager()->CameraDrag()->BringIntoView(area.UiPivotAreaUpgrade()->Position());
+}
+
 bool IsAt(ObjectiveStateEnum objective) {
     const auto state = Mission().CurrentState();
     return state && state->State() == objective;

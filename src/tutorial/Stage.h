@@ -15,6 +15,7 @@
 namespace Engine {
 class Button;
 }
+class BaseWorkArea;
 class UnderConstructionWorkAreaUI;
 
 /// The running game as the tutorial's steps see it: short ways to its parts, and the switches that many steps throw.
@@ -74,6 +75,8 @@ void SetWorking(bool working);
 Engine::Ref<UnderConstructionWorkAreaUI> PayloadUI();
 /// Brings the tip of the rocket into view.
 void MoveCameraToTop(bool enableDragOnEnd);
+/// Glides the camera, unless something holds it, as little as it must for the area's button to be clear of the HUD.
+void BringIntoView(const BaseWorkArea& area);
 
 bool IsAt(ObjectiveStateEnum objective);
 /// From a launch until its results are collected, across restarts.

@@ -26,7 +26,26 @@ bool IsCovered(const Engine::SceneObject& target, Engine::Vec2 point) {
     return hit && !hit->IsInside(target) && !target.IsInside(*hit);
 }
 
+std::vector<Engine::Ref<TutorialHand>>& Hands() {
+    static std::vector<Engine::Ref<TutorialHand>> hands;
+    return hands;
+}
+
+std::uint64_t told = 0;
+
 } // namespace
+
+bool TutorialHand::AnyPoints() {
+    return std::ranges::any_of(Hands(), [](const Engine::Ref<TutorialHand>& hand) { return hand && hand->target; });
+}
+
+void TutorialHand::OnCreate() {
+    Hands().emplace_back(this);
+}
+
+void TutorialHand::OnRemove() {
+    std::erase_if(Hands(), [this](const Engine::Ref<TutorialHand>& hand) { return !hand || hand.Get() == this; });
+}
 
 void TutorialHand::Describe(Engine::Fields& fields) {
     fields("pointer", pointer);
@@ -37,11 +56,25 @@ void TutorialHand::Describe(Engine::Fields& fields) {
 void TutorialHand::PointAt(const Engine::Component& newTarget) {
     target = newTarget.Object();
     insists = false;
+    toldAt = ++told;
 }
 
 void TutorialHand::InsistOn(const Engine::Component& newTarget) {
     target = newTarget.Object();
     insists = true;
+    toldAt = ++told;
+}
+
+std::optional<Engine::Rect> TutorialHand::SeenArea() const {
+    const auto area = target ? Engine::ScreenSurvey::VisibleArea(*target) : std::nullopt;
+    return area && !IsCovered(*target, area->Center()) ? area : std::nullopt;
+}
+
+bool TutorialHand::GivesWay() const {
+    return std::ranges::any_of(Hands(), [this](const Engine::Ref<TutorialHand>& hand) {
+        return hand && hand.Get() != this && hand->target && hand->toldAt < toldAt && hand->IsActiveAndEnabled() &&
+               hand->SeenArea();
+    });
 }
 
 void TutorialHand::LateTick() {
@@ -50,7 +83,7 @@ void TutorialHand::LateTick() {
         blocker->Object().SetPosition({area->Center(), 0});
         blocker->SetSize(area->Size() / Engine::Canvas::ScaleFactor());
     }
-    pointer->SetActive(area && !IsCovered(*target, area->Center()));
+    pointer->SetActive(area && !IsCovered(*target, area->Center()) && !GivesWay());
     blocker->SetActive(insists && IsShown());
     if (!IsShown()) {
         return;

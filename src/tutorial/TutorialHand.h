@@ -8,9 +8,12 @@ class RectTransform;
 
 /// The hand that points at what to tap: a widget on any canvas, or a collider in the world. It follows its target,
 /// turns so that it stays on the screen, and keeps out of sight while the target is hidden or covered. A tap at its
-/// fingertip reaches the target.
+/// fingertip reaches the target. One hand shows at a time: while two could, the one that was told first.
 class TutorialHand final : public Engine::Component {
 public:
+    /// Whether any hand points at something, shown or not.
+    static bool AnyPoints();
+
     void PointAt(const Engine::Component& newTarget);
     /// Also keeps every touch from the rest of the screen, but only while the hand shows: whatever covers the target
     /// can always be closed.
@@ -26,7 +29,13 @@ public:
 
 private:
     void Describe(Engine::Fields& fields) override;
+    void OnCreate() override;
+    void OnRemove() override;
     void LateTick() override;
+    /// Where the target shows with nothing over its middle, if it does.
+    std::optional<Engine::Rect> SeenArea() const;
+    /// Whether a hand told before this one shows.
+    bool GivesWay() const;
     /// Off the middle of the target towards the wrist, so that a caption stays readable, but no further than a touch
     /// there still reaches the target.
     Engine::Vec2 Fingertip(const Engine::Rect& area, Engine::Vec2 towardsWrist) const;
@@ -42,4 +51,6 @@ private:
 
     Engine::Ref<Engine::SceneObject> target;
     bool insists = false;
+    /// Counts the hands told where to point, so that the one told first shows.
+    std::uint64_t toldAt = 0;
 };

@@ -120,8 +120,10 @@ TEST_F(SpaceDog, LeavesWithTheHangarAndIsReportedOnce) {
 
 TEST_F(SpaceDog, IndicatorLeadsDownFromATallTowerAndCoversNoOtherButton) {
     Start(1, SampleSave("AfterTutorial"));
-    // From the top of the tower the ground is out of sight.
+    // From the top of the tower the ground is out of sight. The mission opens on the ground, and the buttons over the
+    // hangar follow the camera's jump by the next frame.
     HangarCameraManager::Current()->CameraDrag()->MoveToTop();
+    Step();
     Manager().ForceVisit();
     // On its way the dog passes below the first platform's button, which stands at the foot of the view.
     for (int frame = 0; frame < 210; ++frame) {

@@ -2,10 +2,12 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Worker.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/Frame.h"
 #include "engine/system/Application.h"
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
+#include "engine/ui/ScreenSurvey.h"
 
 using namespace Engine;
 
@@ -51,6 +53,15 @@ bool EngineTest::PlayUntil(const std::function<bool()>& condition, float seconds
 
 Ref<SceneObject> EngineTest::Make(const std::string& yaml, SceneObject* parent) {
     return Instantiate(Template::Parse(yaml), parent);
+}
+
+bool EngineTest::IsReachable(const SceneObject& object) {
+    const auto area = ScreenSurvey::VisibleArea(object);
+    if (!area || !Screen::SafeArea().Contains(area->Center())) {
+        return false;
+    }
+    const auto handler = EventSystem::HandlerAt(area->Center());
+    return handler && (handler->IsInside(object) || object.IsInside(*handler));
 }
 
 void EngineTest::ExpectError(std::string text) {

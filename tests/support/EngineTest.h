@@ -20,6 +20,8 @@ public:
     static bool PlayUntil(const std::function<bool()>& condition, float seconds = 60);
     /// Builds an object from a template's text.
     static Engine::Ref<Engine::SceneObject> Make(const std::string& yaml, Engine::SceneObject* parent = nullptr);
+    /// Whether a touch on the middle of what shows of the object reaches it, away from a notch and a home bar.
+    static bool IsReachable(const Engine::SceneObject& object);
 
     /// At least one error that contains this text must be logged from now on, and any number may.
     void ExpectError(std::string text);

@@ -16,6 +16,7 @@
 #include "production/hangar/GameInfoCache.h"
 #include "production/screens/currency/CurrencyCounters.h"
 #include "production/screens/world/WorkAreaUI.h"
+#include "production/screens/world/WorkAreaUIUpgradeButton.h"
 #include "research/screens/ResearchCenterTab.h"
 #include "store/ads/AdManager.h"
 #include "store/ads/AdSource.h"
@@ -262,17 +263,55 @@ TEST_F(DynamicSteps, ABottleneckIsNamedOnlyWhileNoScreenLiesOverTheHangar) {
     openSettings();
     EXPECT_EQ(View(), nullptr);
     for (const auto& button : Stage::Hud().SettingsUI()->GetAllInChildren<Engine::Button>()) {
-        const auto area = Engine::ScreenSurvey::VisibleArea(button->Object());
-        ASSERT_TRUE(area);
-        const auto handler = Engine::EventSystem::HandlerAt(area->Center());
-        EXPECT_TRUE(handler && (handler->IsInside(button->Object()) || button->Object().IsInside(*handler)))
-            << button->Object().Name();
+        EXPECT_TRUE(IsReachable(button->Object())) << button->Object().Name();
     }
     Stage::ReturnToHangar();
     ASSERT_TRUE(AwaitSpeech(hint, 120));
     FollowTutorial();
     ExpectEnded(HelpWithElevatorBottleneck);
 }
+
+struct LinkHint {
+    TutorialStepId step;
+    std::string_view speech;
+    /// The deliverers are the slow link when the elevator is well ahead of them.
+    int elevatorLevel;
+    /// A dialogue to be read, over the whole screen; a timed bubble leaves the button to be tapped at once.
+    bool isRead;
+};
+
+class LinkHints : public DynamicSteps, public testing::WithParamInterface<LinkHint> {};
+
+TEST_P(LinkHints, BringTheLinkThatTheyAskToUpgradeOutFromUnderTheTabBar) {
+    const LinkHint& due = GetParam();
+    Saved().availableHangars = {HangarId::FirstHangar};
+    SavedEarth().deliver.locked = false;
+    SavedEarth().elevator.level = due.elevatorLevel;
+    SavedEarth().deliver.level = 19;
+    Begin({due.step});
+    // The player has gone up to the roof, and Earth's tower hides the ground under the tab bar from there.
+    Stage::Camera().MoveToTop();
+    Play(0.5f);
+    const Engine::Ref<BaseWorkArea> slow =
+        due.elevatorLevel > 1 ? Engine::Ref<BaseWorkArea>(Mission().DelivererWorkArea()) : Mission().ElevatorWorkArea();
+    const Engine::SceneObject& button = Stage::HangarScreen().ElementOf(*slow)->UpgradeButton()->Object();
+    ASSERT_FALSE(IsReachable(button));
+
+    ASSERT_TRUE(AwaitSpeech(due.speech, 120));
+    Play(1);
+    EXPECT_EQ(IsReachable(button), !due.isRead);
+    FollowTutorial();
+    EXPECT_TRUE(IsReachable(button));
+    ASSERT_TRUE(Stage::Camera().IsActiveAndEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DynamicSteps, LinkHints,
+    testing::Values(LinkHint{HelpWithBottleneck, "Main/tutorial_help_with_bottleneck_01", 1, true},
+                    LinkHint{HelpWithElevatorBottleneck, "Main/tutorial_help_with_elevator_bottleneck_01", 1, false},
+                    LinkHint{HelpWithDelivererBottleneck, "Main/tutorial_help_with_deliverer_bottleneck_01", 61,
+                             false}),
+    [](const testing::TestParamInfo<LinkHint>& info) { return std::string(Engine::EnumName(info.param.step)); });
 
 struct HangarHint {
     TutorialStepId step;

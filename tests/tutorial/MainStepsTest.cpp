@@ -23,6 +23,7 @@
 #include "production/areas/BaseWorkArea.h"
 #include "production/screens/currency/CurrencyCounters.h"
 #include "production/screens/currency/NoMoneyState.h"
+#include "production/screens/world/UnderConstructionWorkAreaUI.h"
 #include "research/screens/ResearchCenterTab.h"
 #include "rewards/idle/IdleRewardUI.h"
 #include "services/remote/RemoteSettings.h"
@@ -327,6 +328,53 @@ TEST_F(MainSteps, TheMoonIsNotOfferedBeforeItCanBeBought) {
     TapThroughResults();
     Play(2);
     EXPECT_FALSE(Stage::Map().IsOpen());
+}
+
+TEST_F(MainSteps, TheSecondMissionsNewFloorIsPointedAtBeforeItsPayloadAndNeverBesideIt) {
+    const auto save = QuietSave();
+    GameInfoModel& earth = save->Model().GetGameInfo(HangarId::FirstHangar);
+    earth.level = GameInfoModel::MinimumLevel + 1;
+    earth.floors.resize(2);
+    earth.floors[0].locked = false;
+    earth.floors[1].locked = true;
+    save->Model().gameSessionModel.tutorial.dynamicSequence.Find(HelpWithPayload)->completed = false;
+    BootAt(NewPlatformTutorialStep, 1, 0, save);
+    const auto handsShown = [] {
+        return std::ranges::count_if(Tutorial().GetAllInChildren<TutorialHand>(), &TutorialHand::IsShown);
+    };
+    ASSERT_TRUE(AwaitSpeech("Main/tutorial_new_platform_01"));
+    ASSERT_TRUE(PlayUntil(
+        [] {
+            if (View()) {
+                TapCompanion();
+            }
+            return PointedAt() != nullptr;
+        },
+        30));
+    const Engine::Ref<Engine::SceneObject> newFloor = PointedAt();
+
+    // The rocket stands built and waits for its payload far longer than its hint waits, while the floor is for sale.
+    Earn(Build().goal);
+    Play(60);
+    EXPECT_FALSE(IsSaying("Main/tutorial_help_with_payload_01"));
+    EXPECT_EQ(handsShown(), 1);
+    EXPECT_EQ(PointedAt(), newFloor);
+
+    // Then comes the leaders' lesson, and the payload's hint after it: one hand at a time all the way.
+    Stage::TopUpCoinsTo(Mission().EngineerWorkAreas()[1]->UnlockCost());
+    for (int turns = 0; turns < 60 && !IsSaying("Main/tutorial_help_with_payload_01"); ++turns) {
+        if (View()) {
+            TapCompanion();
+        } else if (PointedAt()) {
+            Tap(*PointedAt());
+        }
+        Play(1.3f);
+        ASSERT_LE(handsShown(), 1);
+    }
+    ASSERT_TRUE(IsSaying("Main/tutorial_help_with_payload_01"));
+    ASSERT_TRUE(PlayUntil([] { return PointedAt() != nullptr; }, 5));
+    EXPECT_EQ(handsShown(), 1);
+    EXPECT_TRUE(PointedAt()->IsInside(Stage::PayloadUI()->Object()));
 }
 
 TEST_F(MainSteps, SkippedPurchasesLeaveAHangarThatWorks) {

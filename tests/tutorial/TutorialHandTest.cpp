@@ -61,4 +61,37 @@ TEST_F(PointingHand, TouchesWhatTheMiddleOfItsTargetTakesAtBothEndsOfItsStroke) 
     }
 }
 
+TEST_F(PointingHand, ShowsAloneAndWhileItsTargetIsHiddenLetsAHandToldLaterShow) {
+    const std::string hand = R"(
+    rect: fill
+    TutorialHand: {pointer: ./Pointer, blocker: ./Blocker, stroke: 46}
+    children:
+      Blocker: {active: false, Image: {color: "#00000000"}}
+      Pointer: {active: false, rect: {size: 0}})";
+    Show("children:\n  Floor: {rect: {size: [200, 100], pos: [0, 300]}, Button: {}}\n"
+         "  Payload: {rect: {size: [200, 100], pos: [0, -300]}, Button: {}}\n  FloorHand:" +
+         hand + "\n  PayloadHand:" + hand + "\n");
+    TutorialHand& floorHand = *root->Find("FloorHand")->Get<TutorialHand>();
+    TutorialHand& payloadHand = *root->Find("PayloadHand")->Get<TutorialHand>();
+    floorHand.PointAt(At<Engine::RectTransform>("Floor"));
+    payloadHand.PointAt(At<Engine::RectTransform>("Payload"));
+    const auto shown = [&] { return std::pair(floorHand.IsShown(), payloadHand.IsShown()); };
+    Step(2);
+    EXPECT_EQ(shown(), std::pair(true, false));
+    EXPECT_TRUE(TutorialHand::AnyPoints());
+
+    root->Find("Floor")->SetActive(false);
+    Step(2);
+    EXPECT_EQ(shown(), std::pair(false, true));
+    root->Find("Floor")->SetActive(true);
+    Step(2);
+    EXPECT_EQ(shown(), std::pair(true, false));
+
+    floorHand.Hide();
+    Step(2);
+    EXPECT_EQ(shown(), std::pair(false, true));
+    payloadHand.Hide();
+    EXPECT_FALSE(TutorialHand::AnyPoints());
+}
+
 } // namespace

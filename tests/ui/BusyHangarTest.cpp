@@ -210,28 +210,31 @@ TEST_F(BusyHangar, TheLaunchsResourcesShowClearOfEveryButtonOrNotAtAll) {
 
 class ReadyRocket : public BusyHangar, public testing::WithParamInterface<Engine::Vec2i> {};
 
-TEST_P(ReadyRocket, LeavesTheNextFloorBelowTheLaunchButtonAndNoButtonUnderIt) {
+TEST_P(ReadyRocket, OpensOnTheGroundWithTheNextFloorNowhereUnderTheLaunchButtonAndNoButtonUnderIt) {
     BootOn("ReadyToLaunch", GetParam());
-    // The world's own tappable things scroll under the HUD as the rest of the hangar does; the buttons over it give
-    // way.
-    const auto covered = [](bool buttonsOnly) {
+    // The world's own tappable things, the roof's batteries among them, scroll under the HUD as the rest of the hangar
+    // does; the buttons over it give way.
+    const auto coveredButtons = [] {
         std::string found;
         for (const Item& item : Engine::ScreenSurvey::Items()) {
-            const bool isButton = item.object->Get<Engine::RectTransform>() != nullptr;
-            if (item.isTappable && item.isEnabled && item.isCovered && (isButton || !buttonsOnly)) {
+            if (item.isTappable && item.isEnabled && item.isCovered && item.object->Get<Engine::RectTransform>()) {
                 found += item.object->Path() + " ";
             }
         }
         return found;
     };
-    // As the hangar opens, framed for the floor that is for sale.
-    const auto forSale = SpaceCenterSession::Current()->RocketUI()->Object().Find("Content/PlatformButton4/Button");
+    // As the hangar opens, framed for the ground's buttons; the floor that is for sale, where this tall a tower leaves
+    // no room for it, is a drag away, and never under the launch button.
+    Engine::SceneObject& content = *SpaceCenterSession::Current()->RocketUI()->Object().Find("Content");
+    EXPECT_TRUE(IsReachable(*content.Find("ElevatorButton/Button")));
+    EXPECT_TRUE(IsReachable(*content.Find("DelivererButton/Button")));
+    const auto forSale = content.Find("PlatformButton4/Button");
     ASSERT_TRUE(forSale);
     const auto area = Engine::ScreenSurvey::VisibleArea(*forSale);
     const auto launch = Engine::ScreenSurvey::VisibleArea(*Session().PersistentUI()->Object().Find("//LaunchButton"));
-    ASSERT_TRUE(area && launch);
-    EXPECT_LT(area->max.y, launch->min.y);
-    EXPECT_EQ(covered(false), "");
+    ASSERT_TRUE(launch);
+    EXPECT_FALSE(area && area->max.y > launch->min.y);
+    EXPECT_EQ(coveredButtons(), "");
 
     // And wherever the player takes the camera.
     HangarCameraDrag& drag = *HangarCameraManager::Current()->CameraDrag();
@@ -239,7 +242,7 @@ TEST_P(ReadyRocket, LeavesTheNextFloorBelowTheLaunchButtonAndNoButtonUnderIt) {
     for (float height = rest.Min().y; height <= rest.Max().y + Stride; height += Stride) {
         drag.SetPosition({0, height, 0});
         Step(2);
-        ASSERT_EQ(covered(true), "") << height;
+        ASSERT_EQ(coveredButtons(), "") << height;
     }
 }
 

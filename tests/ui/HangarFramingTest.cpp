@@ -1,11 +1,11 @@
 #include "app/SpaceCenterSession.h"
-#include "engine/input/EventSystem.h"
 #include "engine/system/Device.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSurvey.h"
 #include "missions/MissionManager.h"
 #include "missions/screens/RocketUI.h"
-#include "production/areas/BaseWorkArea.h"
+#include "production/areas/DelivererWorkArea.h"
+#include "production/areas/ElevatorWorkArea.h"
 #include "production/hangar/GameInfo.h"
 #include "production/screens/world/WorkAreaUI.h"
 #include "support/GameTest.h"
@@ -23,16 +23,6 @@ constexpr HangarId Moon{0, 1};
 /// Steps of the camera, in world units, much shorter than a button.
 constexpr float Stride = 0.5f;
 
-/// Whether a touch on the middle of what shows of the object reaches it, away from a notch and a home bar.
-bool IsReachable(const Engine::SceneObject& object) {
-    const auto area = Engine::ScreenSurvey::VisibleArea(object);
-    if (!area || !Engine::Screen::SafeArea().Contains(area->Center())) {
-        return false;
-    }
-    const auto handler = Engine::EventSystem::HandlerAt(area->Center());
-    return handler && (handler->IsInside(object) || object.IsInside(*handler));
-}
-
 /// A phone whose notch and home bar the HUD keeps out from under.
 constexpr int Notch = 50;
 constexpr int HomeBar = 120;
@@ -46,6 +36,11 @@ protected:
     }
 
     static HangarCameraDrag& Drag() { return *HangarCameraManager::Current()->CameraDrag(); }
+    static MissionManager* Mission() { return SpaceCenterSession::Current()->Mission().Get(); }
+    static GameInfo& Hangar() { return SpaceCenterSession::Current()->GameInfo(); }
+    static Engine::Ref<WorkAreaUI> ElementOf(const BaseWorkArea& area) {
+        return SpaceCenterSession::Current()->RocketUI()->ElementOf(area);
+    }
 
     /// The names of the work areas' buttons that no resting place of the camera lets a touch reach. Floors beyond the
     /// next one for sale show none.
@@ -112,6 +107,31 @@ TEST_F(HangarFraming, AShortTowerShowsTheGroundsButtonsWholeAtItsTopWithTheTabBa
                 << element->Object().Name() << " " << size.x;
             EXPECT_TRUE(IsReachable(button)) << element->Object().Name() << " " << size.x;
         }
+    }
+}
+
+TEST_F(HangarFraming, AMissionOpensWithTheGroundsButtonsInReachOnEveryScreen) {
+    // Its floor for sale comes above them where the screen has room, and is a drag away where it has not. Earth from
+    // the save's mission, its fifth, to its tallest tower.
+    Session().ChangeGameContext(Earth);
+    Step(2);
+    while (SpaceCenterSession::Current()->GameInfo().Level() <= GameInfo::MaximumFloors) {
+        for (const Engine::Vec2i& size : {Engine::Vec2i(540, 1170), Engine::Vec2i(540, 960), Engine::Vec2i(960, 540)}) {
+            Engine::Screen::Resize(size, Notch, HomeBar);
+            Step(2);
+            Mission()->FrameWork();
+            Play(0.5f);
+            const std::string where = fmt::format("level {} on {}x{}", Hangar().Level(), size.x, size.y);
+            for (const auto& link : {Mission()->ElevatorWorkArea().As<BaseWorkArea>(),
+                                     Mission()->DelivererWorkArea().As<BaseWorkArea>()}) {
+                EXPECT_TRUE(IsReachable(*ElementOf(*link)->Object().Find("Button")))
+                    << link->Object().Name() << " " << where;
+            }
+        }
+        Mission()->EndMission();
+        Step(3);
+        Session().PersistentUI()->CloseableUIManager()->CloseAll();
+        Step(30);
     }
 }
 

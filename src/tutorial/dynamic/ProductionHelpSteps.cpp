@@ -137,7 +137,9 @@ class HelpWithBottleneckTutorialStep final : public SpaceCenterTutorialStep {
             }
             if (secondsLeft && --*secondsLeft <= 0) {
                 secondsLeft.reset();
-                if (Bottleneck() && IsHangarInView() && IsCompanionFree()) {
+                if (const auto link = Bottleneck(); link && IsHangarInView() && IsCompanionFree()) {
+                    // The speech asks for the button with the warning sign, which must then be there to tap.
+                    BringIntoView(*link);
                     Say("Main/tutorial_help_with_bottleneck_01", [this] { End(); });
                     co_return;
                 }
@@ -190,6 +192,7 @@ private:
                 return;
             }
             SetSubstep(Substep() + 1);
+            BringIntoView(WorkArea());
             companion.ShowSmallTimed(CompanionAnchor::MidRight, SpeechTerm(), VEXIL_SHOW_TIME,
                                      [this] { WatchOrEnd(); });
         });

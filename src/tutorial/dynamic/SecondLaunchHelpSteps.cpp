@@ -69,6 +69,8 @@ class HelpWithPayloadTutorialStep final : public SpaceCenterTutorialStep {
                 break;
             }
         }
+        // The floor for sale may have its hand still, and the rocket needs it as well: one thing at a time.
+        co_await Engine::Until([] { return !TutorialHand::AnyPoints(); });
         SpeakInHangar([this](TutorialCompanion& companion) {
             tutorialIndicator->PointAt(*PayloadUI()->UnlockButton());
             MoveCameraToTop(false);

@@ -19,6 +19,9 @@ namespace {
 /// How far below the header a point that the camera is asked to show comes to rest: a work area's button and its badge
 /// stand above its pivot, in design pixels.
 constexpr float HeaderClearance = 150;
+/// How far above the tab bar a point that the camera keeps in view comes to rest, in design pixels: a work area's
+/// button stands around its pivot, and its locked look reaches 56 below it.
+constexpr float FooterClearance = 70;
 /// World units within which a camera counts as resting at an end of its safe area.
 constexpr float AtEnd = 0.01f;
 
@@ -33,6 +36,15 @@ float TopCoverEdge(const PersistentUI& hud) {
     const float header = hud.Header()->ScreenRect().min.y;
     const auto launch = hud.LaunchButtonArea();
     return launch ? std::min(header, launch->min.y) : header;
+}
+
+/// The shares of the screen's height between which the camera shows a work area's pivot: over the tab bar's room, which
+/// is kept while the tab bar is hidden, and under the header and the launch button.
+Engine::Vec2 ClearBand(const PersistentUI& hud) {
+    const float height = static_cast<float>(Engine::Screen::Height());
+    const float scale = Engine::Canvas::ScaleFactor();
+    return {(hud.Footer()->ScreenRect().max.y + FooterClearance * scale) / height,
+            (TopCoverEdge(hud) - HeaderClearance * scale) / height};
 }
 
 /// The share of the screen's height that the HUD covers beyond what it covers on a screen of the design's shape: below
@@ -96,7 +108,7 @@ void HangarCameraDrag::FitToHud() {
     // joins once the rocket is ready.
     if (shownFromBelow && shownFromBelow->bounds == Bounds() &&
         std::abs(Object().LocalPosition().y - shownFromBelow->height) < AtEnd) {
-        ShowFromBelow(shownFromBelow->point);
+        ShowFromBelow(shownFromBelow->point, shownFromBelow->ground);
     } else {
         KeepAtItsEnd(before);
     }
@@ -111,21 +123,33 @@ void HangarCameraDrag::KeepAtItsEnd(const CameraBounds& before) {
     }
 }
 
-void HangarCameraDrag::ShowFromBelow(Engine::Vec3 point) {
+void HangarCameraDrag::ShowFromBelow(Engine::Vec3 point, std::optional<Engine::Vec3> ground) {
     MoveToBot();
     const PersistentUI* const hud = Hud();
     if (!hud) {
         return;
     }
-    const float ceiling =
-        (TopCoverEdge(*hud) - HeaderClearance * Engine::Canvas::ScaleFactor()) / Engine::Screen::Height();
-    const Engine::Vec3 seen = Camera()->WorldToViewportPoint(point);
-    if (seen.y > ceiling) {
-        const float rise = Camera()->ViewportToWorldPoint({0.5f, seen.y, seen.z}).y -
-                           Camera()->ViewportToWorldPoint({0.5f, ceiling, seen.z}).y;
+    const Engine::Vec2 band = ClearBand(*hud);
+    float rise = std::max(0.0f, RiseToSee(point, band.y));
+    if (ground) {
+        rise = std::min(rise, std::max(0.0f, RiseToSee(*ground, band.x)));
+    }
+    if (rise > 0) {
         SetPosition(Object().LocalPosition() + Engine::Vec3(0, rise, 0));
     }
-    shownFromBelow = {point, Object().LocalPosition().y, Bounds()};
+    shownFromBelow = {point, ground, Object().LocalPosition().y, Bounds()};
+}
+
+void HangarCameraDrag::BringIntoView(Engine::Vec3 point) {
+    const PersistentUI* const hud = Hud();
+    if (!hud || !Bounds() || !IsActiveAndEnabled()) {
+        return;
+    }
+    const Engine::Vec2 band = ClearBand(*hud);
+    const float rise = std::max(0.0f, RiseToSee(point, band.y)) + std::min(0.0f, RiseToSee(point, band.x));
+    if (std::abs(rise) >= AtEnd) {
+        AnimateToPosition(Object().LocalPosition() + Engine::Vec3(0, rise, 0));
+    }
 }
 
 void HangarCameraDrag::GlideFrom(Engine::Vec3 start) {
@@ -138,6 +162,12 @@ float HangarCameraDrag::WorldHeightOf(float screenShare) const {
     const float depth = std::abs(Bounds()->Z());
     return Camera()->ViewportToWorldPoint({0.5f, screenShare, depth}).y -
            Camera()->ViewportToWorldPoint({0.5f, 0, depth}).y;
+}
+
+float HangarCameraDrag::RiseToSee(Engine::Vec3 point, float screenShare) const {
+    const Engine::Vec3 seen = Camera()->WorldToViewportPoint(point);
+    return Camera()->ViewportToWorldPoint({0.5f, seen.y, seen.z}).y -
+           Camera()->ViewportToWorldPoint({0.5f, screenShare, seen.z}).y;
 }
 
 void HangarCameraDrag::AdaptToAspectRatio() {

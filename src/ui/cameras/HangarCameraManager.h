@@ -34,8 +34,12 @@ public:
     /// and one that rests where `ShowFromBelow` put it shows that point anew.
     void FitToHud();
     /// Jumps as low as it can with the point still well below the header, or the launch button below it, so that the
-    /// ground stays in view as long as the point allows.
-    void ShowFromBelow(Engine::Vec3 point);
+    /// ground stays in view as long as the point allows. Given a point of the ground, it rises no further than keeps
+    /// that point well above the tab bar: the ground comes first, and the point may then be a drag away.
+    void ShowFromBelow(Engine::Vec3 point, std::optional<Engine::Vec3> ground = std::nullopt);
+    /// Glides as little as it must for the point to stand well clear of the header, the launch button and the tab bar.
+    /// A camera that is held still, or that glides already, is left where it is going.
+    void BringIntoView(Engine::Vec3 point);
     /// Turns the jump just made into a glide from where the camera stood before it. Dragging is on once it arrives.
     void GlideFrom(Engine::Vec3 start);
 
@@ -44,12 +48,17 @@ private:
 
     /// The world height, at the tower's depth, of a part of the screen's height.
     float WorldHeightOf(float screenShare) const;
+    /// How far the camera must rise for the point to be seen at that share of the screen's height; below zero, how
+    /// far it must sink.
+    float RiseToSee(Engine::Vec3 point, float screenShare) const;
     void KeepAtItsEnd(const CameraBounds& before);
 
     Engine::Ref<CameraBoundsManager> fittedBounds;
-    /// The point last shown from below, and the height at which the camera showed it in which level.
+    /// The point last shown from below with the ground that it kept, and the height at which the camera showed it in
+    /// which level.
     struct Shown {
         Engine::Vec3 point;
+        std::optional<Engine::Vec3> ground;
         float height;
         Engine::Ref<CameraBoundsManager> bounds;
     };
