@@ -2,12 +2,16 @@
 
 #include "boosts/IncomeBoostType.h"
 #include "engine/core/Fields.h"
+#include "engine/core/TimerClock.h"
 #include "foundation/HangarId.h"
 
 /// The saved record of one running income boost. It runs on the wall clock, also while the game is closed.
 struct IncomeBoostActivation {
     Engine::TimeSpan DurationSpan() const { return Engine::TimeSpan::FromSeconds(duration); }
-    Engine::DateTime EndDate() const { return startDate + DurationSpan(); }
+    /// As timers read their saved times (see TimerClock): while the clock is behind the start, it reads as the time
+    /// when the clock was first seen behind, so that the boost runs its whole duration from then and no longer.
+    Engine::DateTime StartDate() const { return Engine::TimerClock::ReadStart(startDate); }
+    Engine::DateTime EndDate() const { return StartDate() + DurationSpan(); }
     /// Negative once the boost has run out.
     Engine::TimeSpan TimeLeft() const { return EndDate() - Engine::DateTime::UtcNow(); }
     /// In seconds, up to the duration.

@@ -5,6 +5,7 @@
 #include "inventory/Inventory.h"
 #include "inventory/lootboxes/LootBoxCatalog.h"
 #include "production/Player.h"
+#include "engine/core/TimerClock.h"
 #include "production/PlayerModel.h"
 #include "services/remote/RemoteSettings.h"
 
@@ -65,20 +66,27 @@ std::shared_ptr<DefinedDailyMission> PlayerMissions::GetDailyMissionByInstanceId
     return *found;
 }
 
-const std::vector<DateTime>& PlayerMissions::DailyMissionsCooldownDates() const {
-    PullBackCooldownDates();
-    return model.dailyMissionsCooldownDates;
+std::vector<DateTime> PlayerMissions::DailyMissionsCooldownDates() const {
+    // Each slot waits behind the ones before it, so the one at a place in the queue is set at most that many cooldowns
+    // ahead.
+    std::vector<DateTime> dates;
+    Engine::TimeSpan length;
+    for (const DateTime date : model.dailyMissionsCooldownDates) {
+        length = length + MissionCooldownTime;
+        dates.push_back(Engine::TimerClock::ReadEnd(date, length));
+    }
+    std::ranges::sort(dates);
+    return dates;
 }
 
 Engine::TimeSpan PlayerMissions::CooldownRemaining() const {
-    const auto& dates = DailyMissionsCooldownDates();
+    const auto dates = DailyMissionsCooldownDates();
     return (dates.empty() ? DateTime::Min() : dates.front()) - DateTime::UtcNow();
 }
 
 bool PlayerMissions::HasFreeReplace() const {
-    const DateTime now = DateTime::UtcNow();
-    const DateTime last = model.dailyMissionFreeReplaceDate;
-    return now >= last + FreeReplaceCooldownTime || now < last;
+    return DateTime::UtcNow() >=
+           Engine::TimerClock::ReadStart(model.dailyMissionFreeReplaceDate) + FreeReplaceCooldownTime;
 }
 
 void PlayerMissions::FillMissions() {
@@ -135,24 +143,21 @@ PlayerMissions::Missions::iterator PlayerMissions::SlotOf(std::string_view missi
 }
 
 void PlayerMissions::EvaluateCooldowns() {
-    // A date that is exactly now has to go as well, because it no longer counts as an active cooldown.
-    std::erase_if(model.dailyMissionsCooldownDates, [now = DateTime::UtcNow()](DateTime date) { return date <= now; });
+    // A date that is exactly now has to go as well, because it no longer counts as an active cooldown. The dates are
+    // kept as saved, and only those that read as over go.
     std::ranges::sort(model.dailyMissionsCooldownDates);
-    PullBackCooldownDates();
-}
-
-void PlayerMissions::PullBackCooldownDates() const {
-    DateTime latest = DateTime::UtcNow();
-    for (DateTime& date : model.dailyMissionsCooldownDates) {
-        latest = date = std::min(date, latest + MissionCooldownTime);
-    }
+    const auto dates = DailyMissionsCooldownDates();
+    const auto over = std::ranges::count_if(dates, [now = DateTime::UtcNow()](DateTime date) { return date <= now; });
+    model.dailyMissionsCooldownDates.erase(model.dailyMissionsCooldownDates.begin(),
+                                           model.dailyMissionsCooldownDates.begin() + over);
 }
 
 void PlayerMissions::AddCooldownDate() {
     EvaluateCooldowns();
     // Slots come back one at a time, so this one waits behind any that are cooling down.
-    auto& dates = model.dailyMissionsCooldownDates;
-    dates.push_back((dates.empty() ? DateTime::UtcNow() : dates.back()) + MissionCooldownTime);
+    const auto dates = DailyMissionsCooldownDates();
+    model.dailyMissionsCooldownDates.push_back((dates.empty() ? DateTime::UtcNow() : dates.back()) +
+                                               MissionCooldownTime);
 }
 
 void PlayerMissions::EvaluateSuperMissionLootBoxReward() const {

@@ -1,6 +1,7 @@
 #include "store/batteries/IncomeBoostOfferRotation.h"
 
 #include "boosts/batteries/IncomeBoostCatalog.h"
+#include "engine/core/TimerClock.h"
 #include "foundation/Collections.h"
 #include "foundation/data/DatabaseAssetCollection.h"
 #include "gamedata/Settings.h"
@@ -75,15 +76,12 @@ void IncomeBoostOfferSettings::Describe(Engine::Fields& fields) {
 }
 
 Engine::DateTime IncomeBoostOfferRotation::EndOf(const IncomeBoostOfferModel& model) {
-    return std::min(model.offerEndtime.Value(), PeriodEnd(Engine::DateTime::Now()));
+    const double longest = std::min<double>(RemoteSettings::Offers::IncomeBoost::OfferDuration.Value(), 86400);
+    return Engine::TimerClock::ReadLocalEnd(model.offerEndtime.Value(), Engine::TimeSpan::FromSeconds(longest));
 }
 
 Engine::TimeSpan IncomeBoostOfferRotation::TimeLeft(const IncomeBoostOfferModel& model) {
     return EndOf(model) - Engine::DateTime::Now();
-}
-
-void IncomeBoostOfferRotation::PullBackEnd(IncomeBoostOfferModel& model) {
-    model.offerEndtime = EndOf(model);
 }
 
 bool IncomeBoostOfferRotation::IsDue(const IncomeBoostOfferModel& model) {
@@ -93,5 +91,5 @@ bool IncomeBoostOfferRotation::IsDue(const IncomeBoostOfferModel& model) {
 void IncomeBoostOfferRotation::CreateNewOffers(IncomeBoostOfferModel& model, const IncomeBoostOfferSettings& settings) {
     GenerateNewSpecialOffer(model, settings.specialOfferPool);
     GenerateNewCommonOffers(model, settings.offersPool);
-    model.offerEndtime = PeriodEnd(model.offerEndtime.Value());
+    model.offerEndtime = PeriodEnd(EndOf(model));
 }

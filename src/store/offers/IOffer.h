@@ -12,9 +12,8 @@ public:
     Engine::Event<IOffer&> OnOfferInteractionEnd;
 
     BaseOfferModel& OfferModel() const { return model; }
-    /// Never negative. A start later than now, which a clock that was set back or a save from a device whose clock ran
-    /// ahead leaves, is moved to now and counts from there, so that it holds no offer or cooldown for longer than a
-    /// start made now would.
+    /// Never negative: the saved start is read as timers read their saved times (see TimerClock), so that while the
+    /// clock is behind it, it counts from when the clock was first seen so.
     Engine::TimeSpan TimeSinceOfferStart() const;
 
     /// Announces the offer, if it can show now.
