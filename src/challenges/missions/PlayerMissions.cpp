@@ -143,13 +143,16 @@ PlayerMissions::Missions::iterator PlayerMissions::SlotOf(std::string_view missi
 }
 
 void PlayerMissions::EvaluateCooldowns() {
-    // A date that is exactly now has to go as well, because it no longer counts as an active cooldown. The dates are
-    // kept as saved, and only those that read as over go.
+    // A date that is exactly now has to go as well, because it no longer counts as an active cooldown. Those that read
+    // as over go; the next slot's wait begins as the one before it ends, so once one has gone the others are kept as
+    // they read, or else a queue that a clock set back holds would come back all at once.
     std::ranges::sort(model.dailyMissionsCooldownDates);
-    const auto dates = DailyMissionsCooldownDates();
+    auto dates = DailyMissionsCooldownDates();
     const auto over = std::ranges::count_if(dates, [now = DateTime::UtcNow()](DateTime date) { return date <= now; });
-    model.dailyMissionsCooldownDates.erase(model.dailyMissionsCooldownDates.begin(),
-                                           model.dailyMissionsCooldownDates.begin() + over);
+    if (over > 0) {
+        dates.erase(dates.begin(), dates.begin() + over);
+        model.dailyMissionsCooldownDates = std::move(dates);
+    }
 }
 
 void PlayerMissions::AddCooldownDate() {

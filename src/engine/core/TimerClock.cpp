@@ -14,7 +14,12 @@ ClockRecord& Record() {
 
 /// Notes the clock, and a time that the timer being read may have been set at.
 void See(ClockRecord& record, DateTime now, DateTime setAt) {
-    record.latestSeen = std::max(record.latestSeen, setAt);
+    if (setAt > record.latestSeen) {
+        // Set by a clock later than any that this record has seen, as a save from another device's clock: it has been
+        // behind since now.
+        record.latestSeen = setAt;
+        record.behindSince = {};
+    }
     if (now >= record.latestSeen) {
         record.latestSeen = now;
         record.behindSince = {};
