@@ -28,13 +28,15 @@ DateTime SuperWorkerBoostManager::BoostEndTime() const {
 }
 
 DateTime SuperWorkerBoostManager::CooldownEndTime() const {
-    const Engine::TimeSpan cooldown =
-        superWorker.IsDefault() ? Engine::TimeSpan{} : Engine::TimeSpan::FromSeconds(superWorker.Balance().AbilityCooldown());
+    const Engine::TimeSpan cooldown = superWorker.IsDefault()
+                                          ? Engine::TimeSpan{}
+                                          : Engine::TimeSpan::FromSeconds(superWorker.Balance().AbilityCooldown());
     return Engine::TimerClock::ReadEnd(DateTime::FromBinary(model.CooldownEndTime()), BoostLength() + cooldown);
 }
 
 Engine::TimeSpan SuperWorkerBoostManager::BoostLength() const {
-    return superWorker.IsDefault() ? Engine::TimeSpan{} : Engine::TimeSpan::FromSeconds(superWorker.Balance().AbilityDuration());
+    return superWorker.IsDefault() ? Engine::TimeSpan{}
+                                   : Engine::TimeSpan::FromSeconds(superWorker.Balance().AbilityDuration());
 }
 
 void SuperWorkerBoostManager::TriggerBoost(DateTime triggerTime) {

@@ -40,9 +40,12 @@ protected:
     };
 
     static std::vector<Timer> Timers() {
-        const auto offers = []() -> IncomeBoostOfferModel& { return Session().Model().offersModel.incomeBoostOfferModel; };
+        const auto offers = []() -> IncomeBoostOfferModel& {
+            return Session().Model().offersModel.incomeBoostOfferModel;
+        };
         return {
-            {"the daily gift", [] { Session().Player().Rewards().SetNextDailyRewardTime(DateTime::Now().Date().AddDays(1)); },
+            {"the daily gift",
+             [] { Session().Player().Rewards().SetNextDailyRewardTime(DateTime::Now().Date().AddDays(1)); },
              [] { return Session().Player().Rewards().DailyRewardTimeLeft(); }, [] { return TimeSpan::FromDays(1); }},
             {"a battery", [] { IncomeBoostManager::Current().ActivateGlobalBoost("RouletteBoost", 2, 4 * 3600); },
              [] { return IncomeBoostManager::Current().ActiveIncomeBoosts().back()->TimeLeft(); },
@@ -54,7 +57,8 @@ protected:
              },
              [] { return Session().BoostRoulette().RemainingCooldown(); },
              [] { return TimeSpan::FromSeconds(Session().BoostRoulette().Cooldown()); }},
-            {"a leader's boost and rest", [] {
+            {"a leader's boost and rest",
+             [] {
                  Otto().BoostManager().ResetCooldown();
                  Otto().BoostManager().TriggerBoost();
              },

@@ -2,10 +2,10 @@
 
 #include "app/GameSession.h"
 #include "challenges/missions/DailyMissionDatabases.h"
+#include "engine/core/TimerClock.h"
 #include "inventory/Inventory.h"
 #include "inventory/lootboxes/LootBoxCatalog.h"
 #include "production/Player.h"
-#include "engine/core/TimerClock.h"
 #include "production/PlayerModel.h"
 #include "services/remote/RemoteSettings.h"
 

@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-/// What a save keeps of the wall clock, so that the timers in it can tell when the clock is behind a time that they set.
+/// What a save keeps of the wall clock, so that the timers in it can tell when the clock is behind a time that they
+/// set.
 struct ClockRecord {
     void Describe(Fields& fields);
 

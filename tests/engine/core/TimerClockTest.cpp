@@ -29,7 +29,10 @@ TEST(TimerClock, ReadsASavedEndAsSavedUnlessTheClockIsBehindItAndThenForNoMoreTh
          4 * Hour,
          3 * Hour,
          {{-2 * Hour, 4 * Hour}, {3 * Hour, 2 * Hour}, {-3 * Hour, 4 * Hour}, {3 * Hour, 2 * Hour}}},
-        {"back further while it is back", 4 * Hour, 3 * Hour, {{-Hour, 4 * Hour}, {-Year, 4 * Hour}, {Year, 4 * Hour}, {Hour, 3 * Hour}}},
+        {"back further while it is back",
+         4 * Hour,
+         3 * Hour,
+         {{-Hour, 4 * Hour}, {-Year, 4 * Hour}, {Year, 4 * Hour}, {Hour, 3 * Hour}}},
         {"a start", 0, -Hour, {{-2 * Hour, 0}, {Hour, 0}, {Hour, -Hour}}},
         {"already over", 4 * Hour, -Hour, {{-2 * Hour, Hour}, {2 * Hour, -Hour}}},
     };
