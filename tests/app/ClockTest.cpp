@@ -48,7 +48,11 @@ protected:
              [] { Session().Player().Rewards().SetNextDailyRewardTime(DateTime::Now().Date().AddDays(1)); },
              [] { return Session().Player().Rewards().DailyRewardTimeLeft(); }, [] { return TimeSpan::FromDays(1); }},
             {"a battery", [] { IncomeBoostManager::Current().ActivateGlobalBoost("RouletteBoost", 2, 4 * 3600); },
-             [] { return IncomeBoostManager::Current().ActiveIncomeBoosts().back()->TimeLeft(); },
+             [] {
+                 // None is left once it has run out.
+                 const auto& boosts = IncomeBoostManager::Current().ActiveIncomeBoosts();
+                 return boosts.empty() ? TimeSpan{} : boosts.back()->TimeLeft();
+             },
              [] { return TimeSpan::FromHours(4); }},
             {"the wheel's rest",
              [] {
