@@ -8,9 +8,9 @@
 /// The saved record of one running income boost. It runs on the wall clock, also while the game is closed.
 struct IncomeBoostActivation {
     Engine::TimeSpan DurationSpan() const { return Engine::TimeSpan::FromSeconds(duration); }
-    /// As timers read their saved times (see TimerClock): while the clock is behind the start, it reads as the time
-    /// when the clock was first seen behind, so that the boost runs its whole duration from then and no longer.
-    Engine::DateTime StartDate() const { return Engine::TimerClock::ReadStart(startDate); }
+    /// Read as the start of a run (see TimerClock): while the clock is behind, the boost has what it had left when the
+    /// clock went back, and no more.
+    Engine::DateTime StartDate() const { return Engine::TimerClock::ReadRunStart(startDate, DurationSpan()); }
     Engine::DateTime EndDate() const { return StartDate() + DurationSpan(); }
     /// Negative once the boost has run out.
     Engine::TimeSpan TimeLeft() const { return EndDate() - Engine::DateTime::UtcNow(); }

@@ -24,14 +24,14 @@ SuperWorkerBoostManager::SuperWorkerBoostManager(const SuperWorker& owner, Super
       cooldownRoutine(*GameSession::Current()->CoroutineRunner()) {}
 
 DateTime SuperWorkerBoostManager::BoostEndTime() const {
-    return Engine::TimerClock::ReadEnd(DateTime::FromBinary(model.BoostEndTime()), BoostLength());
+    return Engine::TimerClock::ReadRunEnd(DateTime::FromBinary(model.BoostEndTime()), BoostLength());
 }
 
 DateTime SuperWorkerBoostManager::CooldownEndTime() const {
     const Engine::TimeSpan cooldown = superWorker.IsDefault()
                                           ? Engine::TimeSpan{}
                                           : Engine::TimeSpan::FromSeconds(superWorker.Balance().AbilityCooldown());
-    return Engine::TimerClock::ReadEnd(DateTime::FromBinary(model.CooldownEndTime()), BoostLength() + cooldown);
+    return Engine::TimerClock::ReadWaitEnd(DateTime::FromBinary(model.CooldownEndTime()), BoostLength() + cooldown);
 }
 
 Engine::TimeSpan SuperWorkerBoostManager::BoostLength() const {
@@ -49,7 +49,7 @@ void SuperWorkerBoostManager::TriggerBoost(DateTime triggerTime) {
 }
 
 void SuperWorkerBoostManager::SetRemainingDuration(float timeLeft) {
-    EndBoostAt(DateTime::UtcNow().AddSeconds(timeLeft));
+    EndBoostAt(Engine::TimerClock::Now().AddSeconds(timeLeft));
     EvaluateBoost();
 }
 

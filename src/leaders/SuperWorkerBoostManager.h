@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
+#include "engine/core/TimerClock.h"
 #include "foundation/routines/UniqueCoroutine.h"
 
 class SuperWorker;
@@ -34,7 +35,7 @@ public:
     bool BoostAvailable() const { return CooldownEndTime() < Engine::DateTime::UtcNow(); }
 
     /// Does nothing unless the boost is available.
-    void TriggerBoost(Engine::DateTime triggerTime = Engine::DateTime::UtcNow());
+    void TriggerBoost(Engine::DateTime triggerTime = Engine::TimerClock::Now());
     void SetRemainingDuration(float timeLeft);
     void ResetCooldown();
 

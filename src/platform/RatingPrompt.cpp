@@ -19,7 +19,7 @@ void LocalRatingPrompt::Initialize(std::string newStoreLink, Engine::TimeSpan ne
 bool LocalRatingPrompt::MayAsk() const {
     const auto postponedAt = DateTime::FromIso(Engine::Preferences::GetString(PostponedKey));
     return !Engine::Preferences::Has(RatedKey) &&
-           (!postponedAt || DateTime::UtcNow() - Engine::TimerClock::ReadStart(*postponedAt) >= postponeCooldown);
+           (!postponedAt || DateTime::UtcNow() - Engine::TimerClock::ReadWaitStart(*postponedAt) >= postponeCooldown);
 }
 
 void LocalRatingPrompt::Rate() {
@@ -28,5 +28,5 @@ void LocalRatingPrompt::Rate() {
 }
 
 void LocalRatingPrompt::Postpone() {
-    Engine::Preferences::SetString(PostponedKey, DateTime::UtcNow().ToString());
+    Engine::Preferences::SetString(PostponedKey, Engine::TimerClock::Now().ToString());
 }

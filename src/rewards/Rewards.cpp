@@ -57,11 +57,11 @@ void Rewards::SetCurrentDailyRewardIndex(int index) {
 
 Engine::DateTime Rewards::NextDailyRewardTime() const {
     // A claim sets the next local midnight, which is at most a day ahead.
-    return Engine::TimerClock::ReadLocalEnd(model.nextDailyRewardTime, Engine::TimeSpan::FromDays(1));
+    return Engine::TimerClock::ReadLocalWaitEnd(model.nextDailyRewardTime, Engine::TimeSpan::FromDays(1));
 }
 
 void Rewards::SetNextDailyRewardTime(Engine::DateTime time) {
-    model.nextDailyRewardTime = time;
+    model.nextDailyRewardTime = Engine::TimerClock::SaveLocalWaitEnd(time, Engine::TimeSpan::FromDays(1));
 }
 
 const DailyRewardDatabaseEntry* Rewards::GetNextDailyReward() {

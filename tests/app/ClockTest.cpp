@@ -3,6 +3,7 @@
 #include "boosts/roulette/BoostRoulette.h"
 #include "challenges/missions/DailyMissionManager.h"
 #include "challenges/missions/PlayerMissions.h"
+#include "engine/core/TimerClock.h"
 #include "engine/system/Application.h"
 #include "gamedata/leaders/SuperWorkerBalance.h"
 #include "leaders/LeaderTest.h"
@@ -37,6 +38,10 @@ protected:
         std::function<TimeSpan()> left;
         /// The longest that it waits from when it starts.
         std::function<TimeSpan()> length;
+        /// It stops something that is on, rather than bringing something again.
+        bool run = false;
+        /// It ends at a local midnight at the latest, rather than one length after its start.
+        bool calendar = false;
     };
 
     static std::vector<Timer> Timers() {
@@ -46,18 +51,19 @@ protected:
         return {
             {"the daily gift",
              [] { Session().Player().Rewards().SetNextDailyRewardTime(DateTime::Now().Date().AddDays(1)); },
-             [] { return Session().Player().Rewards().DailyRewardTimeLeft(); }, [] { return TimeSpan::FromDays(1); }},
+             [] { return Session().Player().Rewards().DailyRewardTimeLeft(); }, [] { return TimeSpan::FromDays(1); },
+             false, true},
             {"a battery", [] { IncomeBoostManager::Current().ActivateGlobalBoost("RouletteBoost", 2, 4 * 3600); },
              [] {
                  // None is left once it has run out.
                  const auto& boosts = IncomeBoostManager::Current().ActiveIncomeBoosts();
                  return boosts.empty() ? TimeSpan{} : boosts.back()->TimeLeft();
              },
-             [] { return TimeSpan::FromHours(4); }},
+             [] { return TimeSpan::FromHours(4); }, true},
             {"the wheel's rest",
              [] {
                  Session().Model().boostRouletteModel.cooldownEndTime =
-                     DateTime::UtcNow().AddSeconds(Session().BoostRoulette().Cooldown());
+                     Engine::TimerClock::Now().AddSeconds(Session().BoostRoulette().Cooldown());
              },
              [] { return Session().BoostRoulette().RemainingCooldown(); },
              [] { return TimeSpan::FromSeconds(Session().BoostRoulette().Cooldown()); }},
@@ -88,7 +94,8 @@ protected:
              [] {
                  return TimeSpan::FromSeconds(
                      std::min<double>(RemoteSettings::Offers::IncomeBoost::OfferDuration.Value(), 86400));
-             }},
+             },
+             false, true},
         };
     }
 
@@ -121,23 +128,59 @@ TEST_F(Clock, ATimerStandsAsItWasOnceTheClockHasComeBackAndWaitsNoLongerThanItsL
             };
             ASSERT_GT(left, TimeSpan{});
 
-            // A short set-back waits until the clock reaches the time again.
+            // A short set-back makes a wait wait until the clock reaches the time again, and leaves a run what it had.
             move(-60);
-            EXPECT_NEAR(timer.left().TotalSeconds(), std::min(left + TimeSpan::FromSeconds(60), length).TotalSeconds(),
+            EXPECT_NEAR(timer.left().TotalSeconds(),
+                        (timer.run ? left : std::min(left + TimeSpan::FromSeconds(60), length)).TotalSeconds(),
                         tolerance);
             move(60);
             standsAsItWas();
 
-            // A long one holds it to its whole length from now, and takes nothing once the clock is back.
+            // A long one holds a wait to its whole length from now, and takes nothing once the clock is back.
             for (int trip = 0; trip < 2; ++trip) {
                 move(-2 * 86400);
                 EXPECT_LE(timer.left(), length + TimeSpan::FromSeconds(1));
-                EXPECT_GT(timer.left(), left);
+                if (timer.run) {
+                    standsAsItWas();
+                } else {
+                    EXPECT_GT(timer.left(), left);
+                }
                 move(2 * 86400);
                 standsAsItWas();
             }
         }
     }
+}
+
+TEST_F(Clock, ATimerStartedWhileTheClockIsBackRunsItsWholeLengthAndKeepsWhatIsLeftOnceTheClockIsForwardAgain) {
+    for (const Timer& timer : Timers()) {
+        if (timer.calendar) {
+            continue;
+        }
+        SCOPED_TRACE(timer.name);
+        Away(-7200);
+        timer.start();
+        EXPECT_NEAR(timer.left().TotalSeconds(), timer.length().TotalSeconds(), 0.5);
+        Away(600);
+        Away(7200);
+        EXPECT_NEAR(timer.left().TotalSeconds(), timer.length().TotalSeconds() - 600, 0.5);
+        Restart(600);
+        EXPECT_NEAR(timer.left().TotalSeconds(), timer.length().TotalSeconds() - 1200, 2);
+    }
+}
+
+TEST_F(Clock, AGiftThatCameDueWhileTheClockIsBackStaysDueAsTheClockNearsItsTime) {
+    const auto rewards = []() -> Rewards& { return Session().Player().Rewards(); };
+    rewards().SetNextDailyRewardTime(DateTime::Now().Date().AddDays(1));
+    const double left = rewards().DailyRewardTimeLeft().TotalSeconds();
+    Away(-2 * 86400);
+    Away(86400);
+    EXPECT_TRUE(rewards().IsRewardAvailable());
+    // Within a day of its saved time, and still behind the latest time seen.
+    Away(left + (86400 - left) / 2);
+    EXPECT_TRUE(rewards().IsRewardAvailable());
+    Restart(60);
+    EXPECT_TRUE(rewards().IsRewardAvailable());
 }
 
 TEST_F(Clock, AClockLeftBackRunsEachTimerOutWithinItsLength) {

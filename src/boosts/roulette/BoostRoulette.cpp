@@ -47,7 +47,7 @@ float BoostRoulette::Cooldown() const {
 }
 
 Engine::DateTime BoostRoulette::CooldownEndTime() const {
-    return Engine::TimerClock::ReadEnd(model.cooldownEndTime.Value(), Engine::TimeSpan::FromSeconds(Cooldown()));
+    return Engine::TimerClock::ReadWaitEnd(model.cooldownEndTime.Value(), Engine::TimeSpan::FromSeconds(Cooldown()));
 }
 
 void BoostRoulette::Spin() {
@@ -109,7 +109,7 @@ void BoostRoulette::GenerateNewRoulette() {
 }
 
 void BoostRoulette::StartCooldown(float seconds) {
-    model.cooldownEndTime.SetValue(Engine::DateTime::UtcNow().AddSeconds(seconds));
+    model.cooldownEndTime.SetValue(Engine::TimerClock::Now().AddSeconds(seconds));
     timerRoutine.Start(CooldownRoutine());
 }
 

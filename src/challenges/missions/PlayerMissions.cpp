@@ -73,7 +73,7 @@ std::vector<DateTime> PlayerMissions::DailyMissionsCooldownDates() const {
     Engine::TimeSpan length;
     for (const DateTime date : model.dailyMissionsCooldownDates) {
         length = length + MissionCooldownTime;
-        dates.push_back(Engine::TimerClock::ReadEnd(date, length));
+        dates.push_back(Engine::TimerClock::ReadWaitEnd(date, length));
     }
     std::ranges::sort(dates);
     return dates;
@@ -86,7 +86,7 @@ Engine::TimeSpan PlayerMissions::CooldownRemaining() const {
 
 bool PlayerMissions::HasFreeReplace() const {
     return DateTime::UtcNow() >=
-           Engine::TimerClock::ReadStart(model.dailyMissionFreeReplaceDate) + FreeReplaceCooldownTime;
+           Engine::TimerClock::ReadWaitStart(model.dailyMissionFreeReplaceDate) + FreeReplaceCooldownTime;
 }
 
 void PlayerMissions::FillMissions() {
@@ -118,7 +118,7 @@ std::string PlayerMissions::ReplaceMission(std::string_view missionInstanceId) {
     Missions others = model.dailyMissions;
     std::erase(others, slot);
     slot = GenerateNewMission(others);
-    model.dailyMissionFreeReplaceDate = DateTime::UtcNow();
+    model.dailyMissionFreeReplaceDate = Engine::TimerClock::Now();
     return slot->missionInstanceId;
 }
 
@@ -144,14 +144,23 @@ PlayerMissions::Missions::iterator PlayerMissions::SlotOf(std::string_view missi
 
 void PlayerMissions::EvaluateCooldowns() {
     // A date that is exactly now has to go as well, because it no longer counts as an active cooldown. Those that read
-    // as over go; the next slot's wait begins as the one before it ends, so once one has gone the others are kept as
-    // they read, or else a queue that a clock set back holds would come back all at once.
+    // as over go; the next slot's wait begins as the one before it ends, so once one has gone the others are saved as
+    // they read at their new places, or else a queue that a clock set back holds would come back all at once.
     std::ranges::sort(model.dailyMissionsCooldownDates);
     auto dates = DailyMissionsCooldownDates();
     const auto over = std::ranges::count_if(dates, [now = DateTime::UtcNow()](DateTime date) { return date <= now; });
     if (over > 0) {
         dates.erase(dates.begin(), dates.begin() + over);
-        model.dailyMissionsCooldownDates = std::move(dates);
+        SaveCooldownDates(dates);
+    }
+}
+
+void PlayerMissions::SaveCooldownDates(const std::vector<DateTime>& dates) {
+    model.dailyMissionsCooldownDates.clear();
+    Engine::TimeSpan length;
+    for (const DateTime date : dates) {
+        length = length + MissionCooldownTime;
+        model.dailyMissionsCooldownDates.push_back(Engine::TimerClock::SaveWaitEnd(date, length));
     }
 }
 
@@ -159,8 +168,9 @@ void PlayerMissions::AddCooldownDate() {
     EvaluateCooldowns();
     // Slots come back one at a time, so this one waits behind any that are cooling down.
     const auto dates = DailyMissionsCooldownDates();
-    model.dailyMissionsCooldownDates.push_back((dates.empty() ? DateTime::UtcNow() : dates.back()) +
-                                               MissionCooldownTime);
+    model.dailyMissionsCooldownDates.push_back(Engine::TimerClock::SaveWaitEnd(
+        (dates.empty() ? DateTime::UtcNow() : dates.back()) + MissionCooldownTime,
+        Engine::TimeSpan{MissionCooldownTime.ticks * std::ssize(dates) + MissionCooldownTime.ticks}));
 }
 
 void PlayerMissions::EvaluateSuperMissionLootBoxReward() const {

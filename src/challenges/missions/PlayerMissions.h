@@ -66,6 +66,8 @@ private:
 
     Missions::iterator SlotOf(std::string_view missionInstanceId);
     void EvaluateCooldowns();
+    /// As the queue reads them, the earliest first.
+    void SaveCooldownDates(const std::vector<Engine::DateTime>& dates);
     void AddCooldownDate();
     void EvaluateSuperMissionLootBoxReward() const;
 

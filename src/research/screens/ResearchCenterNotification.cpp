@@ -76,7 +76,7 @@ Engine::Routine ResearchCenterNotification::WatchWallet() {
         if (hangar &&
             GameSession::Current()->Player().SoftCurrencyWallet().Current() >= LowestUpgradeCost(hangar->GameInfo())) {
             Trigger();
-        } else if (MillisecondsSince(Engine::TimerClock::ReadEnd(
+        } else if (MillisecondsSince(Engine::TimerClock::ReadRunEnd(
                        minEndTime, Engine::TimeSpan::FromSeconds(Timing::NOTIFICATION_MIN_ACTIVE_TIME))) > 0) {
             TurnOff(true);
         }
@@ -85,13 +85,13 @@ Engine::Routine ResearchCenterNotification::WatchWallet() {
 }
 
 void ResearchCenterNotification::Trigger() {
-    const DateTime rested = Engine::TimerClock::ReadEnd(
+    const DateTime rested = Engine::TimerClock::ReadWaitEnd(
         cooldownEndTime, Engine::TimeSpan::FromSeconds(Settings::ResearchCenterSettings::NOTIFICATION_COOLDOWN));
     if (notificationActive || MillisecondsSince(rested) < 0) {
         return;
     }
     notificationActive = true;
-    minEndTime = DateTime::UtcNow().AddSeconds(Settings::ResearchCenterSettings::NOTIFICATION_MIN_ACTIVE_TIME);
+    minEndTime = Engine::TimerClock::Now().AddSeconds(Settings::ResearchCenterSettings::NOTIFICATION_MIN_ACTIVE_TIME);
     triggeredSpaceCenter = SpaceCenterSession::Current()->Id();
     if (GameSession::Current()->ResearchCenter()->IsOpen()) {
         TurnOff(true);
@@ -105,7 +105,7 @@ void ResearchCenterNotification::TurnOff(bool withCooldown) {
         return;
     }
     if (withCooldown) {
-        cooldownEndTime = DateTime::UtcNow().AddSeconds(Settings::ResearchCenterSettings::NOTIFICATION_COOLDOWN);
+        cooldownEndTime = Engine::TimerClock::Now().AddSeconds(Settings::ResearchCenterSettings::NOTIFICATION_COOLDOWN);
     }
     EvaluateNotifications();
 }

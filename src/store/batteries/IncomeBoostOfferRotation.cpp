@@ -61,6 +61,12 @@ Engine::DateTime PeriodEnd(Engine::DateTime start) {
     return std::min(start.AddSeconds(duration), Engine::DateTime::Now().Date().AddDays(1));
 }
 
+/// The longest that a period lasts.
+Engine::TimeSpan LongestPeriod() {
+    return Engine::TimeSpan::FromSeconds(
+        std::min<double>(RemoteSettings::Offers::IncomeBoost::OfferDuration.Value(), 86400));
+}
+
 } // namespace
 
 IncomeBoostOfferSettings IncomeBoostOfferSettings::InForce() {
@@ -76,8 +82,7 @@ void IncomeBoostOfferSettings::Describe(Engine::Fields& fields) {
 }
 
 Engine::DateTime IncomeBoostOfferRotation::EndOf(const IncomeBoostOfferModel& model) {
-    const double longest = std::min<double>(RemoteSettings::Offers::IncomeBoost::OfferDuration.Value(), 86400);
-    return Engine::TimerClock::ReadLocalEnd(model.offerEndtime.Value(), Engine::TimeSpan::FromSeconds(longest));
+    return Engine::TimerClock::ReadLocalWaitEnd(model.offerEndtime.Value(), LongestPeriod());
 }
 
 Engine::TimeSpan IncomeBoostOfferRotation::TimeLeft(const IncomeBoostOfferModel& model) {
@@ -91,5 +96,5 @@ bool IncomeBoostOfferRotation::IsDue(const IncomeBoostOfferModel& model) {
 void IncomeBoostOfferRotation::CreateNewOffers(IncomeBoostOfferModel& model, const IncomeBoostOfferSettings& settings) {
     GenerateNewSpecialOffer(model, settings.specialOfferPool);
     GenerateNewCommonOffers(model, settings.offersPool);
-    model.offerEndtime = PeriodEnd(EndOf(model));
+    model.offerEndtime = Engine::TimerClock::SaveLocalWaitEnd(PeriodEnd(EndOf(model)), LongestPeriod());
 }

@@ -7,7 +7,15 @@
 #include "ui/hud/PersistentUI.h"
 
 Engine::TimeSpan IOffer::TimeSinceOfferStart() const {
-    return Engine::DateTime::UtcNow() - Engine::TimerClock::ReadStart(model.lastOfferDate);
+    return Engine::DateTime::UtcNow() - Engine::TimerClock::ReadWaitStart(model.lastOfferDate);
+}
+
+Engine::TimeSpan IOffer::TimeLeftOn(Engine::TimeSpan period) const {
+    return Engine::TimerClock::ReadRunEnd(model.lastOfferDate + period, period) - Engine::DateTime::UtcNow();
+}
+
+void IOffer::StampDate() {
+    model.lastOfferDate = Engine::TimerClock::Now();
 }
 
 void IOffer::Enable() {
