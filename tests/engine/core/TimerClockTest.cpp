@@ -72,10 +72,11 @@ TEST(TimerClock, AWaitWaitsForItsSavedEndButNoLongerThanOneLengthAndARunHasWhatI
 TEST(TimerClock, AWaitThatCameDueWhileTheClockIsBackStaysDueAsTheClockNearsItsSavedEnd) {
     WallClock::Simulate(*DateTime::FromIso("2030-01-07T12:00:00Z"));
     const TimeSpan length = TimeSpan::FromHours(4);
-    const DateTime saved = DateTime::UtcNow() + length;
+    const DateTime saved = DateTime::UtcNow().AddHours(1);
     EXPECT_EQ(TimerClock::ReadWaitEnd(saved, length), saved);
     WallClock::Advance(TimeSpan::FromHours(-10));
     EXPECT_EQ(TimerClock::ReadWaitEnd(saved, length), DateTime::UtcNow() + length);
+    // Due four hours on; then within one length of its saved end, and still behind the latest time seen.
     for (const double hours : {4.0, 3.0, 2.0}) {
         WallClock::Advance(TimeSpan::FromHours(hours));
         EXPECT_LE(TimerClock::ReadWaitEnd(saved, length), DateTime::UtcNow()) << "after " << hours << " h more";
