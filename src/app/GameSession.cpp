@@ -29,12 +29,17 @@ GameSession::GameSession(Engine::SceneObject& newSceneObject)
     managers->coroutineRunner = sceneObject->Add<::CoroutineRunner>();
 }
 
-GameSession::~GameSession() = default;
+GameSession::~GameSession() {
+    if (document) {
+        Engine::TimerClock::Release(&document->Model().gameSessionModel.wallClock);
+    }
+}
 
 void GameSession::Initialize() {
     GameSessionModel& model = Persistence::GetGameSession();
     document = Persistence::GameSaveFile();
     SaveRepair::Repair(document->Model());
+    Engine::TimerClock::Keep(&document->Model().gameSessionModel.wallClock);
     BalanceDatabase::Initialize([] {
         const Engine::Ref<GameSession> session = Current();
         return session ? session->TotalRocketsLaunched() : 0;

@@ -3,7 +3,7 @@
 #include "engine/core/Format.h"
 
 double IncomeBoostActivation::TimeSpent() const {
-    return std::min((Engine::DateTime::UtcNow() - startDate).TotalSeconds(), duration);
+    return std::min((Engine::DateTime::UtcNow() - StartDate()).TotalSeconds(), duration);
 }
 
 std::string IncomeBoostActivation::ToString() const {

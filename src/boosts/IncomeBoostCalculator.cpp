@@ -5,7 +5,7 @@ namespace IncomeBoostCalculator {
 std::vector<IncomeBoostDuration> CalculateAllBoosts(std::span<const std::shared_ptr<IncomeBoostActivation>> boosts) {
     std::vector<IncomeBoostDuration> durations;
     for (const auto& boost : boosts) {
-        durations.push_back({boost->multiplier, boost->DurationSpan(), boost->startDate, boost->boostType});
+        durations.push_back({boost->multiplier, boost->DurationSpan(), boost->StartDate(), boost->boostType});
     }
     return durations;
 }

@@ -18,7 +18,6 @@ IncomeBoostManager::IncomeBoostManager(GameSessionModel& applicationModel)
       timerRoutine(*GameSession::Current()->CoroutineRunner()) {
     std::erase(activations, nullptr);
     std::erase(endedActivations, nullptr);
-    PullBackStarts();
     UpdateActiveBoosts();
     timerRoutine.Start(MultiplierUpdater());
     AdManager::OnAdStart.Add(this, [this] { canRemoveBoosts = false; });
@@ -49,17 +48,18 @@ float IncomeBoostManager::MultiplierOf(std::string_view boostId) const {
 }
 
 Engine::TimeSpan IncomeBoostManager::GetMinimumDurationLeft() const {
-    if (globalBoosts.empty()) {
+    // From the saved records, which read their starts anew as the clock moves.
+    if (activations.empty()) {
         return {};
     }
-    return std::ranges::min(globalBoosts | std::views::transform(&IncomeBoostDuration::TimeLeft));
+    return std::ranges::min(activations | std::views::transform(&IncomeBoostActivation::TimeLeft));
 }
 
 void IncomeBoostManager::ActivateGlobalBoost(const IncomeBoostItem& incomeBoost) {
     const IncomeBoostModel& data = incomeBoost.Data();
     const std::string id = data.ReferenceItemId();
     activations.push_back(std::make_shared<IncomeBoostActivation>(
-        HangarId::Invalid, data.type, Engine::DateTime::UtcNow(), data.multiplier, data.duration, id));
+        HangarId::Invalid, data.type, Engine::TimerClock::Now(), data.multiplier, data.duration, id));
     UpdateActiveBoosts();
     OnSpecificBoostActivated.Raise(id);
     OnBoostActivated.Raise();
@@ -96,7 +96,6 @@ void IncomeBoostManager::ClearAllBoosts() {
 
 Engine::Routine IncomeBoostManager::MultiplierUpdater() {
     while (true) {
-        PullBackStarts();
         if (canRemoveBoosts) {
             ClearEndedBoosts();
         }
@@ -117,20 +116,6 @@ void IncomeBoostManager::ClearEndedBoosts() {
 
 void IncomeBoostManager::ForgetEndedBefore(Engine::DateTime moment) {
     std::erase_if(endedActivations, [moment](const auto& boost) { return boost->EndDate() < moment; });
-}
-
-void IncomeBoostManager::PullBackStarts() {
-    const Engine::DateTime now = Engine::DateTime::UtcNow();
-    bool moved = false;
-    for (const auto& boost : activations) {
-        if (boost->startDate > now) {
-            boost->startDate = now;
-            moved = true;
-        }
-    }
-    if (moved) {
-        UpdateActiveBoosts();
-    }
 }
 
 void IncomeBoostManager::UpdateActiveBoosts() {

@@ -54,9 +54,6 @@ public:
 
 private:
     Engine::Routine MultiplierUpdater();
-    /// A start later than now, which a clock that was set back or a save from a device whose clock ran ahead leaves,
-    /// counts as now, so that no boost runs on for longer than its duration.
-    void PullBackStarts();
     void ClearEndedBoosts();
     void UpdateActiveBoosts();
     float MultiplierOf(std::string_view boostId) const;

@@ -1,6 +1,7 @@
 #include "leaders/SuperWorkerBoostManager.h"
 
 #include "app/GameSession.h"
+#include "engine/core/TimerClock.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "gamedata/leaders/SuperWorkerBalance.h"
 #include "leaders/SuperWorker.h"
@@ -23,27 +24,19 @@ SuperWorkerBoostManager::SuperWorkerBoostManager(const SuperWorker& owner, Super
       cooldownRoutine(*GameSession::Current()->CoroutineRunner()) {}
 
 DateTime SuperWorkerBoostManager::BoostEndTime() const {
-    PullBackTimes();
-    return DateTime::FromBinary(model.BoostEndTime());
+    return Engine::TimerClock::ReadRunEnd(DateTime::FromBinary(model.BoostEndTime()), BoostLength());
 }
 
 DateTime SuperWorkerBoostManager::CooldownEndTime() const {
-    PullBackTimes();
-    return DateTime::FromBinary(model.CooldownEndTime());
+    const Engine::TimeSpan cooldown = superWorker.IsDefault()
+                                          ? Engine::TimeSpan{}
+                                          : Engine::TimeSpan::FromSeconds(superWorker.Balance().AbilityCooldown());
+    return Engine::TimerClock::ReadWaitEnd(DateTime::FromBinary(model.CooldownEndTime()), BoostLength() + cooldown);
 }
 
-void SuperWorkerBoostManager::PullBackTimes() const {
-    if (superWorker.IsDefault()) {
-        return;
-    }
-    const DateTime boostEnd = DateTime::UtcNow().AddSeconds(superWorker.Balance().AbilityDuration());
-    const DateTime cooldownEnd = boostEnd.AddSeconds(superWorker.Balance().AbilityCooldown());
-    if (DateTime::FromBinary(model.BoostEndTime()) > boostEnd) {
-        model.SetBoostEndTime(boostEnd.ToBinary());
-    }
-    if (DateTime::FromBinary(model.CooldownEndTime()) > cooldownEnd) {
-        model.SetCooldownEndTime(cooldownEnd.ToBinary());
-    }
+Engine::TimeSpan SuperWorkerBoostManager::BoostLength() const {
+    return superWorker.IsDefault() ? Engine::TimeSpan{}
+                                   : Engine::TimeSpan::FromSeconds(superWorker.Balance().AbilityDuration());
 }
 
 void SuperWorkerBoostManager::TriggerBoost(DateTime triggerTime) {
@@ -56,7 +49,7 @@ void SuperWorkerBoostManager::TriggerBoost(DateTime triggerTime) {
 }
 
 void SuperWorkerBoostManager::SetRemainingDuration(float timeLeft) {
-    EndBoostAt(DateTime::UtcNow().AddSeconds(timeLeft));
+    EndBoostAt(Engine::TimerClock::Now().AddSeconds(timeLeft));
     EvaluateBoost();
 }
 

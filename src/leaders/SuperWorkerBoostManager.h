@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
+#include "engine/core/TimerClock.h"
 #include "foundation/routines/UniqueCoroutine.h"
 
 class SuperWorker;
@@ -25,9 +26,8 @@ public:
 
     SuperWorkerBoostManager(const SuperWorker& owner, SuperWorkerItemReference& savedState);
 
-    /// Neither lies further ahead than for a boost triggered now: the boost ends within one duration, and the cooldown
-    /// within one cooldown after that. Later times, which a clock that was set back or a save from a device whose clock
-    /// ran ahead leaves, are moved back to those.
+    /// As timers read their saved times (see TimerClock): while the clock is behind them, the boost ends within one
+    /// duration, and the rest within one cooldown after that.
     Engine::DateTime BoostEndTime() const;
     Engine::DateTime CooldownEndTime() const;
     bool BoostActive() const { return BoostEndTime() > Engine::DateTime::UtcNow(); }
@@ -35,7 +35,7 @@ public:
     bool BoostAvailable() const { return CooldownEndTime() < Engine::DateTime::UtcNow(); }
 
     /// Does nothing unless the boost is available.
-    void TriggerBoost(Engine::DateTime triggerTime = Engine::DateTime::UtcNow());
+    void TriggerBoost(Engine::DateTime triggerTime = Engine::TimerClock::Now());
     void SetRemainingDuration(float timeLeft);
     void ResetCooldown();
 
@@ -45,7 +45,8 @@ public:
 
 private:
     void EndBoostAt(Engine::DateTime time);
-    void PullBackTimes() const;
+    /// How long a boost runs, the first part of a trigger's timers.
+    Engine::TimeSpan BoostLength() const;
     Engine::Routine RunBoost();
     Engine::Routine RunCooldown();
 

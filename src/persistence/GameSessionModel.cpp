@@ -21,4 +21,5 @@ void GameSessionModel::Describe(Engine::Fields& fields) {
     fields("OffersModel", offersModel);
     fields("GlobalResearchModel", globalResearchModel);
     fields("ArtifactResourceProgressModel", artifactResourceProgressModel);
+    fields("WallClock", wallClock);
 }

@@ -4,6 +4,7 @@
 #include "boosts/instant/InstantBoostModel.h"
 #include "boosts/roulette/IncomeBoostRouletteModel.h"
 #include "challenges/artifacts/ArtifactModels.h"
+#include "engine/core/TimerClock.h"
 #include "foundation/HangarId.h"
 #include "foundation/SemanticVersion.h"
 #include "missions/EndGameModel.h"
@@ -40,4 +41,6 @@ struct GameSessionModel {
     OffersModel offersModel;
     GlobalResearchModel globalResearchModel;
     ArtifactResourceProgressModelCollection artifactResourceProgressModel;
+    /// How far the clock has gone, which the timers read their saved times by.
+    Engine::ClockRecord wallClock;
 };

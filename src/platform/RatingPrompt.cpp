@@ -1,5 +1,6 @@
 #include "platform/RatingPrompt.h"
 
+#include "engine/core/TimerClock.h"
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
 
@@ -16,14 +17,9 @@ void LocalRatingPrompt::Initialize(std::string newStoreLink, Engine::TimeSpan ne
 }
 
 bool LocalRatingPrompt::MayAsk() const {
-    const DateTime now = DateTime::UtcNow();
     const auto postponedAt = DateTime::FromIso(Engine::Preferences::GetString(PostponedKey));
-    if (postponedAt && *postponedAt > now) {
-        // A clock that was set back would keep the prompt away for as long; it counts as put off now.
-        Engine::Preferences::SetString(PostponedKey, now.ToString());
-        return false;
-    }
-    return !Engine::Preferences::Has(RatedKey) && (!postponedAt || now - *postponedAt >= postponeCooldown);
+    return !Engine::Preferences::Has(RatedKey) &&
+           (!postponedAt || DateTime::UtcNow() - Engine::TimerClock::ReadWaitStart(*postponedAt) >= postponeCooldown);
 }
 
 void LocalRatingPrompt::Rate() {
@@ -32,5 +28,5 @@ void LocalRatingPrompt::Rate() {
 }
 
 void LocalRatingPrompt::Postpone() {
-    Engine::Preferences::SetString(PostponedKey, DateTime::UtcNow().ToString());
+    Engine::Preferences::SetString(PostponedKey, Engine::TimerClock::Now().ToString());
 }

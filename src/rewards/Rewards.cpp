@@ -1,6 +1,7 @@
 #include "rewards/Rewards.h"
 
 #include "app/GameSession.h"
+#include "engine/core/TimerClock.h"
 #include "gamedata/Settings.h"
 #include "inventory/lootboxes/LootBoxCatalog.h"
 #include "rewards/RewardsModel.h"
@@ -55,12 +56,12 @@ void Rewards::SetCurrentDailyRewardIndex(int index) {
 }
 
 Engine::DateTime Rewards::NextDailyRewardTime() const {
-    model.nextDailyRewardTime = std::min(model.nextDailyRewardTime, NextMidnight());
-    return model.nextDailyRewardTime;
+    // A claim sets the next local midnight, which is at most a day ahead.
+    return Engine::TimerClock::ReadLocalWaitEnd(model.nextDailyRewardTime, Engine::TimeSpan::FromDays(1));
 }
 
 void Rewards::SetNextDailyRewardTime(Engine::DateTime time) {
-    model.nextDailyRewardTime = time;
+    model.nextDailyRewardTime = Engine::TimerClock::SaveLocalWaitEnd(time, Engine::TimeSpan::FromDays(1));
 }
 
 const DailyRewardDatabaseEntry* Rewards::GetNextDailyReward() {

@@ -26,9 +26,8 @@ public:
     int CurrentDailyRewardIndex() const;
     void SetCurrentDailyRewardIndex(int index);
 
-    /// In local time, and never past the next local midnight, which is as far as a claim made now would set it. A later
-    /// time, which a clock that was set back or a save from a device whose clock ran ahead leaves, is moved to that
-    /// midnight, so that the reward comes then.
+    /// In local time, as timers read their saved times (see TimerClock): while the clock is behind the last claim, no
+    /// more than a day ahead.
     Engine::DateTime NextDailyRewardTime() const;
     void SetNextDailyRewardTime(Engine::DateTime time);
     Engine::TimeSpan DailyRewardTimeLeft() const { return NextDailyRewardTime() - Engine::DateTime::Now(); }

@@ -91,8 +91,8 @@ TEST_F(Batteries, AClockSetBackLetsNoBoostRunLongerThanItsDuration) {
     Play(40);
     Away(-2 * 365 * 86400.0);
     Play(1.1f);
-    EXPECT_NEAR(Boosts().GetMinimumDurationLeft().TotalSeconds(), 99, 1.5) << "set back while it runs";
-    Play(100);
+    EXPECT_NEAR(Boosts().GetMinimumDurationLeft().TotalSeconds(), 59, 1.5) << "set back while it runs";
+    Play(60);
     EXPECT_EQ(Boosts().TotalMultiplier(), 1);
 
     Boosts().ActivateGlobalBoost("RouletteBoost", 3, 100);

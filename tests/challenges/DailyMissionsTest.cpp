@@ -158,7 +158,7 @@ TEST_F(DailyMissions, ClaimedSlotsComeBackOneEveryFourHoursEvenAcrossARestart) {
     EXPECT_EQ(Slots().size(), 3u);
 }
 
-TEST_F(DailyMissions, AClockSetBackHoldsSlotsNoLongerThanClaimsMadeNowAndFreesTheReplacement) {
+TEST_F(DailyMissions, AClockSetBackHoldsSlotsNoLongerThanClaimsMadeNowAndCountsTheReplacementAsMadeThen) {
     Begin(SaveWithMissions({"mission_00", "mission_09", "mission_10"}, 1));
     Manager().ConfirmReplaceMission(Slots().back()->missionInstanceId, 0);
     EXPECT_FALSE(PlayerMissions::Current().HasFreeReplace());
@@ -170,7 +170,7 @@ TEST_F(DailyMissions, AClockSetBackHoldsSlotsNoLongerThanClaimsMadeNowAndFreesTh
     const DateTime now = DateTime::UtcNow();
     EXPECT_EQ(Manager().CooldownDates(), (std::vector{now.AddHours(4), now.AddHours(8), now.AddHours(12)}));
     EXPECT_EQ(Manager().CooldownRemaining(), TimeSpan::FromHours(4));
-    EXPECT_TRUE(PlayerMissions::Current().HasFreeReplace());
+    EXPECT_FALSE(PlayerMissions::Current().HasFreeReplace());
     PassHours(4);
     EXPECT_EQ(Slots().size(), 1u);
     Restart(8 * 3600);

@@ -138,7 +138,7 @@ TEST_F(SuperWorkerTest, BoostAndCooldownRunOnAcrossRestarts) {
     EXPECT_TRUE(Otto().BoostManager().BoostAvailable());
 }
 
-TEST_F(SuperWorkerTest, AClockSetBackHoldsTheBoostAndItsCooldownNoLongerThanATriggerNow) {
+TEST_F(SuperWorkerTest, AClockSetBackLeavesTheBoostWhatItHadAndHoldsItsCooldownNoLongerThanATriggerNow) {
     using Engine::DateTime;
     TriggerOttosBoost();
     const float duration = Otto().Balance().AbilityDuration();
@@ -148,7 +148,7 @@ TEST_F(SuperWorkerTest, AClockSetBackHoldsTheBoostAndItsCooldownNoLongerThanATri
     // While the boost runs, and then from a save that the clock ran ahead of.
     Engine::WallClock::Advance(Engine::TimeSpan::FromDays(-2 * 365));
     const DateTime now = DateTime::UtcNow();
-    EXPECT_EQ(Otto().BoostManager().BoostEndTime(), now.AddSeconds(duration));
+    EXPECT_NEAR((Otto().BoostManager().BoostEndTime() - now).TotalSeconds(), duration - 3, 0.1);
     EXPECT_EQ(Otto().BoostManager().CooldownEndTime(), now.AddSeconds(duration + cooldown));
     Play(duration + 1);
     EXPECT_EQ(std::exchange(events, ""), "triggered start end ");

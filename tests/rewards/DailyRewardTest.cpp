@@ -41,7 +41,7 @@ TEST_F(DailyRewardTest, OneRowForEachLocalDay) {
     EXPECT_EQ(ClaimDay(), 0);
 }
 
-TEST_F(DailyRewardTest, ASavedTimePastTheNextMidnightWaitsOnlyForIt) {
+TEST_F(DailyRewardTest, ASavedTimeMoreThanADayAheadWaitsADayAndIsLeftAsSaved) {
     using Engine::TimeSpan;
     // Eight in the morning, local time, two hours east of Greenwich.
     Engine::WallClock::Simulate(*Engine::DateTime::FromIso("2026-12-30T06:00:00Z"), TimeSpan::FromHours(2));
@@ -49,8 +49,8 @@ TEST_F(DailyRewardTest, ASavedTimePastTheNextMidnightWaitsOnlyForIt) {
     const struct {
         TimeSpan saved, left;
     } cases[] = {
-        {TimeSpan::FromDays(3 * 365), TimeSpan::FromHours(16)},
-        {TimeSpan::FromHours(16) + TimeSpan::FromSeconds(1), TimeSpan::FromHours(16)},
+        {TimeSpan::FromDays(3 * 365), TimeSpan::FromDays(1)},
+        {TimeSpan::FromDays(1) + TimeSpan::FromSeconds(1), TimeSpan::FromDays(1)},
         {TimeSpan::FromHours(16), TimeSpan::FromHours(16)},
         {TimeSpan::FromHours(5), TimeSpan::FromHours(5)},
         {TimeSpan::FromHours(-5), TimeSpan::FromHours(-5)},
@@ -58,16 +58,17 @@ TEST_F(DailyRewardTest, ASavedTimePastTheNextMidnightWaitsOnlyForIt) {
     for (const auto& [saved, left] : cases) {
         model.nextDailyRewardTime = now + saved;
         EXPECT_EQ(rewards.DailyRewardTimeLeft(), left) << saved.TotalHours() << " h";
+        EXPECT_EQ(model.nextDailyRewardTime, now + saved);
     }
 
-    // It comes at that midnight, and the next one a day later.
+    // It comes a day later, and the next one at the midnight after that.
     model.nextDailyRewardTime = now.AddDays(3 * 365);
     EXPECT_EQ(ClaimDay(), 0);
-    Advance(16 * 60 - 1);
+    Advance(24 * 60 - 1);
     EXPECT_EQ(ClaimDay(), 0);
     Advance(1);
     EXPECT_EQ(ClaimDay(), 1);
-    EXPECT_EQ(rewards.DailyRewardTimeLeft(), TimeSpan::FromDays(1));
+    EXPECT_EQ(rewards.DailyRewardTimeLeft(), TimeSpan::FromHours(16));
 }
 
 TEST_F(DailyRewardTest, TheCalendarStartsAgainAfterItsEnd) {

@@ -318,14 +318,14 @@ TEST_F(Shop, BatteryOffersWaitNoLongerThanOnePeriodAfterTheClockWentBack) {
     const TimeSpan toMidnight = now.Date().AddDays(1) - now;
     ASSERT_GT(toMidnight, TimeSpan::FromHours(11));
 
-    // A saved end that no period begun before now could reach is cut to that of a period begun now; one within reach
-    // stays as it is.
+    // A saved end that no period begun before now could reach reads as one offer duration from now, and stays saved;
+    // one within reach reads as saved.
     const struct {
         double duration;
         TimeSpan saved, left;
     } cases[] = {
-        {Day, TimeSpan::FromDays(3 * 365), toMidnight},
-        {Day, toMidnight + TimeSpan::FromSeconds(1), toMidnight},
+        {Day, TimeSpan::FromDays(3 * 365), TimeSpan::FromDays(1)},
+        {Day, TimeSpan::FromDays(1) + TimeSpan::FromSeconds(1), TimeSpan::FromDays(1)},
         {Day, TimeSpan::FromHours(5), TimeSpan::FromHours(5)},
         {3600, TimeSpan::FromDays(3 * 365), TimeSpan::FromHours(1)},
         {3600, TimeSpan::FromMinutes(20), TimeSpan::FromMinutes(20)},
@@ -336,6 +336,7 @@ TEST_F(Shop, BatteryOffersWaitNoLongerThanOnePeriodAfterTheClockWentBack) {
         model.offerEndtime = now + saved;
         EXPECT_EQ(IncomeBoostOfferRotation::TimeLeft(model), left) << duration << " s, " << saved.TotalHours() << " h";
         EXPECT_EQ(IncomeBoostOfferRotation::IsDue(model), left < TimeSpan()) << saved.TotalHours() << " h";
+        EXPECT_EQ(model.offerEndtime.Value(), now + saved);
     }
     RemoteSettings::Offers::IncomeBoost::OfferDuration.SetValue(static_cast<float>(Day));
 
@@ -345,11 +346,14 @@ TEST_F(Shop, BatteryOffersWaitNoLongerThanOnePeriodAfterTheClockWentBack) {
     Engine::WallClock::Advance(TimeSpan::FromDays(-2 * 365));
     Step(60);
     EXPECT_EQ(model.activeSpecialOffer, special);
-    EXPECT_EQ(TextOf("Batteries/Heading/Timer"), "New offers in 11h 59m");
+    EXPECT_EQ(TextOf("Batteries/Heading/Timer"), "New offers in 23h 59m");
+    Engine::WallClock::Advance(TimeSpan::FromHours(12));
+    Step(2);
+    EXPECT_EQ(model.activeSpecialOffer, special);
     Engine::WallClock::Advance(TimeSpan::FromHours(12));
     Step(2);
     EXPECT_NE(model.activeSpecialOffer, special);
-    EXPECT_GT(IncomeBoostOfferRotation::TimeLeft(model), TimeSpan::FromHours(23));
+    EXPECT_GT(IncomeBoostOfferRotation::TimeLeft(model), TimeSpan::FromHours(11));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/GameSession.h"
 #include "boosts/roulette/IncomeBoostRouletteModel.h"
+#include "engine/core/TimerClock.h"
 #include "foundation/Collections.h"
 #include "foundation/data/DatabaseAssetCollection.h"
 #include "foundation/routines/CoroutineRunner.h"
@@ -46,11 +47,7 @@ float BoostRoulette::Cooldown() const {
 }
 
 Engine::DateTime BoostRoulette::CooldownEndTime() const {
-    const Engine::DateTime latest = Engine::DateTime::UtcNow().AddSeconds(Cooldown());
-    if (model.cooldownEndTime.Value() > latest) {
-        model.cooldownEndTime.SetValue(latest);
-    }
-    return model.cooldownEndTime.Value();
+    return Engine::TimerClock::ReadWaitEnd(model.cooldownEndTime.Value(), Engine::TimeSpan::FromSeconds(Cooldown()));
 }
 
 void BoostRoulette::Spin() {
@@ -112,7 +109,7 @@ void BoostRoulette::GenerateNewRoulette() {
 }
 
 void BoostRoulette::StartCooldown(float seconds) {
-    model.cooldownEndTime.SetValue(Engine::DateTime::UtcNow().AddSeconds(seconds));
+    model.cooldownEndTime.SetValue(Engine::TimerClock::Now().AddSeconds(seconds));
     timerRoutine.Start(CooldownRoutine());
 }
 

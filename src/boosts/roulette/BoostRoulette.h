@@ -53,8 +53,8 @@ public:
     /// In seconds.
     float Cooldown() const;
     bool OnCooldown() const override { return RemainingCooldown() > Engine::TimeSpan{}; }
-    /// Never further ahead than one cooldown. A later end, which a clock that was set back or a save from a device
-    /// whose clock ran ahead leaves, is moved to the end of a cooldown that starts now.
+    /// As timers read their saved times (see TimerClock): while the clock is behind the spin, no more than one cooldown
+    /// ahead.
     Engine::DateTime CooldownEndTime() const;
     /// Negative after its end.
     Engine::TimeSpan RemainingCooldown() const { return CooldownEndTime() - Engine::DateTime::UtcNow(); }

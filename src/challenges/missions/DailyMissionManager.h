@@ -25,7 +25,7 @@ public:
     void Dispose();
 
     Engine::TimeSpan CooldownRemaining() const { return missions.CooldownRemaining(); }
-    const std::vector<Engine::DateTime>& CooldownDates() const { return missions.DailyMissionsCooldownDates(); }
+    std::vector<Engine::DateTime> CooldownDates() const { return missions.DailyMissionsCooldownDates(); }
 
     /// Announces progress that is already in the mission's record.
     void HandleProgressUpdate(const MissionProgress& progress);

@@ -2,6 +2,7 @@
 
 #include "app/GameSession.h"
 #include "challenges/missions/DailyMissionDatabases.h"
+#include "engine/core/TimerClock.h"
 #include "inventory/Inventory.h"
 #include "inventory/lootboxes/LootBoxCatalog.h"
 #include "production/Player.h"
@@ -65,20 +66,27 @@ std::shared_ptr<DefinedDailyMission> PlayerMissions::GetDailyMissionByInstanceId
     return *found;
 }
 
-const std::vector<DateTime>& PlayerMissions::DailyMissionsCooldownDates() const {
-    PullBackCooldownDates();
-    return model.dailyMissionsCooldownDates;
+std::vector<DateTime> PlayerMissions::DailyMissionsCooldownDates() const {
+    // Each slot waits behind the ones before it, so the one at a place in the queue is set at most that many cooldowns
+    // ahead.
+    std::vector<DateTime> dates;
+    Engine::TimeSpan length;
+    for (const DateTime date : model.dailyMissionsCooldownDates) {
+        length = length + MissionCooldownTime;
+        dates.push_back(Engine::TimerClock::ReadWaitEnd(date, length));
+    }
+    std::ranges::sort(dates);
+    return dates;
 }
 
 Engine::TimeSpan PlayerMissions::CooldownRemaining() const {
-    const auto& dates = DailyMissionsCooldownDates();
+    const auto dates = DailyMissionsCooldownDates();
     return (dates.empty() ? DateTime::Min() : dates.front()) - DateTime::UtcNow();
 }
 
 bool PlayerMissions::HasFreeReplace() const {
-    const DateTime now = DateTime::UtcNow();
-    const DateTime last = model.dailyMissionFreeReplaceDate;
-    return now >= last + FreeReplaceCooldownTime || now < last;
+    return DateTime::UtcNow() >=
+           Engine::TimerClock::ReadWaitStart(model.dailyMissionFreeReplaceDate) + FreeReplaceCooldownTime;
 }
 
 void PlayerMissions::FillMissions() {
@@ -110,7 +118,7 @@ std::string PlayerMissions::ReplaceMission(std::string_view missionInstanceId) {
     Missions others = model.dailyMissions;
     std::erase(others, slot);
     slot = GenerateNewMission(others);
-    model.dailyMissionFreeReplaceDate = DateTime::UtcNow();
+    model.dailyMissionFreeReplaceDate = Engine::TimerClock::Now();
     return slot->missionInstanceId;
 }
 
@@ -135,24 +143,34 @@ PlayerMissions::Missions::iterator PlayerMissions::SlotOf(std::string_view missi
 }
 
 void PlayerMissions::EvaluateCooldowns() {
-    // A date that is exactly now has to go as well, because it no longer counts as an active cooldown.
-    std::erase_if(model.dailyMissionsCooldownDates, [now = DateTime::UtcNow()](DateTime date) { return date <= now; });
+    // A date that is exactly now has to go as well, because it no longer counts as an active cooldown. Those that read
+    // as over go; the next slot's wait begins as the one before it ends, so once one has gone the others are saved as
+    // they read at their new places, or else a queue that a clock set back holds would come back all at once.
     std::ranges::sort(model.dailyMissionsCooldownDates);
-    PullBackCooldownDates();
+    auto dates = DailyMissionsCooldownDates();
+    const auto over = std::ranges::count_if(dates, [now = DateTime::UtcNow()](DateTime date) { return date <= now; });
+    if (over > 0) {
+        dates.erase(dates.begin(), dates.begin() + over);
+        SaveCooldownDates(dates);
+    }
 }
 
-void PlayerMissions::PullBackCooldownDates() const {
-    DateTime latest = DateTime::UtcNow();
-    for (DateTime& date : model.dailyMissionsCooldownDates) {
-        latest = date = std::min(date, latest + MissionCooldownTime);
+void PlayerMissions::SaveCooldownDates(const std::vector<DateTime>& dates) {
+    model.dailyMissionsCooldownDates.clear();
+    Engine::TimeSpan length;
+    for (const DateTime date : dates) {
+        length = length + MissionCooldownTime;
+        model.dailyMissionsCooldownDates.push_back(Engine::TimerClock::SaveWaitEnd(date, length));
     }
 }
 
 void PlayerMissions::AddCooldownDate() {
     EvaluateCooldowns();
     // Slots come back one at a time, so this one waits behind any that are cooling down.
-    auto& dates = model.dailyMissionsCooldownDates;
-    dates.push_back((dates.empty() ? DateTime::UtcNow() : dates.back()) + MissionCooldownTime);
+    const auto dates = DailyMissionsCooldownDates();
+    model.dailyMissionsCooldownDates.push_back(Engine::TimerClock::SaveWaitEnd(
+        (dates.empty() ? DateTime::UtcNow() : dates.back()) + MissionCooldownTime,
+        Engine::TimeSpan{MissionCooldownTime.ticks * std::ssize(dates) + MissionCooldownTime.ticks}));
 }
 
 void PlayerMissions::EvaluateSuperMissionLootBoxReward() const {

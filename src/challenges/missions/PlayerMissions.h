@@ -34,10 +34,9 @@ public:
     std::shared_ptr<DefinedDailyMission> GetDailyMissionByInstanceId(std::string_view instanceId) const;
     int CompletedMissionsCount() const { return model.completedMissionCount; }
 
-    /// The earliest first. The first is at most one cooldown from now and each other at most one after the one before
-    /// it, as claims made now would leave them; later dates, which a clock that was set back or a save from a device
-    /// whose clock ran ahead leaves, are moved back to that.
-    const std::vector<Engine::DateTime>& DailyMissionsCooldownDates() const;
+    /// The earliest first, as timers read their saved times (see TimerClock): while the clock is behind them, the one
+    /// at each place in the queue no more cooldowns ahead than its place.
+    std::vector<Engine::DateTime> DailyMissionsCooldownDates() const;
     void ClearCooldowns() { model.dailyMissionsCooldownDates.clear(); }
     /// Until the earliest date; far below zero when there is none.
     Engine::TimeSpan CooldownRemaining() const;
@@ -45,8 +44,7 @@ public:
 
     Engine::DateTime DailyMissionFreeReplaceDate() const { return model.dailyMissionFreeReplaceDate; }
     void SetDailyMissionFreeReplaceDate(Engine::DateTime date) { model.dailyMissionFreeReplaceDate = date; }
-    /// Also when the last replacement was made later than now, which a clock that was set back or a save from a device
-    /// whose clock ran ahead leaves: there is no telling how long ago it was.
+    /// A day after the last replacement; one dated after now counts as made when the clock was seen behind it.
     bool HasFreeReplace() const;
 
     bool HasVisitedMissionCenter() const { return model.hasVisitedMissionCenter; }
@@ -68,7 +66,8 @@ private:
 
     Missions::iterator SlotOf(std::string_view missionInstanceId);
     void EvaluateCooldowns();
-    void PullBackCooldownDates() const;
+    /// As the queue reads them, the earliest first.
+    void SaveCooldownDates(const std::vector<Engine::DateTime>& dates);
     void AddCooldownDate();
     void EvaluateSuperMissionLootBoxReward() const;
 

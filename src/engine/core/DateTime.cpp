@@ -1,5 +1,7 @@
 #include "engine/core/DateTime.h"
 
+#include "engine/core/TimerClock.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -153,6 +155,7 @@ void WallClock::Simulate(DateTime utcNow, TimeSpan zoneOffset) {
     simulatedTicks = utcNow.Ticks();
     simulatedOffset = zoneOffset.ticks;
     isSimulated = true;
+    TimerClock::ForgetOwnRecord();
 }
 
 void WallClock::Advance(TimeSpan span) {

@@ -2,6 +2,7 @@
 
 #include "app/GameSession.h"
 #include "app/SpaceCenterSession.h"
+#include "engine/core/TimerClock.h"
 #include "foundation/routines/Yielder.h"
 #include "gamedata/Settings.h"
 #include "production/Player.h"
@@ -71,15 +72,12 @@ void ResearchCenterNotification::RemoveListeners() {
 Engine::Routine ResearchCenterNotification::WatchWallet() {
     namespace Timing = Settings::ResearchCenterSettings;
     while (true) {
-        // A clock that was set back would hold the badge, or keep it away, for as long.
-        const DateTime now = DateTime::UtcNow();
-        minEndTime = std::min(minEndTime, now.AddSeconds(Timing::NOTIFICATION_MIN_ACTIVE_TIME));
-        cooldownEndTime = std::min(cooldownEndTime, now.AddSeconds(Timing::NOTIFICATION_COOLDOWN));
         const auto hangar = SpaceCenterSession::Current();
         if (hangar &&
             GameSession::Current()->Player().SoftCurrencyWallet().Current() >= LowestUpgradeCost(hangar->GameInfo())) {
             Trigger();
-        } else if (MillisecondsSince(minEndTime) > 0) {
+        } else if (MillisecondsSince(Engine::TimerClock::ReadRunEnd(
+                       minEndTime, Engine::TimeSpan::FromSeconds(Timing::NOTIFICATION_MIN_ACTIVE_TIME))) > 0) {
             TurnOff(true);
         }
         co_await Yielder::WaitOneSecond;
@@ -87,11 +85,13 @@ Engine::Routine ResearchCenterNotification::WatchWallet() {
 }
 
 void ResearchCenterNotification::Trigger() {
-    if (notificationActive || MillisecondsSince(cooldownEndTime) < 0) {
+    const DateTime rested = Engine::TimerClock::ReadWaitEnd(
+        cooldownEndTime, Engine::TimeSpan::FromSeconds(Settings::ResearchCenterSettings::NOTIFICATION_COOLDOWN));
+    if (notificationActive || MillisecondsSince(rested) < 0) {
         return;
     }
     notificationActive = true;
-    minEndTime = DateTime::UtcNow().AddSeconds(Settings::ResearchCenterSettings::NOTIFICATION_MIN_ACTIVE_TIME);
+    minEndTime = Engine::TimerClock::Now().AddSeconds(Settings::ResearchCenterSettings::NOTIFICATION_MIN_ACTIVE_TIME);
     triggeredSpaceCenter = SpaceCenterSession::Current()->Id();
     if (GameSession::Current()->ResearchCenter()->IsOpen()) {
         TurnOff(true);
@@ -105,7 +105,7 @@ void ResearchCenterNotification::TurnOff(bool withCooldown) {
         return;
     }
     if (withCooldown) {
-        cooldownEndTime = DateTime::UtcNow().AddSeconds(Settings::ResearchCenterSettings::NOTIFICATION_COOLDOWN);
+        cooldownEndTime = Engine::TimerClock::Now().AddSeconds(Settings::ResearchCenterSettings::NOTIFICATION_COOLDOWN);
     }
     EvaluateNotifications();
 }

@@ -25,13 +25,18 @@ Number IdleRewardOver(const Number& rate, double seconds) {
     const IncomeBoostManager& manager = IncomeBoostManager::Current();
     std::vector<IncomeBoostActivation> boosts;
     const Engine::DateTime start = Engine::DateTime::UtcNow().AddSeconds(-seconds);
+    // Each with its start as the boost reads it, so that one the clock is behind counts from when it was seen so.
+    const auto add = [&boosts](const IncomeBoostActivation& boost) {
+        boosts.push_back(boost);
+        boosts.back().startDate = boost.StartDate();
+    };
     for (const auto& boost : manager.EndedIncomeBoosts()) {
         if (boost->EndDate() > start) {
-            boosts.push_back(*boost);
+            add(*boost);
         }
     }
     for (const auto& boost : manager.ActiveIncomeBoosts()) {
-        boosts.push_back(*boost);
+        add(*boost);
     }
     std::ranges::sort(boosts, {}, &IncomeBoostActivation::startDate);
     return IdleRewardCalculator::GetIdleReward(rate, seconds, boosts);

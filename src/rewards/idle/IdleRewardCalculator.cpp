@@ -5,6 +5,14 @@
 #include <set>
 
 namespace IdleRewardCalculator {
+namespace {
+
+/// The boosts come with their starts as read already, so their ends are not read again.
+Engine::DateTime EndOf(const IncomeBoostActivation& boost) {
+    return boost.startDate + boost.DurationSpan();
+}
+
+} // namespace
 
 std::vector<IncomeBoostActivation> GetBatteryIntervals(std::span<const IncomeBoostActivation> boosts) {
     if (boosts.empty()) {
@@ -21,9 +29,9 @@ std::vector<IncomeBoostActivation> GetBatteryIntervals(std::span<const IncomeBoo
     boundaries.reserve(boosts.size() * 2);
     for (std::size_t index = 0; index < boosts.size(); ++index) {
         const IncomeBoostActivation& boost = boosts[index];
-        const auto runs = boost.EndDate() > boost.startDate ? std::optional(index) : std::nullopt;
+        const auto runs = EndOf(boost) > boost.startDate ? std::optional(index) : std::nullopt;
         boundaries.push_back({.time = boost.startDate, .isEnd = false, .boost = runs});
-        boundaries.push_back({.time = boost.EndDate(), .isEnd = true, .boost = runs});
+        boundaries.push_back({.time = EndOf(boost), .isEnd = true, .boost = runs});
     }
     std::ranges::sort(boundaries, {}, &Boundary::time);
 
@@ -69,7 +77,7 @@ Number GetIdleReward(const Number& rewardPerSecond, double idleTime, std::span<c
     Number reward;
     double remaining = idleTime;
     for (const IncomeBoostActivation& interval : GetBatteryIntervals(boosts)) {
-        const double covered = (std::min(interval.EndDate(), end) - std::max(interval.startDate, start)).TotalSeconds();
+        const double covered = (std::min(EndOf(interval), end) - std::max(interval.startDate, start)).TotalSeconds();
         if (covered > 0) {
             remaining -= covered;
             reward += rewardPerSecond * interval.multiplier * covered;

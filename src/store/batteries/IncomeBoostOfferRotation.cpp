@@ -1,6 +1,7 @@
 #include "store/batteries/IncomeBoostOfferRotation.h"
 
 #include "boosts/batteries/IncomeBoostCatalog.h"
+#include "engine/core/TimerClock.h"
 #include "foundation/Collections.h"
 #include "foundation/data/DatabaseAssetCollection.h"
 #include "gamedata/Settings.h"
@@ -60,6 +61,12 @@ Engine::DateTime PeriodEnd(Engine::DateTime start) {
     return std::min(start.AddSeconds(duration), Engine::DateTime::Now().Date().AddDays(1));
 }
 
+/// The longest that a period lasts.
+Engine::TimeSpan LongestPeriod() {
+    return Engine::TimeSpan::FromSeconds(
+        std::min<double>(RemoteSettings::Offers::IncomeBoost::OfferDuration.Value(), 86400));
+}
+
 } // namespace
 
 IncomeBoostOfferSettings IncomeBoostOfferSettings::InForce() {
@@ -75,15 +82,11 @@ void IncomeBoostOfferSettings::Describe(Engine::Fields& fields) {
 }
 
 Engine::DateTime IncomeBoostOfferRotation::EndOf(const IncomeBoostOfferModel& model) {
-    return std::min(model.offerEndtime.Value(), PeriodEnd(Engine::DateTime::Now()));
+    return Engine::TimerClock::ReadLocalWaitEnd(model.offerEndtime.Value(), LongestPeriod());
 }
 
 Engine::TimeSpan IncomeBoostOfferRotation::TimeLeft(const IncomeBoostOfferModel& model) {
     return EndOf(model) - Engine::DateTime::Now();
-}
-
-void IncomeBoostOfferRotation::PullBackEnd(IncomeBoostOfferModel& model) {
-    model.offerEndtime = EndOf(model);
 }
 
 bool IncomeBoostOfferRotation::IsDue(const IncomeBoostOfferModel& model) {
@@ -93,5 +96,5 @@ bool IncomeBoostOfferRotation::IsDue(const IncomeBoostOfferModel& model) {
 void IncomeBoostOfferRotation::CreateNewOffers(IncomeBoostOfferModel& model, const IncomeBoostOfferSettings& settings) {
     GenerateNewSpecialOffer(model, settings.specialOfferPool);
     GenerateNewCommonOffers(model, settings.offersPool);
-    model.offerEndtime = PeriodEnd(model.offerEndtime.Value());
+    model.offerEndtime = Engine::TimerClock::SaveLocalWaitEnd(PeriodEnd(EndOf(model)), LongestPeriod());
 }

@@ -28,14 +28,11 @@ struct IncomeBoostOfferSettings {
 /// possible, of which one is sold for ad currency.
 namespace IncomeBoostOfferRotation {
 
-/// When the period ends. A period lasts one offer duration and never runs past the next local midnight, so none that
-/// began before now can end later than one that begins now. An end beyond that, which a clock that was set back or a
-/// save from a device whose clock ran ahead leaves, counts as the end of a period that begins now.
+/// When the period ends, in local time. A period lasts one offer duration and never runs past the next local midnight;
+/// its saved end is read as timers read their saved times (see TimerClock).
 Engine::DateTime EndOf(const IncomeBoostOfferModel& model);
 /// Negative once the period is over.
 Engine::TimeSpan TimeLeft(const IncomeBoostOfferModel& model);
-/// Saves that end, so that the period comes due when it says.
-void PullBackEnd(IncomeBoostOfferModel& model);
 /// The period is over, or there never was one.
 bool IsDue(const IncomeBoostOfferModel& model);
 /// The new period follows on the old one and ends by local midnight, so after an absence it may be over already.

@@ -1,16 +1,21 @@
 #include "store/offers/IOffer.h"
 
 #include "app/GameSession.h"
+#include "engine/core/TimerClock.h"
 #include "store/offers/OfferBadgeManager.h"
 #include "store/offers/screens/BaseOfferBadgeUI.h"
 #include "ui/hud/PersistentUI.h"
 
-#include <algorithm>
-
 Engine::TimeSpan IOffer::TimeSinceOfferStart() const {
-    const Engine::DateTime now = Engine::DateTime::UtcNow();
-    model.lastOfferDate = std::min(model.lastOfferDate, now);
-    return now - model.lastOfferDate;
+    return Engine::DateTime::UtcNow() - Engine::TimerClock::ReadWaitStart(model.lastOfferDate);
+}
+
+Engine::TimeSpan IOffer::TimeLeftOn(Engine::TimeSpan period) const {
+    return Engine::TimerClock::ReadRunEnd(model.lastOfferDate + period, period) - Engine::DateTime::UtcNow();
+}
+
+void IOffer::StampDate() {
+    model.lastOfferDate = Engine::TimerClock::Now();
 }
 
 void IOffer::Enable() {

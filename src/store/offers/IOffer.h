@@ -12,10 +12,11 @@ public:
     Engine::Event<IOffer&> OnOfferInteractionEnd;
 
     BaseOfferModel& OfferModel() const { return model; }
-    /// Never negative. A start later than now, which a clock that was set back or a save from a device whose clock ran
-    /// ahead leaves, is moved to now and counts from there, so that it holds no offer or cooldown for longer than a
-    /// start made now would.
+    /// For the rest after the offer, never negative: the saved start is read as the start of a wait (see TimerClock).
     Engine::TimeSpan TimeSinceOfferStart() const;
+    /// For an offer that is on for this period from its start, negative once it is over: the end is read as the end of
+    /// a run (see TimerClock), so that a clock set back runs it no longer than it had left.
+    Engine::TimeSpan TimeLeftOn(Engine::TimeSpan period) const;
 
     /// Announces the offer, if it can show now.
     virtual void Enable();
@@ -28,7 +29,7 @@ public:
 protected:
     IOffer(BaseOfferModel& savedModel, std::string_view newBadgePath) : model(savedModel), badgePath(newBadgePath) {}
 
-    void StampDate() { model.lastOfferDate = Engine::DateTime::UtcNow(); }
+    void StampDate();
 
 private:
     BaseOfferModel& model;

@@ -23,7 +23,7 @@ bool RegionalBundleOffer::IsSoldOut() {
 }
 
 TimeSpan RegionalBundleOffer::TimeLeft() const {
-    return period ? *period - TimeSinceOfferStart() : TimeSpan() - TimeSpan::Max();
+    return period ? TimeLeftOn(*period) : TimeSpan() - TimeSpan::Max();
 }
 
 void RegionalBundleOffer::Enable() {

@@ -52,12 +52,7 @@ Engine::Routine IncomeBoostIAPCategory::RotateOffers(IncomeBoostOfferSettings se
         CreateOffersFromPersistence(settings.specialBatteryDiscount);
         // After an absence, one period is caught up in each frame.
         co_await Engine::NextFrame();
-        co_await Engine::Until([] {
-            // A clock that was set back leaves an end that would hold these offers for as long; it comes due when the
-            // timer says.
-            IncomeBoostOfferRotation::PullBackEnd(Model());
-            return IncomeBoostOfferRotation::IsDue(Model());
-        });
+        co_await Engine::Until([] { return IncomeBoostOfferRotation::IsDue(Model()); });
     }
 }
 
