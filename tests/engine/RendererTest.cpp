@@ -364,6 +364,8 @@ TEST_F(Drawing, TheStillWorldHoldsWhatStayedAsItWasAndLetsItGoOnceAnyOfItMovesOr
     EXPECT_EQ(play(StillWorld::SettledFrames, 1, four), std::pair(Plan::None, Kept{}));
     EXPECT_EQ(play(1, 1, four), std::pair(Plan::Rebuild, Kept{0, 2, 3}));
     EXPECT_EQ(play(5, 1, four), std::pair(Plan::Reuse, Kept{0, 2, 3}));
+    // Given in another order, as where a drawable came or went before them, they are the same items, still settled.
+    EXPECT_EQ(play(1, 1, {{4, 9}, {3, 7}, {2, 0}, {1, 7}}), std::pair(Plan::Reuse, Kept{0, 1, 3}));
     // Equal items are held one for one: one of the two gone lets the picture go, and the rest is held anew.
     EXPECT_EQ(play(1, 1, {{1, 7}, {4, 9}}), std::pair(Plan::Rebuild, Kept{0, 1}));
     // One that moves is not held, nor, for a long while, once it stops; then the picture takes it in.

@@ -70,21 +70,31 @@ private:
         std::uint32_t item;
     };
 
+    static constexpr std::uint32_t NoTrack = ~std::uint32_t{0};
+
     bool IsSettled(const Track& track) const;
+    /// Where the last frame's track of a source is, looked for first where it is expected.
+    std::uint32_t TrackOf(std::uint64_t source, std::uint32_t expected);
+    /// Whether this frame gives everything that the picture holds, as it was, and not too much that has settled
+    /// besides; the held items are then the kept ones.
+    bool IsHeldDrawnAgain(std::span<const Item> items);
 
     std::uint64_t lastScene = 0;
     std::uint32_t sceneFrames = 0;
     std::size_t settledItems = 0;
-    /// The last frame's sources, and those that were given a while ago, in their order.
+    /// The sources of the last frame's items that can be kept, in their order, then those that were given a while
+    /// ago; whether each has been given again in this frame, and where each is by source, once needed.
     std::vector<Track> tracks;
     std::vector<Track> nextTracks;
-    /// This frame's items by source, then by fingerprint, and whether each has settled, by item.
-    std::vector<Current> bySource;
-    std::vector<Current> byFingerprint;
+    std::vector<char> isTrackGiven;
+    std::vector<std::uint32_t> trackIndex;
+    /// Whether each of this frame's items has settled, and the items by fingerprint where that is needed.
     std::vector<char> isItemSettled;
+    std::vector<Current> byFingerprint;
     std::vector<std::uint32_t> kept;
-    /// What the kept picture holds, by fingerprint, and the view it was drawn from.
+    /// What the kept picture holds, by fingerprint in the order of the items, and the view it was drawn from.
     std::vector<std::uint64_t> held;
+    std::vector<std::uint64_t> sortedHeld;
     std::uint64_t heldScene = 0;
     bool isHolding = false;
     std::unique_ptr<RenderTarget> picture;
