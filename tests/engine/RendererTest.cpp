@@ -387,6 +387,43 @@ TEST_F(Drawing, TheStillWorldHoldsWhatStayedAsItWasAndLetsItGoOnceAnyOfItMovesOr
     EXPECT_EQ(play(1, 3, {{1, 0}, {2, 0}}), std::pair(Plan::None, Kept{}));
 }
 
+// A software renderer copies the picture on the drawing thread, and a picture of a large sky that holds a few planets
+// would cost that thread more than it spares; a graphics card's copy costs it nothing.
+TEST_F(Drawing, APictureWhoseCopyCostsMoreThanDrawingWhatItHoldsIsLetGoForAWhile) {
+    using Plan = StillWorld::Plan;
+    const std::vector<StillWorld::Item> items{{1, 7}, {2, 9}};
+    // Frames of one view, each copy and each drawing of the held items costing as given; the last frame's plan.
+    const auto play = [&](StillWorld& still, std::uint32_t frames, std::uint64_t scene, double copying,
+                          double drawing = 1) {
+        Plan plan = Plan::None;
+        for (std::uint32_t frame = 0; frame < frames; ++frame) {
+            plan = still.Choose(scene, items, true);
+            if (plan == Plan::Rebuild) {
+                still.CountDrawing(drawing);
+            }
+            if (plan != Plan::None) {
+                still.CountCopy(copying);
+            }
+        }
+        return plan;
+    };
+    StillWorld cheap;
+    cheap.Picture({Size, Size}, RenderTarget::Use::RoughScene).BindForDrawing();
+    EXPECT_EQ(play(cheap, StillWorld::SettledFrames + 100, 1, StillWorld::CopyAllowance), Plan::Reuse);
+
+    StillWorld dear;
+    dear.Picture({Size, Size}, RenderTarget::Use::RoughScene).BindForDrawing();
+    EXPECT_EQ(play(dear, StillWorld::SettledFrames + StillWorld::WeighedCopies, 1, 2), Plan::Reuse);
+    EXPECT_EQ(play(dear, 1, 1, 2), Plan::None);
+    // Rough frames for the window then go straight into it again.
+    EXPECT_FALSE(dear.IsSettled());
+    EXPECT_EQ(play(dear, StillWorld::RestlessFrames - 1, 1, 2), Plan::None);
+    EXPECT_EQ(play(dear, 1, 1, 2), Plan::Rebuild);
+    // Another view, whose held items cost more to draw, is weighed at once by the copies made so far.
+    EXPECT_EQ(play(dear, StillWorld::SettledFrames + 1, 2, 2, 4), Plan::Rebuild);
+    EXPECT_EQ(play(dear, 100, 2, 2), Plan::Reuse);
+}
+
 // The window's buffers are rasterised the other way up, which may round a blend or split a shared edge otherwise.
 TEST_F(Drawing, APictureDrawnForTheWindowIsTheKeptOneButForRounding) {
     // Depth decides between the box and the turned quad, the see-through pane blends over both, the panel hides some.

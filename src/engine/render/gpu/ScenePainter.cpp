@@ -7,6 +7,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <ctime>
+
 #include <cstring>
 
 namespace Engine {
@@ -119,6 +121,14 @@ float HorizonHeight(const Camera& camera) {
     return std::clamp(-slope / std::tan(glm::radians(camera.FieldOfView() / 2)), -1.0f, 1.0f);
 }
 
+/// The processor time of the calling thread so far, which the time that it waits for the renderer's others does not
+/// count.
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 std::array<Vec4, SkyRows> SkyRowsOf(const Camera& camera) {
     const Atmosphere& atmosphere = camera.CurrentAtmosphere();
     const float bottom = atmosphere.endsAtHorizon ? HorizonHeight(camera) : -1;
@@ -161,9 +171,10 @@ std::uint64_t ScenePainter::SceneOf(const Camera& camera) {
     return print.Value();
 }
 
-void ScenePainter::Paint(const Camera& camera, const DrawList& list, const RenderTarget& target,
-                         const RenderTarget* keptPicture) {
-    const StillWorld::Plan plan = keptPicture ? list.StillPlan() : StillWorld::Plan::None;
+void ScenePainter::Paint(const Camera& camera, const DrawList& list, const RenderTarget& target, StillWorld* still) {
+    const StillWorld::Plan plan = still ? list.StillPlan() : StillWorld::Plan::None;
+    const RenderTarget* keptPicture =
+        plan != StillWorld::Plan::None ? &still->Picture(target.Size(), target.GetUse()) : nullptr;
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -190,7 +201,9 @@ void ScenePainter::Paint(const Camera& camera, const DrawList& list, const Rende
         keptPicture->BindForDrawing();
         glClearColor(0, 0, 0, 1);
         glClear(GL_DEPTH_BUFFER_BIT | (camera.DrawsSky() ? 0 : GL_COLOR_BUFFER_BIT));
+        const double drawingStart = ThreadMilliseconds();
         PaintOpaque(list.KeptBatches(), camera);
+        still->CountDrawing(ThreadMilliseconds() - drawingStart);
         glDepthMask(GL_FALSE);
         if (camera.DrawsSky()) {
             PaintSky(camera);
@@ -199,7 +212,9 @@ void ScenePainter::Paint(const Camera& camera, const DrawList& list, const Rende
         glDepthMask(GL_TRUE);
     }
     if (plan != StillWorld::Plan::None) {
+        const double copyStart = ThreadMilliseconds();
         keptPicture->CopyWholeTo(target);
+        still->CountCopy(ThreadMilliseconds() - copyStart);
         target.BindForDrawing();
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);

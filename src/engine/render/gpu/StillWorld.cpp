@@ -56,6 +56,7 @@ std::uint32_t StillWorld::TrackOf(std::uint64_t source, std::uint32_t expected) 
 StillWorld::Plan StillWorld::Choose(std::uint64_t scene, std::span<const Item> items, bool mayKeep) {
     sceneFrames = scene == lastScene ? sceneFrames + 1 : 0;
     lastScene = scene;
+    restFrames = restFrames > 0 && scene == restingScene ? restFrames - 1 : 0;
     kept.clear();
 
     // How long each source has given what it gives now. Sources come in much the same order from frame to frame, so
@@ -101,13 +102,16 @@ StillWorld::Plan StillWorld::Choose(std::uint64_t scene, std::span<const Item> i
         return Plan::None;
     }
     if (isHolding && heldScene == scene && picture && picture->HasStorage()) {
-        if (IsHeldDrawnAgain(items)) {
+        if (copies >= WeighedCopies && leastCopyCost > drawingCost * CopyAllowance) {
+            restingScene = scene;
+            restFrames = RestlessFrames;
+        } else if (IsHeldDrawnAgain(items)) {
             return Plan::Reuse;
         }
         kept.clear();
     }
     isHolding = false;
-    if (sceneFrames < SettledFrames || settledItems == 0) {
+    if (sceneFrames < SettledFrames || settledItems == 0 || restFrames > 0) {
         return Plan::None;
     }
 
@@ -171,9 +175,19 @@ bool StillWorld::IsHeldDrawnAgain(std::span<const Item> items) {
     return unheld * HeldPerUnheld <= held.size();
 }
 
+void StillWorld::CountDrawing(double milliseconds) {
+    drawingCost = milliseconds;
+}
+
+void StillWorld::CountCopy(double milliseconds) {
+    leastCopyCost = copies == 0 ? milliseconds : std::min(leastCopyCost, milliseconds);
+    ++copies;
+}
+
 const RenderTarget& StillWorld::Picture(Vec2i size, RenderTarget::Use use) {
     if (!picture || picture->Size() != size || picture->GetUse() != use) {
         picture = std::make_unique<RenderTarget>(size, use);
+        copies = 0;
     }
     return *picture;
 }

@@ -42,6 +42,12 @@ public:
     /// would have the picture drawn again when it moves.
     static constexpr std::uint32_t RestlessFrames = 600;
 
+    /// Copies of the picture weighed against drawing what it holds before it is let go for costing more.
+    static constexpr std::uint32_t WeighedCopies = 3;
+    /// How much more of the drawing thread's time than drawing what it holds a copy may take: the renderer's other
+    /// threads, where it has them, are spared colouring those pixels as well.
+    static constexpr double CopyAllowance = 1.25;
+
     /// Whether the renderer can copy a whole target of this use, samples and depth included.
     static bool CanKeep(RenderTarget::Use use);
 
@@ -51,7 +57,13 @@ public:
     /// The items, by their place in the list, that the kept picture holds or is to hold, as the last choice found.
     std::span<const std::uint32_t> KeptItems() const { return kept; }
     /// Whether the view has stood still long enough that the next frame would keep a picture.
-    bool IsSettled() const { return sceneFrames >= SettledFrames && settledItems > 0; }
+    bool IsSettled() const { return sceneFrames >= SettledFrames && settledItems > 0 && restFrames == 0; }
+    /// The processor time of the drawing thread, in milliseconds, that drawing what the picture holds took as it was
+    /// drawn, and that each copy of a picture of its size took. A software renderer copies on that thread, and a large
+    /// picture that holds little, such as a sky with a few planets, then costs it more than drawing them: such a
+    /// picture is let go, and none is kept from that view for a long while.
+    void CountDrawing(double milliseconds);
+    void CountCopy(double milliseconds);
     /// Where the kept picture is, made for this size and use on first need.
     const RenderTarget& Picture(Vec2i size, RenderTarget::Use use);
 
@@ -97,6 +109,13 @@ private:
     std::vector<std::uint64_t> sortedHeld;
     std::uint64_t heldScene = 0;
     bool isHolding = false;
+    /// What drawing the held items cost, the least that a copy of the picture has cost and how many were made, and for
+    /// how many more frames the view that was not worth keeping keeps none.
+    double drawingCost = 0;
+    double leastCopyCost = 0;
+    std::uint32_t copies = 0;
+    std::uint64_t restingScene = 0;
+    std::uint32_t restFrames = 0;
     std::unique_ptr<RenderTarget> picture;
 };
 
