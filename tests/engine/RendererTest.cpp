@@ -407,9 +407,10 @@ TEST_F(Drawing, APictureWhoseCopyCostsMoreThanDrawingWhatItHoldsIsLetGoForAWhile
         }
         return plan;
     };
+    // A copy that costs as much as drawing what it holds still spares the renderer's other threads those pixels.
     StillWorld cheap;
     cheap.Picture({Size, Size}, RenderTarget::Use::RoughScene).BindForDrawing();
-    EXPECT_EQ(play(cheap, StillWorld::SettledFrames + 100, 1, StillWorld::CopyAllowance), Plan::Reuse);
+    EXPECT_EQ(play(cheap, StillWorld::SettledFrames + 100, 1, 1), Plan::Reuse);
 
     StillWorld dear;
     dear.Picture({Size, Size}, RenderTarget::Use::RoughScene).BindForDrawing();

@@ -102,7 +102,7 @@ StillWorld::Plan StillWorld::Choose(std::uint64_t scene, std::span<const Item> i
         return Plan::None;
     }
     if (isHolding && heldScene == scene && picture && picture->HasStorage()) {
-        if (copies >= WeighedCopies && leastCopyCost > drawingCost * CopyAllowance) {
+        if (copies >= WeighedCopies && leastCopyCost > drawingCost) {
             restingScene = scene;
             restFrames = RestlessFrames;
         } else if (IsHeldDrawnAgain(items)) {

@@ -44,9 +44,6 @@ public:
 
     /// Copies of the picture weighed against drawing what it holds before it is let go for costing more.
     static constexpr std::uint32_t WeighedCopies = 3;
-    /// How much more of the drawing thread's time than drawing what it holds a copy may take: the renderer's other
-    /// threads, where it has them, are spared colouring those pixels as well.
-    static constexpr double CopyAllowance = 1.25;
 
     /// Whether the renderer can copy a whole target of this use, samples and depth included.
     static bool CanKeep(RenderTarget::Use use);
