@@ -398,10 +398,8 @@ TEST_F(Drawing, APictureWhoseCopyCostsMoreThanDrawingWhatItHoldsIsLetGoForAWhile
         Plan plan = Plan::None;
         for (std::uint32_t frame = 0; frame < frames; ++frame) {
             plan = still.Choose(scene, items, true);
-            if (plan == Plan::Rebuild) {
-                still.CountDrawing(drawing);
-            }
-            if (plan != Plan::None) {
+            // As the painter, which takes the picture only where it is still to be kept.
+            if (plan == Plan::Reuse || (plan == Plan::Rebuild && still.CountDrawing(drawing))) {
                 still.CountCopy(copying);
             }
         }
@@ -420,6 +418,9 @@ TEST_F(Drawing, APictureWhoseCopyCostsMoreThanDrawingWhatItHoldsIsLetGoForAWhile
     EXPECT_FALSE(dear.IsSettled());
     EXPECT_EQ(play(dear, StillWorld::RestlessFrames - 1, 1, 2), Plan::None);
     EXPECT_EQ(play(dear, 1, 1, 2), Plan::Rebuild);
+    // As the copies made so far cost more, that picture is not even taken.
+    EXPECT_EQ(play(dear, 1, 1, 2), Plan::None);
+    EXPECT_FALSE(dear.IsSettled());
     // Another view, whose held items cost more to draw, is weighed at once by the copies made so far.
     EXPECT_EQ(play(dear, StillWorld::SettledFrames + 1, 2, 2, 4), Plan::Rebuild);
     EXPECT_EQ(play(dear, 100, 2, 2), Plan::Reuse);

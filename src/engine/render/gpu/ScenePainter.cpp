@@ -198,20 +198,26 @@ void ScenePainter::Paint(const Camera& camera, const DrawList& list, const Rende
     // The sky comes after the opaque batches, so that it only fills what they left; whatever is opaque and drawn later
     // covers it wholly, as it would have covered the sky's pixels in any order.
     if (plan == StillWorld::Plan::Rebuild) {
-        keptPicture->BindForDrawing();
+        // What is to be kept is drawn first, and the picture is taken from it, unless copying it would cost more than
+        // drawing it again for each frame.
         glClearColor(0, 0, 0, 1);
         glClear(GL_DEPTH_BUFFER_BIT | (camera.DrawsSky() ? 0 : GL_COLOR_BUFFER_BIT));
         const double drawingStart = ThreadMilliseconds();
         PaintOpaque(list.KeptBatches(), camera);
-        still->CountDrawing(ThreadMilliseconds() - drawingStart);
+        const bool isWorthKeeping = still->CountDrawing(ThreadMilliseconds() - drawingStart);
         glDepthMask(GL_FALSE);
         if (camera.DrawsSky()) {
             PaintSky(camera);
             lastBatch.reset();
         }
         glDepthMask(GL_TRUE);
-    }
-    if (plan != StillWorld::Plan::None) {
+        if (isWorthKeeping) {
+            const double copyStart = ThreadMilliseconds();
+            target.CopyWholeTo(*keptPicture);
+            still->CountCopy(ThreadMilliseconds() - copyStart);
+            target.BindForDrawing();
+        }
+    } else if (plan == StillWorld::Plan::Reuse) {
         const double copyStart = ThreadMilliseconds();
         keptPicture->CopyWholeTo(target);
         still->CountCopy(ThreadMilliseconds() - copyStart);

@@ -103,8 +103,7 @@ StillWorld::Plan StillWorld::Choose(std::uint64_t scene, std::span<const Item> i
     }
     if (isHolding && heldScene == scene && picture && picture->HasStorage()) {
         if (copies >= WeighedCopies && leastCopyCost > drawingCost) {
-            restingScene = scene;
-            restFrames = RestlessFrames;
+            LetGoForAWhile();
         } else if (IsHeldDrawnAgain(items)) {
             return Plan::Reuse;
         }
@@ -175,8 +174,19 @@ bool StillWorld::IsHeldDrawnAgain(std::span<const Item> items) {
     return unheld * HeldPerUnheld <= held.size();
 }
 
-void StillWorld::CountDrawing(double milliseconds) {
+bool StillWorld::CountDrawing(double milliseconds) {
     drawingCost = milliseconds;
+    if (copies >= WeighedCopies && leastCopyCost > drawingCost) {
+        LetGoForAWhile();
+        return false;
+    }
+    return true;
+}
+
+void StillWorld::LetGoForAWhile() {
+    isHolding = false;
+    restingScene = lastScene;
+    restFrames = RestlessFrames;
 }
 
 void StillWorld::CountCopy(double milliseconds) {

@@ -55,11 +55,12 @@ public:
     std::span<const std::uint32_t> KeptItems() const { return kept; }
     /// Whether the view has stood still long enough that the next frame would keep a picture.
     bool IsSettled() const { return sceneFrames >= SettledFrames && settledItems > 0 && restFrames == 0; }
-    /// The processor time of the drawing thread, in milliseconds, that drawing what the picture holds took as it was
-    /// drawn, and that each copy of a picture of its size took. A software renderer copies on that thread, and a large
-    /// picture that holds little, such as a sky with a few planets, then costs it more than drawing them: such a
-    /// picture is let go, and none is kept from that view for a long while.
-    void CountDrawing(double milliseconds);
+    /// The processor time of the drawing thread, in milliseconds, that drawing what the picture is to hold took, and
+    /// that each copy of a picture of its size took. A software renderer copies on that thread, and a large picture
+    /// that holds little, such as a sky with a few planets, then costs it more than drawing them: such a picture is let
+    /// go, and none is kept from that view for a long while. Whether the picture is still to be taken, which it is not
+    /// where the copies made so far already cost more.
+    bool CountDrawing(double milliseconds);
     void CountCopy(double milliseconds);
     /// Where the kept picture is, made for this size and use on first need.
     const RenderTarget& Picture(Vec2i size, RenderTarget::Use use);
@@ -87,6 +88,8 @@ private:
     /// Whether this frame gives everything that the picture holds, as it was, and not too much that has settled
     /// besides; the held items are then the kept ones.
     bool IsHeldDrawnAgain(std::span<const Item> items);
+    /// Keeps no picture of the last view for a long while, or until it changes.
+    void LetGoForAWhile();
 
     std::uint64_t lastScene = 0;
     std::uint32_t sceneFrames = 0;
