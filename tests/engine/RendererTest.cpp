@@ -364,6 +364,8 @@ TEST_F(Drawing, TheStillWorldHoldsWhatStayedAsItWasAndLetsItGoOnceAnyOfItMovesOr
     EXPECT_EQ(play(StillWorld::SettledFrames, 1, four), std::pair(Plan::None, Kept{}));
     EXPECT_EQ(play(1, 1, four), std::pair(Plan::Rebuild, Kept{0, 2, 3}));
     EXPECT_EQ(play(5, 1, four), std::pair(Plan::Reuse, Kept{0, 2, 3}));
+    // Given in another order, as where a drawable came or went before them, they are the same items, still settled.
+    EXPECT_EQ(play(1, 1, {{4, 9}, {3, 7}, {2, 0}, {1, 7}}), std::pair(Plan::Reuse, Kept{0, 1, 3}));
     // Equal items are held one for one: one of the two gone lets the picture go, and the rest is held anew.
     EXPECT_EQ(play(1, 1, {{1, 7}, {4, 9}}), std::pair(Plan::Rebuild, Kept{0, 1}));
     // One that moves is not held, nor, for a long while, once it stops; then the picture takes it in.
@@ -383,6 +385,45 @@ TEST_F(Drawing, TheStillWorldHoldsWhatStayedAsItWasAndLetsItGoOnceAnyOfItMovesOr
     EXPECT_TRUE(still.IsSettled());
     EXPECT_EQ(play(1, 3, {{1, 7}}).first, Plan::Rebuild);
     EXPECT_EQ(play(1, 3, {{1, 0}, {2, 0}}), std::pair(Plan::None, Kept{}));
+}
+
+// A software renderer copies the picture on the drawing thread, and a picture of a large sky that holds a few planets
+// would cost that thread more than it spares; a graphics card's copy costs it nothing.
+TEST_F(Drawing, APictureWhoseCopyCostsMoreThanDrawingWhatItHoldsIsLetGoForAWhile) {
+    using Plan = StillWorld::Plan;
+    const std::vector<StillWorld::Item> items{{1, 7}, {2, 9}};
+    // Frames of one view, each copy and each drawing of the held items costing as given; the last frame's plan.
+    const auto play = [&](StillWorld& still, std::uint32_t frames, std::uint64_t scene, double copying,
+                          double drawing = 1) {
+        Plan plan = Plan::None;
+        for (std::uint32_t frame = 0; frame < frames; ++frame) {
+            plan = still.Choose(scene, items, true);
+            // As the painter, which takes the picture only where it is still to be kept.
+            if (plan == Plan::Reuse || (plan == Plan::Rebuild && still.CountDrawing(drawing))) {
+                still.CountCopy(copying);
+            }
+        }
+        return plan;
+    };
+    // A copy that costs as much as drawing what it holds still spares the renderer's other threads those pixels.
+    StillWorld cheap;
+    cheap.Picture({Size, Size}, RenderTarget::Use::RoughScene).BindForDrawing();
+    EXPECT_EQ(play(cheap, StillWorld::SettledFrames + 100, 1, 1), Plan::Reuse);
+
+    StillWorld dear;
+    dear.Picture({Size, Size}, RenderTarget::Use::RoughScene).BindForDrawing();
+    EXPECT_EQ(play(dear, StillWorld::SettledFrames + StillWorld::WeighedCopies, 1, 2), Plan::Reuse);
+    EXPECT_EQ(play(dear, 1, 1, 2), Plan::None);
+    // Rough frames for the window then go straight into it again.
+    EXPECT_FALSE(dear.IsSettled());
+    EXPECT_EQ(play(dear, StillWorld::RestlessFrames - 1, 1, 2), Plan::None);
+    EXPECT_EQ(play(dear, 1, 1, 2), Plan::Rebuild);
+    // As the copies made so far cost more, that picture is not even taken.
+    EXPECT_EQ(play(dear, 1, 1, 2), Plan::None);
+    EXPECT_FALSE(dear.IsSettled());
+    // Another view, whose held items cost more to draw, is weighed at once by the copies made so far.
+    EXPECT_EQ(play(dear, StillWorld::SettledFrames + 1, 2, 2, 4), Plan::Rebuild);
+    EXPECT_EQ(play(dear, 100, 2, 2), Plan::Reuse);
 }
 
 // The window's buffers are rasterised the other way up, which may round a blend or split a shared edge otherwise.

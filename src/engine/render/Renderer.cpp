@@ -115,7 +115,7 @@ void Renderer::DrawCamera(Camera& camera, const RenderTarget& world, bool isFirs
     }
     drawList->Gather(camera, hiddenAreas, keeping);
     const bool isKept = keeping && drawList->StillPlan() != StillWorld::Plan::None;
-    painter->Paint(camera, *drawList, world, isKept ? &stillWorld->Picture(world.Size(), use) : nullptr);
+    painter->Paint(camera, *drawList, world, isKept ? stillWorld.get() : nullptr);
     CanvasRenderer::DrawFor(camera);
 
     if (CameraEffect* effect = EffectOf(camera)) {

@@ -17,6 +17,8 @@ std::uint32_t SortableBits(float value) {
     return bits & 0x8000'0000u ? ~bits : bits | 0x8000'0000u;
 }
 
+constexpr std::uint64_t SourceSpread = 0x9E37'79B9'7F4A'7C15u;
+
 /// Of everything that sets an opaque item's pixels, for a given view, light and fog.
 std::uint64_t FingerprintOf(const Mesh& mesh, const Material& material, const Texture* texture, Mesh::Portion portion,
                             const DrawList::Instance& instance) {
@@ -31,6 +33,12 @@ std::uint64_t FingerprintOf(const Mesh& mesh, const Material& material, const Te
     // The matrix's sign, which sets the faces' winding, is in its rows.
     print.AddBits(instance);
     return print.Value();
+}
+
+/// A hash's place in a table whose size is a power of two, from its upper bits once spread: the looks' hashes differ
+/// little in their lowest bits, where the pointers' alignment leaves zeros.
+std::size_t SlotOf(std::size_t hash, std::size_t slots) {
+    return static_cast<std::size_t>((hash * 0x9E37'79B9'7F4A'7C15u) >> (64 - std::countr_zero(slots)));
 }
 
 float LargestMagnitude(Vec3 vector) {
@@ -83,10 +91,11 @@ void DrawList::Gather(const Camera& camera, std::span<const Rect> hidden, std::o
     eye = camera.Object().Position();
 
     looks.clear();
-    lookIndices.clear();
+    std::ranges::fill(lookSlots, NoLook);
     items.clear();
     isFingerprinting = keeping.has_value();
     stillItems.clear();
+    stillItemsAt.clear();
     Live<Drawable>().ForEach([&](Drawable& drawable) {
         if (camera.Sees(drawable.Object().GetLayer())) {
             submitter = &drawable;
@@ -99,7 +108,7 @@ void DrawList::Gather(const Camera& camera, std::span<const Rect> hidden, std::o
     if (keeping) {
         stillPlan = keeping->still.Choose(keeping->scene, stillItems, keeping->mayKeep);
         for (const std::uint32_t item : keeping->still.KeptItems()) {
-            items[item].isKept = true;
+            items[stillItemsAt[item]].isKept = true;
         }
     }
     FormBatches();
@@ -134,13 +143,13 @@ void DrawList::Add(const Mesh& mesh, const Material& material, const Texture* te
                              .instance = instance,
                              .isHidden = isHidden,
                              .isKept = false});
-            if (isFingerprinting) {
-                Fingerprint source;
-                source.Add(std::bit_cast<std::uintptr_t>(submitter));
-                source.Add(call << 2 | static_cast<std::uint64_t>(portion));
-                stillItems.push_back({source.Value(), blend == Blend::Opaque
-                                                          ? FingerprintOf(shown, material, texture, portion, instance)
-                                                          : 0});
+            // Only what is opaque can be kept. Two drawables' calls would share a source only if their addresses,
+            // spread by an odd factor, lay as close as the calls' count.
+            if (isFingerprinting && blend == Blend::Opaque) {
+                stillItems.push_back({std::bit_cast<std::uintptr_t>(submitter) * SourceSpread +
+                                          (call << 2 | static_cast<std::uint64_t>(portion)),
+                                      FingerprintOf(shown, material, texture, portion, instance)});
+                stillItemsAt.push_back(static_cast<std::uint32_t>(items.size() - 1));
             }
         }
     };
@@ -160,11 +169,34 @@ std::uint32_t DrawList::IndexOf(const Look& look) {
     if (!items.empty() && looks[items.back().look] == look) {
         return items.back().look;
     }
-    const auto [known, isNew] = lookIndices.try_emplace(look, static_cast<std::uint32_t>(looks.size()));
-    if (isNew) {
-        looks.push_back(look);
+    if (looks.size() * 2 >= lookSlots.size()) {
+        // Kept under half full, so that a look is found within a few slots.
+        lookSlots.assign(std::max<std::size_t>(64, lookSlots.size() * 2), NoLook);
+        for (std::uint32_t known = 0; known < looks.size(); ++known) {
+            EmptySlotOf(looks[known]) = known;
+        }
     }
-    return known->second;
+    const std::size_t mask = lookSlots.size() - 1;
+    for (std::size_t slot = SlotOf(LookHash{}(look), lookSlots.size());; slot = (slot + 1) & mask) {
+        const std::uint32_t known = lookSlots[slot];
+        if (known == NoLook) {
+            lookSlots[slot] = static_cast<std::uint32_t>(looks.size());
+            looks.push_back(look);
+            return lookSlots[slot];
+        }
+        if (looks[known] == look) {
+            return known;
+        }
+    }
+}
+
+std::uint32_t& DrawList::EmptySlotOf(const Look& look) {
+    const std::size_t mask = lookSlots.size() - 1;
+    std::size_t slot = SlotOf(LookHash{}(look), lookSlots.size());
+    while (lookSlots[slot] != NoLook) {
+        slot = (slot + 1) & mask;
+    }
+    return lookSlots[slot];
 }
 
 float DrawList::UnseenError(const Mesh& mesh, const Mat4& matrix, float nearSide) const {

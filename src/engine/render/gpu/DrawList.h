@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <span>
-#include <unordered_map>
 
 namespace Engine {
 
@@ -100,6 +99,8 @@ private:
 
     /// Into the frame's distinct looks.
     std::uint32_t IndexOf(const Look& look);
+    /// Where a look that is not yet in `lookSlots` goes.
+    std::uint32_t& EmptySlotOf(const Look& look);
     /// How far, in the mesh's units, a surface may stray unseen, when the mesh's nearest point is so far ahead.
     float UnseenError(const Mesh& mesh, const Mat4& matrix, float nearSide) const;
     bool IsInView(const CenteredBox& box) const;
@@ -126,7 +127,9 @@ private:
     Vec3 forwardReach{0, 0, 1};
     Vec3 eye{0};
     std::vector<Look> looks;
-    std::unordered_map<Look, std::uint32_t, LookHash> lookIndices;
+    /// The looks by their hash, as places in `looks`, with room to spare; `NoLook` where none is.
+    static constexpr std::uint32_t NoLook = ~std::uint32_t{0};
+    std::vector<std::uint32_t> lookSlots;
     /// The looks from first to last in their order, and each look's place in it.
     std::vector<std::uint32_t> lookOrder;
     std::vector<std::uint32_t> lookRanks;
@@ -134,11 +137,12 @@ private:
     std::vector<SortKey> sortKeys;
     std::vector<Instance> instances;
     std::vector<Batch> batches;
-    /// Where the list keeps the still world, what gives the items now, and what each is.
+    /// Where the list keeps the still world, what gives the items now, and what each opaque one is and where it is.
     bool isFingerprinting = false;
     const void* submitter = nullptr;
     std::uint64_t submitted = 0;
     std::vector<StillWorld::Item> stillItems;
+    std::vector<std::uint32_t> stillItemsAt;
     StillWorld::Plan stillPlan = StillWorld::Plan::None;
     std::vector<Batch> keptBatches;
 };

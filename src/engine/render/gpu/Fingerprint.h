@@ -12,7 +12,12 @@ namespace Engine {
 /// inputs give the same one about once in 2^64.
 class Fingerprint {
 public:
-    void Add(std::uint64_t word) { value = Mix(value ^ word); }
+    /// Each step takes the summary so far and the word one for one, so that inputs that differ in one word never
+    /// give the same summary; the words are spread over all its bits once, at the end.
+    void Add(std::uint64_t word) {
+        value = (value ^ word) * 0x9E37'79B9'7F4A'7C15u;
+        value ^= value >> 32;
+    }
     /// The bits of each value, so that 0 and -0, or two NaNs, differ as their bits do.
     template <typename T>
     void AddBits(const T& item) {
@@ -32,7 +37,7 @@ public:
         }
     }
     /// Never 0, which stands for nothing.
-    std::uint64_t Value() const { return value | 1; }
+    std::uint64_t Value() const { return Mix(value) | 1; }
 
 private:
     static std::uint64_t Mix(std::uint64_t x) {

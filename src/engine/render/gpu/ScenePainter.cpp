@@ -7,6 +7,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <ctime>
+
 #include <cstring>
 
 namespace Engine {
@@ -119,6 +121,14 @@ float HorizonHeight(const Camera& camera) {
     return std::clamp(-slope / std::tan(glm::radians(camera.FieldOfView() / 2)), -1.0f, 1.0f);
 }
 
+/// The processor time of the calling thread so far, which the time that it waits for the renderer's others does not
+/// count.
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 std::array<Vec4, SkyRows> SkyRowsOf(const Camera& camera) {
     const Atmosphere& atmosphere = camera.CurrentAtmosphere();
     const float bottom = atmosphere.endsAtHorizon ? HorizonHeight(camera) : -1;
@@ -161,9 +171,10 @@ std::uint64_t ScenePainter::SceneOf(const Camera& camera) {
     return print.Value();
 }
 
-void ScenePainter::Paint(const Camera& camera, const DrawList& list, const RenderTarget& target,
-                         const RenderTarget* keptPicture) {
-    const StillWorld::Plan plan = keptPicture ? list.StillPlan() : StillWorld::Plan::None;
+void ScenePainter::Paint(const Camera& camera, const DrawList& list, const RenderTarget& target, StillWorld* still) {
+    const StillWorld::Plan plan = still ? list.StillPlan() : StillWorld::Plan::None;
+    const RenderTarget* keptPicture =
+        plan != StillWorld::Plan::None ? &still->Picture(target.Size(), target.GetUse()) : nullptr;
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -187,19 +198,29 @@ void ScenePainter::Paint(const Camera& camera, const DrawList& list, const Rende
     // The sky comes after the opaque batches, so that it only fills what they left; whatever is opaque and drawn later
     // covers it wholly, as it would have covered the sky's pixels in any order.
     if (plan == StillWorld::Plan::Rebuild) {
-        keptPicture->BindForDrawing();
+        // What is to be kept is drawn first, and the picture is taken from it, unless copying it would cost more than
+        // drawing it again for each frame.
         glClearColor(0, 0, 0, 1);
         glClear(GL_DEPTH_BUFFER_BIT | (camera.DrawsSky() ? 0 : GL_COLOR_BUFFER_BIT));
+        const double drawingStart = ThreadMilliseconds();
         PaintOpaque(list.KeptBatches(), camera);
+        const bool isWorthKeeping = still->CountDrawing(ThreadMilliseconds() - drawingStart);
         glDepthMask(GL_FALSE);
         if (camera.DrawsSky()) {
             PaintSky(camera);
             lastBatch.reset();
         }
         glDepthMask(GL_TRUE);
-    }
-    if (plan != StillWorld::Plan::None) {
+        if (isWorthKeeping) {
+            const double copyStart = ThreadMilliseconds();
+            target.CopyWholeTo(*keptPicture);
+            still->CountCopy(ThreadMilliseconds() - copyStart);
+            target.BindForDrawing();
+        }
+    } else if (plan == StillWorld::Plan::Reuse) {
+        const double copyStart = ThreadMilliseconds();
         keptPicture->CopyWholeTo(target);
+        still->CountCopy(ThreadMilliseconds() - copyStart);
         target.BindForDrawing();
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);

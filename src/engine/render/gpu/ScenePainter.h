@@ -15,10 +15,9 @@ class ScenePainter {
 public:
     ScenePainter();
 
-    /// Where the list keeps the still part of the world, the kept picture is drawn anew as the list says, and the
-    /// target starts from a copy of it.
-    void Paint(const Camera& camera, const DrawList& list, const RenderTarget& target,
-               const RenderTarget* keptPicture = nullptr);
+    /// Where the list keeps the still part of the world in `still`, its picture is drawn anew as the list says, and
+    /// the target starts from a copy of it.
+    void Paint(const Camera& camera, const DrawList& list, const RenderTarget& target, StillWorld* still = nullptr);
     /// Of everything but the items that sets a camera's pixels: its view, its light, its fog and its sky.
     static std::uint64_t SceneOf(const Camera& camera);
 

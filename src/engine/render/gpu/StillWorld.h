@@ -42,6 +42,9 @@ public:
     /// would have the picture drawn again when it moves.
     static constexpr std::uint32_t RestlessFrames = 600;
 
+    /// Copies of the picture weighed against drawing what it holds before it is let go for costing more.
+    static constexpr std::uint32_t WeighedCopies = 3;
+
     /// Whether the renderer can copy a whole target of this use, samples and depth included.
     static bool CanKeep(RenderTarget::Use use);
 
@@ -51,7 +54,14 @@ public:
     /// The items, by their place in the list, that the kept picture holds or is to hold, as the last choice found.
     std::span<const std::uint32_t> KeptItems() const { return kept; }
     /// Whether the view has stood still long enough that the next frame would keep a picture.
-    bool IsSettled() const { return sceneFrames >= SettledFrames && settledItems > 0; }
+    bool IsSettled() const { return sceneFrames >= SettledFrames && settledItems > 0 && restFrames == 0; }
+    /// The processor time of the drawing thread, in milliseconds, that drawing what the picture is to hold took, and
+    /// that each copy of a picture of its size took. A software renderer copies on that thread, and a large picture
+    /// that holds little, such as a sky with a few planets, then costs it more than drawing them: such a picture is let
+    /// go, and none is kept from that view for a long while. Whether the picture is still to be taken, which it is not
+    /// where the copies made so far already cost more.
+    bool CountDrawing(double milliseconds);
+    void CountCopy(double milliseconds);
     /// Where the kept picture is, made for this size and use on first need.
     const RenderTarget& Picture(Vec2i size, RenderTarget::Use use);
 
@@ -70,23 +80,42 @@ private:
         std::uint32_t item;
     };
 
+    static constexpr std::uint32_t NoTrack = ~std::uint32_t{0};
+
     bool IsSettled(const Track& track) const;
+    /// Where the last frame's track of a source is, looked for first where it is expected.
+    std::uint32_t TrackOf(std::uint64_t source, std::uint32_t expected);
+    /// Whether this frame gives everything that the picture holds, as it was, and not too much that has settled
+    /// besides; the held items are then the kept ones.
+    bool IsHeldDrawnAgain(std::span<const Item> items);
+    /// Keeps no picture of the last view for a long while, or until it changes.
+    void LetGoForAWhile();
 
     std::uint64_t lastScene = 0;
     std::uint32_t sceneFrames = 0;
     std::size_t settledItems = 0;
-    /// The last frame's sources, and those that were given a while ago, in their order.
+    /// The sources of the last frame's items that can be kept, in their order, then those that were given a while
+    /// ago; whether each has been given again in this frame, and where each is by source, once needed.
     std::vector<Track> tracks;
     std::vector<Track> nextTracks;
-    /// This frame's items by source, then by fingerprint, and whether each has settled, by item.
-    std::vector<Current> bySource;
-    std::vector<Current> byFingerprint;
+    std::vector<char> isTrackGiven;
+    std::vector<std::uint32_t> trackIndex;
+    /// Whether each of this frame's items has settled, and the items by fingerprint where that is needed.
     std::vector<char> isItemSettled;
+    std::vector<Current> byFingerprint;
     std::vector<std::uint32_t> kept;
-    /// What the kept picture holds, by fingerprint, and the view it was drawn from.
+    /// What the kept picture holds, by fingerprint in the order of the items, and the view it was drawn from.
     std::vector<std::uint64_t> held;
+    std::vector<std::uint64_t> sortedHeld;
     std::uint64_t heldScene = 0;
     bool isHolding = false;
+    /// What drawing the held items cost, the least that a copy of the picture has cost and how many were made, and for
+    /// how many more frames the view that was not worth keeping keeps none.
+    double drawingCost = 0;
+    double leastCopyCost = 0;
+    std::uint32_t copies = 0;
+    std::uint64_t restingScene = 0;
+    std::uint32_t restFrames = 0;
     std::unique_ptr<RenderTarget> picture;
 };
 
