@@ -23,6 +23,7 @@ DateTime Unwound(const ClockRecord& record, DateTime now) {
 
 /// Notes the clock, and the time that the timer being read was set at; true while the clock is behind.
 bool See(ClockRecord& record, DateTime now, DateTime setAt) {
+    record.latestShown = std::max(record.latestShown, now);
     if (!Behind(record, now)) {
         record.latestSeen = now;
         record.behindSince = {};
@@ -48,6 +49,7 @@ DateTime Shifted(const ClockRecord& record, DateTime saved) {
 void ClockRecord::Describe(Fields& fields) {
     fields("latestSeen", latestSeen);
     fields("behindSince", behindSince);
+    fields("latestShown", latestShown);
 }
 
 void TimerClock::Keep(ClockRecord* record) {
@@ -102,8 +104,14 @@ DateTime TimerClock::SaveLocalWaitEnd(DateTime end, TimeSpan length) {
 }
 
 DateTime TimerClock::ReadRunEnd(DateTime saved, TimeSpan length) {
+    const DateTime now = DateTime::UtcNow();
     ClockRecord& record = Record();
-    if (!See(record, DateTime::UtcNow(), saved - length)) {
+    if (!See(record, now, saved - length)) {
+        return saved;
+    }
+    if (saved - length <= record.latestShown && now >= record.latestShown) {
+        // Begun by this clock, which has not gone back since: only another timer's time lies ahead of it, and that
+        // time costs this one nothing.
         return saved;
     }
     // What it had left when the clock went back; one that had run out by then stays over.

@@ -14,6 +14,8 @@ struct ClockRecord {
     DateTime latestSeen;
     /// Since when the clock has been behind that, by its own reckoning; "never" while it is not behind.
     DateTime behindSince;
+    /// The latest time that the clock itself has shown, which no timer's time moves.
+    DateTime latestShown;
 };
 
 /// How every timer reads the times that it saved, so that a clock set back and forward again gives nothing and takes

@@ -128,6 +128,19 @@ TEST(TimerClock, ASaveThatSawALaterClockHoldsItsTimersFromWhenTheClockWasFirstSe
     EXPECT_EQ(TimerClock::ReadRunEnd(ahead, length), DateTime::UtcNow() + length);
 }
 
+TEST(TimerClock, AnotherTimersTimeFarAheadOfTheClockCostsARunBegunByThisClockNothing) {
+    WallClock::Simulate(*DateTime::FromIso("2030-01-07T12:00:00Z"));
+    const TimeSpan battery = TimeSpan::FromHours(4);
+    const DateTime end = DateTime::UtcNow().AddHours(3);
+    EXPECT_EQ(TimerClock::ReadRunEnd(end, battery), end);
+    // A damaged gift, or one from another clock, seventy years ahead: it waits one day, and the battery runs on.
+    const DateTime gift = DateTime::UtcNow().AddSeconds(70 * Year);
+    EXPECT_EQ(TimerClock::ReadWaitEnd(gift, TimeSpan::FromDays(1)), DateTime::UtcNow().AddDays(1));
+    EXPECT_EQ(TimerClock::ReadRunEnd(end, battery), end);
+    WallClock::Advance(TimeSpan::FromHours(2));
+    EXPECT_EQ(TimerClock::ReadRunEnd(end, battery), end);
+}
+
 TEST(TimerClock, ReadsALocalEndInLocalTime) {
     WallClock::Simulate(*DateTime::FromIso("2030-01-07T21:57:00Z"), TimeSpan::FromHours(2));
     const DateTime midnight = DateTime::Now().Date().AddDays(1);
