@@ -39,6 +39,12 @@ bool See(ClockRecord& record, DateTime now, DateTime setAt) {
     return Behind(record, now);
 }
 
+/// Does to a time in local time what the reading does to one in UTC.
+DateTime InLocalTime(DateTime time, TimeSpan length, DateTime (*read)(DateTime, TimeSpan)) {
+    const TimeSpan offset = DateTime::Now() - DateTime::UtcNow();
+    return DateTime((read(time - offset, length) + offset).Ticks(), time.GetKind());
+}
+
 /// The saved time moved back by as far as the clock went back.
 DateTime Shifted(const ClockRecord& record, DateTime saved) {
     return record.behindSince + (saved - record.latestSeen);
@@ -84,8 +90,7 @@ DateTime TimerClock::ReadWaitEnd(DateTime saved, TimeSpan length) {
 }
 
 DateTime TimerClock::ReadLocalWaitEnd(DateTime saved, TimeSpan length) {
-    const TimeSpan offset = DateTime::Now() - DateTime::UtcNow();
-    return DateTime((ReadWaitEnd(saved - offset, length) + offset).Ticks(), saved.GetKind());
+    return InLocalTime(saved, length, ReadWaitEnd);
 }
 
 DateTime TimerClock::SaveWaitEnd(DateTime end, TimeSpan length) {
@@ -99,8 +104,7 @@ DateTime TimerClock::SaveWaitEnd(DateTime end, TimeSpan length) {
 }
 
 DateTime TimerClock::SaveLocalWaitEnd(DateTime end, TimeSpan length) {
-    const TimeSpan offset = DateTime::Now() - DateTime::UtcNow();
-    return DateTime((SaveWaitEnd(end - offset, length) + offset).Ticks(), end.GetKind());
+    return InLocalTime(end, length, SaveWaitEnd);
 }
 
 DateTime TimerClock::ReadRunEnd(DateTime saved, TimeSpan length) {
