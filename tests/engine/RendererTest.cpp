@@ -299,6 +299,9 @@ TEST_F(Drawing, EveryPictureThatStartsFromTheKeptStillWorldIsTheOneDrawnWhole) {
     const auto mover = Make("{position: [-4, -4, -5], MeshRenderer: {model: {box: 2, color: '#00ff00'}}}");
     Make("{position: [3, -3, -3], MeshRenderer: {model: {quad: 6, color: '#ffffff', glow: 1}, alpha: 0.5}}");
     Renderer forWindow{window, Renderer::Output::Window};
+    // Each picture is to be kept, whatever its copies cost on this machine.
+    renderer.SetWeighsKeptPicture(false);
+    forWindow.SetWeighsKeptPicture(false);
     const std::vector<std::pair<std::string, std::function<void()>>> changes{
         {"nothing", [] {}},
         {"a box moves", [&] { box->SetPosition({3, 1, -1}); }},

@@ -290,6 +290,8 @@ TEST_F(BusyHangar, TheLateHangarDrawnFromItsKeptStillWorldIsTheHangarDrawnWhole)
     Play(3);
     Engine::Window window("Test", Sizes.front(), Engine::Window::Visibility::Hidden);
     Engine::Renderer renderer(window);
+    // Each picture is to be kept, whatever its copies cost on this machine.
+    renderer.SetWeighsKeptPicture(false);
     for (const bool smooths : {true, false}) {
         renderer.SetSmoothsEdges(smooths);
         int keptPictures = 0;

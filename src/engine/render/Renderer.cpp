@@ -133,6 +133,10 @@ void Renderer::SetSmoothsEdges(bool smooths) {
     }
 }
 
+void Renderer::SetWeighsKeptPicture(bool weighs) {
+    stillWorld->SetWeighsCopies(weighs);
+}
+
 void Renderer::Finish() const {
     glFinish();
 }

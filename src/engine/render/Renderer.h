@@ -35,6 +35,9 @@ public:
     /// takes effect with the next picture, which is drawn whole into the rebuilt target.
     void SetSmoothsEdges(bool smooths);
     bool SmoothsEdges() const { return smoothsEdges; }
+    /// Whether a kept picture of the still world whose copy costs more than drawing what it holds is let go. What that
+    /// costs depends on the machine and its load, so a test that must see the picture kept turns it off.
+    void SetWeighsKeptPicture(bool weighs);
     /// Waits until the driver has really drawn, for whoever measures it.
     void Finish() const;
     /// The last picture as RGBA, top row first. Throws InvalidOperation before the first.

@@ -102,7 +102,7 @@ StillWorld::Plan StillWorld::Choose(std::uint64_t scene, std::span<const Item> i
         return Plan::None;
     }
     if (isHolding && heldScene == scene && picture && picture->HasStorage()) {
-        if (copies >= WeighedCopies && leastCopyCost > drawingCost) {
+        if (weighsCopies && copies >= WeighedCopies && leastCopyCost > drawingCost) {
             LetGoForAWhile();
         } else if (IsHeldDrawnAgain(items)) {
             return Plan::Reuse;
@@ -176,7 +176,7 @@ bool StillWorld::IsHeldDrawnAgain(std::span<const Item> items) {
 
 bool StillWorld::CountDrawing(double milliseconds) {
     drawingCost = milliseconds;
-    if (copies >= WeighedCopies && leastCopyCost > drawingCost) {
+    if (weighsCopies && copies >= WeighedCopies && leastCopyCost > drawingCost) {
         LetGoForAWhile();
         return false;
     }

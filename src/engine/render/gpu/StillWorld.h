@@ -62,6 +62,8 @@ public:
     /// where the copies made so far already cost more.
     bool CountDrawing(double milliseconds);
     void CountCopy(double milliseconds);
+    /// With this off, no picture is let go for what its copies cost.
+    void SetWeighsCopies(bool weighs) { weighsCopies = weighs; }
     /// Where the kept picture is, made for this size and use on first need.
     const RenderTarget& Picture(Vec2i size, RenderTarget::Use use);
 
@@ -114,6 +116,7 @@ private:
     double drawingCost = 0;
     double leastCopyCost = 0;
     std::uint32_t copies = 0;
+    bool weighsCopies = true;
     std::uint64_t restingScene = 0;
     std::uint32_t restFrames = 0;
     std::unique_ptr<RenderTarget> picture;
