@@ -224,6 +224,8 @@ std::filesystem::path UntoldNote(const std::filesystem::path& path) {
 
 std::filesystem::path KeepAside(const std::filesystem::path& path, std::string_view label) {
     const std::filesystem::path backup = UnusedName(path, label);
+    // A folder or a pipe under the note's name would keep the note, and so the file, where they are for good.
+    ReadOrSetAside(UntoldNote(path));
     Files().WriteAtomically(UntoldNote(path), backup.filename().string());
     Files().Rename(path, backup);
     Files().Sync(path.parent_path());

@@ -72,7 +72,8 @@ std::filesystem::path SetAsideUnusable(const std::filesystem::path& path);
 /// Moves a file that cannot be used, and must not be lost, to the first free "path.label-N", and says where. Beside it
 /// a note names the backup until ForgetUntoldBackup(), so that a program that ends before the player has been told of
 /// it tells at its next start. The note comes first: a file whose note cannot be written stays where it is, and this
-/// throws, as it does when the file cannot be moved. One that a move never followed names no file, and is ignored.
+/// throws, as it does when the file cannot be moved. What holds the note's name and is no plain file is first set aside
+/// as SetAsideUnusable() does. A note that a move never followed names no file, and is ignored.
 std::filesystem::path KeepAside(const std::filesystem::path& path, std::string_view label);
 
 /// The backup that KeepAside() made of the file, while the player has not been told of it and it is still there.

@@ -312,4 +312,25 @@ TEST_F(Storage, WhatHoldsTheDeviceIdsNameAndIsNoPlainFileIsSetAsideOnceAndTheNew
     Application::Configure({DataFolder()});
 }
 
+TEST_F(Storage, AFileKeptAsideGetsItsNoteWhateverElseHeldTheNotesName) {
+    namespace fs = std::filesystem;
+    const std::vector<std::pair<std::string, std::function<void(const FileSystem::Path&)>>> plants{
+        {"a pipe", [](const FileSystem::Path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a folder", [](const FileSystem::Path& path) { fs::create_directories(path / "inside"); }},
+    };
+    for (const auto& [name, plant] : plants) {
+        SCOPED_TRACE(name);
+        const FileSystem::Path folder = DataFolder() / name;
+        Files().CreateFolders(folder);
+        Files().Write(folder / "Store.json", "damaged");
+        plant(folder / "Store.json.untold");
+        const fs::file_type planted = fs::symlink_status(folder / "Store.json.untold").type();
+        EXPECT_EQ(KeepAside(folder / "Store.json", "unreadable"), folder / "Store.json.unreadable-1");
+        EXPECT_FALSE(Files().Exists(folder / "Store.json"));
+        EXPECT_EQ(Files().Read(folder / "Store.json.unreadable-1"), "damaged");
+        EXPECT_EQ(UntoldBackup(folder / "Store.json"), folder / "Store.json.unreadable-1");
+        EXPECT_EQ(fs::symlink_status(folder / "Store.json.untold.unusable-1").type(), planted);
+    }
+}
+
 } // namespace
