@@ -29,6 +29,8 @@ private:
     Engine::Routine TellOfKeptRecord(std::string file);
     /// Until it can be read, nothing that waits in it is delivered, and the store takes no purchase.
     Engine::Routine TellOfUnopenableRecord(std::string file, std::string reason);
+    /// What stood in the record's place, and where it went, or why it could not be moved.
+    Engine::Routine TellOfSetAsideRecord(SetAsideRecord record);
 
     std::queue<StoreProduct> pendingPurchases;
     Engine::RoutineHandle fulfilling;

@@ -168,9 +168,17 @@ inline constexpr Term shop_worker_chest_popup_minimum_description_singul{
     "Main/shop_worker_chest_popup_minimum_description_singular"};
 inline constexpr Term skill_currency{"Main/skill_currency"};
 inline constexpr Term soft_currency{"Main/soft_currency"};
+inline constexpr Term store_ledger_cause_device{"Main/store_ledger_cause_device"};
+inline constexpr Term store_ledger_cause_folder{"Main/store_ledger_cause_folder"};
+inline constexpr Term store_ledger_cause_link_loop{"Main/store_ledger_cause_link_loop"};
+inline constexpr Term store_ledger_cause_link_to_nothing{"Main/store_ledger_cause_link_to_nothing"};
+inline constexpr Term store_ledger_cause_pipe{"Main/store_ledger_cause_pipe"};
+inline constexpr Term store_ledger_cause_socket{"Main/store_ledger_cause_socket"};
+inline constexpr Term store_ledger_set_aside_popup_description{"Main/store_ledger_set_aside_popup_description"};
 inline constexpr Term store_ledger_unopenable_popup_description{"Main/store_ledger_unopenable_popup_description"};
 inline constexpr Term store_ledger_unreadable_popup_description{"Main/store_ledger_unreadable_popup_description"};
 inline constexpr Term store_ledger_unreadable_popup_title{"Main/store_ledger_unreadable_popup_title"};
+inline constexpr Term store_ledger_unmovable_popup_description{"Main/store_ledger_unmovable_popup_description"};
 inline constexpr Term time_format_day{"Main/time_format_day"};
 inline constexpr Term time_format_hour{"Main/time_format_hour"};
 inline constexpr Term time_format_minute{"Main/time_format_minute"};
