@@ -309,6 +309,49 @@ TEST_F(Purchases, WhatIsNoPlainFileUnderTheLedgersNameIsKeptToldWithItsCauseAndA
     }
 }
 
+TEST_F(Purchases, WhatIsNoPlainFileAndCannotBeMovedIsToldWithWhyAndChargesNothingUntilItMoves) {
+    /// The real disk, where the ledger cannot be renamed, as one under a sticky folder that another user owns.
+    class Unmovable final : public Engine::FileSystem {
+    public:
+        Unmovable() { Engine::ReplaceFiles(this); }
+        ~Unmovable() override { Engine::ReplaceFiles(nullptr); }
+        Unmovable(const Unmovable&) = delete;
+        Unmovable& operator=(const Unmovable&) = delete;
+        void Rename(const Path& from, const Path& to) override {
+            if (from == LedgerPath()) {
+                throw std::system_error(std::make_error_code(std::errc::permission_denied), from.string());
+            }
+            FileSystem::Rename(from, to);
+        }
+    };
+    const std::filesystem::path ledger = LedgerPath();
+    ExpectError("The store's ledger could not be moved");
+    ExpectError("Reason:Unknown");
+    Start();
+    std::filesystem::create_directories(ledger / "inside");
+    {
+        const Unmovable fault;
+        Crash();
+        const std::string words = fmt::format("{}, could not be read: it is a folder, not a file. It cannot be moved "
+                                              "out of the way either (Permission denied)",
+                                              ledger.string());
+        ASSERT_TRUE(PlayUntil([&] { return !ToldOf(words).empty(); }, 5));
+        ToldOf(words)[0]->Close();
+        OpenShop();
+        Buy("package1");
+        EXPECT_EQ(Stars(), 500);
+        ASSERT_EQ(ToldOf("(Unknown)").size(), 1u);
+        ToldOf("(Unknown)")[0]->Close();
+        Engine::Worker::Drain();
+        EXPECT_TRUE(std::filesystem::is_directory(ledger / "inside"));
+    }
+    // Once it moves, the purchase goes through, and the player hears where it went.
+    Buy("package1");
+    EXPECT_EQ(Stars(), 600);
+    EXPECT_EQ(ToldOf(ledger.string() + ".unreadable-1, and a new record has begun").size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(ledger.string() + ".unreadable-1/inside"));
+}
+
 TEST_F(Purchases, ALedgerBehindALinkIsWrittenWhereItLeadsSoThatEveryReaderSeesADeliveryDelivered) {
     namespace fs = std::filesystem;
     const fs::path ledger = LedgerPath();
