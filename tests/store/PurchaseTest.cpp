@@ -389,12 +389,23 @@ TEST_F(Purchases, ALedgerBehindALinkIsWrittenWhereItLeadsSoThatEveryReaderSeesAD
     Engine::Files().Write(ledger.parent_path() / "Notes.json", "not the game's");
     fs::remove(ledger);
     fs::create_symlink(ledger.parent_path() / "Notes.json", ledger);
-    OpenShop();
-    Buy("package1");
-    Engine::Worker::Drain();
-    EXPECT_EQ(Engine::Files().Read(ledger.parent_path() / "Notes.json"), "not the game's");
-    EXPECT_EQ(Engine::Data::FromJson(*Engine::Files().Read(synced / "Store.json")).ToJson(),
-              R"({"pending":[],"setAside":[]})");
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        OpenShop();
+        Buy("package1");
+        Engine::Worker::Drain();
+        EXPECT_EQ(Engine::Files().Read(ledger.parent_path() / "Notes.json"), "not the game's");
+        EXPECT_EQ(Engine::Data::FromJson(*Engine::Files().Read(synced / "Store.json")).ToJson(),
+                  R"({"pending":[],"setAside":[]})");
+        Play(1);
+        // The player hears where purchases go, once.
+        const std::string words =
+            fmt::format("{} no longer leads to {}", ledger.string(), (synced / "Store.json").string());
+        ASSERT_EQ(ToldOf(words).size(), purchase == 0 ? 1u : 0u);
+        if (purchase == 0) {
+            ToldOf(words)[0]->Close();
+        }
+    }
+    EXPECT_EQ(Stars(), 700);
     fs::remove(ledger);
 }
 

@@ -306,10 +306,11 @@ std::filesystem::path LocalStore::WrittenLedger() {
     }
     // As the save: once the link leads elsewhere, or is gone, what the ledger holds goes on to the file it came from,
     // which alone knows which purchases were delivered.
-    if (Engine::LeadsTo(path) != *linkedLedger && !std::exchange(isLinkChangeLogged, true)) {
+    if (Engine::LeadsTo(path) != *linkedLedger && !std::exchange(isLinkChangeTold, true)) {
         Engine::Log::Warning("{} no longer leads to {}, where the store's ledger was read from and goes on being "
                              "written",
                              path.string(), linkedLedger->string());
+        Engine::Guard("LocalStore", [&] { OnRecordLinkLeadsElsewhere.Raise(path.string(), linkedLedger->string()); });
     }
     return *linkedLedger;
 }

@@ -78,8 +78,8 @@ private:
     bool isUnmovableTold = false;
     /// The plain file that the ledger was read from through a link; every write goes there.
     std::optional<std::filesystem::path> linkedLedger;
-    /// This run has logged that the link leads elsewhere since.
-    bool isLinkChangeLogged = false;
+    /// This run has told that the link leads elsewhere since.
+    bool isLinkChangeTold = false;
     /// The file of the ledger is there but could not be opened, so nothing may be written over it.
     bool isLedgerUnopenable = false;
     /// The backup that this run has told of.

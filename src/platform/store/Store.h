@@ -65,6 +65,9 @@ public:
     /// This device's record of paid purchases was no plain file. Kept, a new record begins, and until KeptRecordTold()
     /// each start raises it again; while it cannot be moved, no purchase is taken.
     Engine::Event<const SetAsideRecord&> OnRecordSetAside;
+    /// The record was read through a link, which leads elsewhere since, with the link and the file that it was read
+    /// from: that file alone is written. Raised once in a run.
+    Engine::Event<const std::string&, const std::string&> OnRecordLinkLeadsElsewhere;
 
     virtual ~IStore() = default;
 

@@ -124,6 +124,9 @@ void IAPFulfillment::Initialize() {
     });
     store.OnRecordSetAside.Add(
         this, [this](const SetAsideRecord& record) { Engine::Spawn(*this, TellOfSetAsideRecord(record)); });
+    store.OnRecordLinkLeadsElsewhere.Add(this, [this](const std::string& link, const std::string& file) {
+        Engine::Spawn(*this, TellOfMovedRecordLink(link, file));
+    });
     store.Initialize();
 }
 
@@ -167,6 +170,13 @@ Engine::Routine IAPFulfillment::TellOfSetAsideRecord(SetAsideRecord record) {
         store_ledger_unreadable_popup_title(),
         Engine::Format(store_ledger_set_aside_popup_description(), record.file, cause, record.backup),
         [file = record.backup] { Platform::Get<IStore>().KeptRecordTold(file); });
+}
+
+Engine::Routine IAPFulfillment::TellOfMovedRecordLink(std::string link, std::string file) {
+    co_await Engine::Until(FirstScreen::HasCome);
+    using namespace ScriptLocalization::Main;
+    PopupManager::DisplayDialog(store_ledger_link_moved_popup_title(),
+                                Engine::Format(store_ledger_link_moved_popup_description(), link, file));
 }
 
 void IAPFulfillment::ProcessPurchase(const StoreProduct& product) {

@@ -174,6 +174,8 @@ inline constexpr Term store_ledger_cause_link_loop{"Main/store_ledger_cause_link
 inline constexpr Term store_ledger_cause_link_to_nothing{"Main/store_ledger_cause_link_to_nothing"};
 inline constexpr Term store_ledger_cause_pipe{"Main/store_ledger_cause_pipe"};
 inline constexpr Term store_ledger_cause_socket{"Main/store_ledger_cause_socket"};
+inline constexpr Term store_ledger_link_moved_popup_description{"Main/store_ledger_link_moved_popup_description"};
+inline constexpr Term store_ledger_link_moved_popup_title{"Main/store_ledger_link_moved_popup_title"};
 inline constexpr Term store_ledger_set_aside_popup_description{"Main/store_ledger_set_aside_popup_description"};
 inline constexpr Term store_ledger_unopenable_popup_description{"Main/store_ledger_unopenable_popup_description"};
 inline constexpr Term store_ledger_unreadable_popup_description{"Main/store_ledger_unreadable_popup_description"};
