@@ -103,23 +103,7 @@ void KeepLock(const Path& save, int descriptor) {
 /// Where a save that is a link to a plain file is written: its target, so that the link stays. Anything else under
 /// the save's name is replaced.
 Path WrittenPath(const Path& path, bool followsLink) {
-    std::error_code error;
-    if (followsLink && std::filesystem::is_symlink(path, error) && std::filesystem::is_regular_file(path, error)) {
-        if (Path target = std::filesystem::canonical(path, error); !error) {
-            return target;
-        }
-    }
-    return path;
-}
-
-/// Where the name leads now, if it is a link, whether or not something is there.
-Path LeadsTo(const Path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_symlink(path, error)) {
-        return path;
-    }
-    Path target = std::filesystem::weakly_canonical(path, error);
-    return error ? path : target;
+    return followsLink ? Engine::LinkedFile(path).value_or(path) : path;
 }
 
 /// Locks the file that the save is read from. Throws a StartRefusal, or refusing nothing logs, when another copy holds
@@ -231,7 +215,7 @@ WriteResult WriteFile(const Path& path, const std::optional<Path>& loadedFrom,
         if (copy) {
             copy->Make();
         }
-        if (loadedFrom && LeadsTo(path) != *loadedFrom) {
+        if (loadedFrom && Engine::LeadsTo(path) != *loadedFrom) {
             Engine::Log::Warning("{} no longer leads to {}, where the save was read from and goes on being written",
                                  path.string(), loadedFrom->string());
             result.linkLeftFrom = loadedFrom;

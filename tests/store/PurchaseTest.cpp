@@ -11,6 +11,7 @@
 #include "ui/popups/SimplePopup.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -245,6 +246,167 @@ TEST_F(Purchases, AnUnreadableLedgerIsKeptAsItWasAndTheNextPurchaseStartsANewOne
     Crash();
     Play(3);
     EXPECT_TRUE(Engine::Scenes::FindAll<SimplePopup>().empty());
+}
+
+TEST_F(Purchases, WhatIsNoPlainFileUnderTheLedgersNameIsKeptToldWithItsCauseAndANewLedgerTakesItsPlace) {
+    namespace fs = std::filesystem;
+    const fs::path ledger = LedgerPath();
+    const fs::path folder = ledger.parent_path();
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        const char* cause;
+    };
+    const Case cases[]{
+        {"a folder", [&] { fs::create_directories(ledger / "inside"); }, "it is a folder, not a file"},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(ledger.c_str(), 0600), 0); }, "it is a pipe, not a file"},
+        {"a link to a device", [&] { fs::create_symlink("/dev/null", ledger); }, "it is a device, not a file"},
+        {"a link to itself", [&] { fs::create_symlink("Store.json", ledger); },
+         "it is a link that leads back to itself (Too many levels of symbolic links)"},
+        {"a loop of two links",
+         [&] {
+             fs::create_symlink("Store.json", folder / "Loop.json");
+             fs::create_symlink("Loop.json", ledger);
+         },
+         "it is a link that leads back to itself"},
+        {"a link to nothing", [&] { fs::create_symlink("Gone/Store.json", ledger); },
+         "it is a link to Gone/Store.json, where there is no file"},
+    };
+    Start();
+    for (const Case& planted : cases) {
+        SCOPED_TRACE(planted.what);
+        Engine::Worker::Drain();
+        fs::remove(ledger);
+        planted.plant();
+        const fs::file_type type = fs::symlink_status(ledger).type();
+        Crash();
+        const fs::path backup = ledger.string() + ".unreadable-1";
+        const std::string words = fmt::format("{}, could not be read: {}", ledger.string(), planted.cause);
+        ASSERT_TRUE(PlayUntil([&] { return !ToldOf(words).empty(); }, 5));
+        EXPECT_THAT(ToldOf(words)[0]->Object().GetAllInChildren<Engine::Label>()[1]->Text(),
+                    testing::HasSubstr(fmt::format("kept, untouched, as {}", backup.string())));
+        // A game that ends before the player has read it tells at its next start, and once read, no more.
+        Crash();
+        ASSERT_TRUE(PlayUntil([&] { return !ToldOf(words).empty(); }, 5));
+        EXPECT_EQ(ToldOf(words).size(), 1u);
+        ToldOf(words)[0]->Close();
+        EXPECT_EQ(fs::symlink_status(backup).type(), type) << "kept as it was";
+
+        // A new ledger takes purchases at once, and delivers each once.
+        const int before = Stars();
+        OpenShop();
+        Buy("package1");
+        EXPECT_EQ(Stars(), before + 100);
+        Crash();
+        Play(3);
+        EXPECT_EQ(Stars(), before + 100);
+        EXPECT_TRUE(Engine::Scenes::FindAll<SimplePopup>().empty());
+        Engine::Worker::Drain();
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ledger)));
+        EXPECT_EQ(Engine::Data::FromJson(*Engine::Files().Read(ledger)).ToJson(), R"({"pending":[],"setAside":[]})");
+        fs::remove_all(backup);
+        fs::remove(folder / "Loop.json");
+    }
+}
+
+TEST_F(Purchases, WhatIsNoPlainFileAndCannotBeMovedIsToldWithWhyAndChargesNothingUntilItMoves) {
+    /// The real disk, where the ledger cannot be renamed, as one under a sticky folder that another user owns.
+    class Unmovable final : public Engine::FileSystem {
+    public:
+        Unmovable() { Engine::ReplaceFiles(this); }
+        ~Unmovable() override { Engine::ReplaceFiles(nullptr); }
+        Unmovable(const Unmovable&) = delete;
+        Unmovable& operator=(const Unmovable&) = delete;
+        void Rename(const Path& from, const Path& to) override {
+            if (from == LedgerPath()) {
+                throw std::system_error(std::make_error_code(std::errc::permission_denied), from.string());
+            }
+            FileSystem::Rename(from, to);
+        }
+    };
+    const std::filesystem::path ledger = LedgerPath();
+    ExpectError("The store's ledger could not be moved");
+    ExpectError("Reason:Unknown");
+    Start();
+    std::filesystem::create_directories(ledger / "inside");
+    {
+        const Unmovable fault;
+        Crash();
+        const std::string words = fmt::format("{}, could not be read: it is a folder, not a file. It cannot be moved "
+                                              "out of the way either (Permission denied)",
+                                              ledger.string());
+        ASSERT_TRUE(PlayUntil([&] { return !ToldOf(words).empty(); }, 5));
+        ToldOf(words)[0]->Close();
+        OpenShop();
+        Buy("package1");
+        EXPECT_EQ(Stars(), 500);
+        ASSERT_EQ(ToldOf("(Unknown)").size(), 1u);
+        ToldOf("(Unknown)")[0]->Close();
+        Engine::Worker::Drain();
+        EXPECT_TRUE(std::filesystem::is_directory(ledger / "inside"));
+    }
+    // Once it moves, the purchase goes through, and the player hears where it went.
+    Buy("package1");
+    EXPECT_EQ(Stars(), 600);
+    EXPECT_EQ(ToldOf(ledger.string() + ".unreadable-1, and a new record has begun").size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(ledger.string() + ".unreadable-1/inside"));
+}
+
+TEST_F(Purchases, ALedgerBehindALinkIsWrittenWhereItLeadsSoThatEveryReaderSeesADeliveryDelivered) {
+    namespace fs = std::filesystem;
+    const fs::path ledger = LedgerPath();
+    const fs::path synced = ledger.parent_path() / "Synced";
+    fs::create_directories(synced);
+    Start();
+    for (const fs::path& link : {fs::path("Synced/Store.json"), synced / "Store.json"}) {
+        SCOPED_TRACE(link.string());
+        Engine::Worker::Drain();
+        fs::remove(ledger);
+        Engine::Files().Write(synced / "Store.json", R"({"pending": [{"id": "T1", "productId": ")" +
+                                                         ProductId("hardcurrency.package1") + R"("}]})");
+        fs::create_symlink(link, ledger);
+        const int before = Stars();
+        Crash();
+        EXPECT_EQ(Stars(), before + 100);
+        OpenShop();
+        Buy("package1");
+        EXPECT_EQ(Stars(), before + 200);
+        Engine::Worker::Drain();
+        EXPECT_EQ(fs::read_symlink(ledger), link) << "the link stays";
+        EXPECT_EQ(Engine::Data::FromJson(*Engine::Files().Read(synced / "Store.json")).ToJson(),
+                  R"({"pending":[],"setAside":[]})");
+        EXPECT_EQ(std::distance(fs::directory_iterator(synced), fs::directory_iterator()), 1)
+            << "nothing is left there";
+
+        // Another game that reads the same file, as one on another folder or device, finds nothing waiting.
+        Engine::Files().WriteAtomically(Engine::Application::DataFolder() / "GameSaves" / "ActiveSave.json",
+                                        SampleSaveText("AfterTutorial"));
+        Crash();
+        EXPECT_EQ(Stars(), 500);
+    }
+
+    // A link that leads elsewhere during play is not written through: the ledger goes on to the file it was read from.
+    Engine::Files().Write(ledger.parent_path() / "Notes.json", "not the game's");
+    fs::remove(ledger);
+    fs::create_symlink(ledger.parent_path() / "Notes.json", ledger);
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        OpenShop();
+        Buy("package1");
+        Engine::Worker::Drain();
+        EXPECT_EQ(Engine::Files().Read(ledger.parent_path() / "Notes.json"), "not the game's");
+        EXPECT_EQ(Engine::Data::FromJson(*Engine::Files().Read(synced / "Store.json")).ToJson(),
+                  R"({"pending":[],"setAside":[]})");
+        Play(1);
+        // The player hears where purchases go, once.
+        const std::string words =
+            fmt::format("{} no longer leads to {}", ledger.string(), (synced / "Store.json").string());
+        ASSERT_EQ(ToldOf(words).size(), purchase == 0 ? 1u : 0u);
+        if (purchase == 0) {
+            ToldOf(words)[0]->Close();
+        }
+    }
+    EXPECT_EQ(Stars(), 700);
+    fs::remove(ledger);
 }
 
 /// The store by itself, on a data folder in memory.

@@ -199,10 +199,15 @@ bool IsNotPlainFile(const std::system_error& error) {
     return code == ELOOP || code == ENXIO || code == EISDIR || code == EINVAL;
 }
 
+bool IsNameTaken(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_symlink(path, error) || Files().Exists(path);
+}
+
 std::filesystem::path UnusedName(const std::filesystem::path& path, std::string_view label) {
     for (int number = 1;; ++number) {
         std::filesystem::path name = fmt::format("{}.{}-{}", path.string(), label, number);
-        if (!Files().Exists(name)) {
+        if (!IsNameTaken(name)) {
             return name;
         }
     }
@@ -214,19 +219,47 @@ std::filesystem::path SetAsideUnusable(const std::filesystem::path& path) {
     return backup;
 }
 
+std::optional<std::filesystem::path> LinkedFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_symlink(path, error) && std::filesystem::is_regular_file(path, error)) {
+        if (std::filesystem::path target = std::filesystem::canonical(path, error); !error) {
+            return target;
+        }
+    }
+    return std::nullopt;
+}
+
+std::filesystem::path LeadsTo(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error)) {
+        return path;
+    }
+    std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
+    return error ? path : target;
+}
+
 namespace {
 
 std::filesystem::path UntoldNote(const std::filesystem::path& path) {
     return path.string() + ".untold";
 }
 
+/// The note's lines: the backup's name, and the cause, if any.
+std::pair<std::string, std::string> ReadNote(const std::filesystem::path& path) {
+    const std::string note = Files().ReadOwn(UntoldNote(path)).value_or("");
+    const std::size_t end = note.find('\n');
+    return end == std::string::npos ? std::pair(note, std::string())
+                                    : std::pair(note.substr(0, end), note.substr(end + 1));
+}
+
 } // namespace
 
-std::filesystem::path KeepAside(const std::filesystem::path& path, std::string_view label) {
+std::filesystem::path KeepAside(const std::filesystem::path& path, std::string_view label, std::string_view cause) {
     const std::filesystem::path backup = UnusedName(path, label);
     // A folder or a pipe under the note's name would keep the note, and so the file, where they are for good.
     ReadOrSetAside(UntoldNote(path));
-    Files().WriteAtomically(UntoldNote(path), backup.filename().string());
+    Files().WriteAtomically(UntoldNote(path), cause.empty() ? backup.filename().string()
+                                                            : fmt::format("{}\n{}", backup.filename().string(), cause));
     Files().Rename(path, backup);
     Files().Sync(path.parent_path());
     return backup;
@@ -234,15 +267,23 @@ std::filesystem::path KeepAside(const std::filesystem::path& path, std::string_v
 
 std::optional<std::filesystem::path> UntoldBackup(const std::filesystem::path& path) {
     try {
-        const std::optional<std::string> name = Files().ReadOwn(UntoldNote(path));
-        if (name && !name->empty() && name->find('/') == std::string::npos &&
-            Files().Exists(path.parent_path() / *name)) {
-            return path.parent_path() / *name;
+        const std::string name = ReadNote(path).first;
+        if (!name.empty() && name.find('/') == std::string::npos && IsNameTaken(path.parent_path() / name)) {
+            return path.parent_path() / name;
         }
     } catch (const std::exception& error) {
         Log::Warning("The note of the kept {} cannot be read: {}", path.filename().string(), error.what());
     }
     return std::nullopt;
+}
+
+std::string UntoldCause(const std::filesystem::path& path) {
+    try {
+        return UntoldBackup(path) ? ReadNote(path).second : std::string();
+    } catch (const std::exception&) {
+        // UntoldBackup() has said why.
+        return {};
+    }
 }
 
 void ForgetUntoldBackup(const std::filesystem::path& path) {

@@ -60,9 +60,19 @@ private:
 /// What Append() and ReadOwn() fail with when the name holds something other than a plain file.
 bool IsNotPlainFile(const std::system_error& error);
 
+/// Whether anything holds the name: a link that leads nowhere, or round to itself, does too.
+bool IsNameTaken(const std::filesystem::path& path);
+
 /// The first free one of "path.label-1", "path.label-2" and so on, under which a file is kept that must not be
 /// written over.
 std::filesystem::path UnusedName(const std::filesystem::path& path, std::string_view label);
+
+/// The plain file that a link under the name leads to, as a whole path without links, so that a write through it
+/// leaves the link as it is. Nothing when the name is no link, or leads to no plain file.
+std::optional<std::filesystem::path> LinkedFile(const std::filesystem::path& path);
+
+/// Where a link under the name leads now, whether or not anything is there; the name itself when it is no link.
+std::filesystem::path LeadsTo(const std::filesystem::path& path);
 
 /// Moves what holds the name of a file that the game keeps for itself, but is no plain file (a folder, a pipe, a device
 /// or a link), to the first free "path.unusable-N", where it is kept as it was. Says where it went; throws when it
@@ -73,11 +83,15 @@ std::filesystem::path SetAsideUnusable(const std::filesystem::path& path);
 /// a note names the backup until ForgetUntoldBackup(), so that a program that ends before the player has been told of
 /// it tells at its next start. The note comes first: a file whose note cannot be written stays where it is, and this
 /// throws, as it does when the file cannot be moved. What holds the note's name and is no plain file is first set aside
-/// as SetAsideUnusable() does. A note that a move never followed names no file, and is ignored.
-std::filesystem::path KeepAside(const std::filesystem::path& path, std::string_view label);
+/// as SetAsideUnusable() does. A note that a move never followed names no file, and is ignored. The note also keeps
+/// the cause, if one is given, on a line of its own.
+std::filesystem::path KeepAside(const std::filesystem::path& path, std::string_view label, std::string_view cause = {});
 
 /// The backup that KeepAside() made of the file, while the player has not been told of it and it is still there.
 std::optional<std::filesystem::path> UntoldBackup(const std::filesystem::path& path);
+
+/// The cause that KeepAside() was given for the untold backup, or nothing.
+std::string UntoldCause(const std::filesystem::path& path);
 
 /// The player has been told of the file's backup.
 void ForgetUntoldBackup(const std::filesystem::path& path);

@@ -49,6 +49,45 @@ std::string NewTransactionId() {
     return fmt::format("SIM-{:08x}{:08x}", source(), source());
 }
 
+/// What stands under the ledger's name, where it fails to be read as a plain file, or is a link that leads nowhere.
+std::optional<NotARecord> NotALedger(const std::filesystem::path& path, const std::system_error* failure) {
+    if (failure && !Engine::IsNotPlainFile(*failure)) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if ((failure && failure->code().value() == ELOOP) || error.value() == ELOOP) {
+        return NotARecord::LinkLoop;
+    }
+    switch (status.type()) {
+    case std::filesystem::file_type::regular: return std::nullopt;
+    case std::filesystem::file_type::directory: return NotARecord::Folder;
+    case std::filesystem::file_type::fifo: return NotARecord::Pipe;
+    case std::filesystem::file_type::socket: return NotARecord::Socket;
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character: return NotARecord::Device;
+    default:
+        if (std::filesystem::is_symlink(path, error)) {
+            return NotARecord::LinkToNothing;
+        }
+        // Gone since: what a failure to open it said is all that is known.
+        return failure ? std::optional(failure->code().value() == EISDIR ? NotARecord::Folder : NotARecord::Device)
+                       : std::nullopt;
+    }
+}
+
+/// What a link says, as it is written in it; nothing for anything else.
+std::string LinkText(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+    return error ? std::string() : target.string();
+}
+
+std::string ReasonOf(const std::exception& error) {
+    const auto* const failure = dynamic_cast<const std::system_error*>(&error);
+    return failure ? failure->code().message() : error.what();
+}
+
 bool IsReachable() {
     return Platform::IsWorking("network") && Platform::Condition("store") != "off";
 }
@@ -178,8 +217,15 @@ StoreProduct LocalStore::ProductOf(const Transaction& transaction) const {
 bool LocalStore::LoadLedger() {
     Engine::Worker::Drain();
     const std::filesystem::path path = LedgerPath();
+    linkedLedger.reset();
     try {
-        ledger = Engine::FromJson<Ledger>(Engine::Files().Read(path).value_or("{}"), {.isStored = true});
+        const std::optional<std::string> bytes = Engine::Files().Read(path);
+        if (!bytes && Engine::IsNameTaken(path)) {
+            SetLedgerAside(NotARecord::LinkToNothing);
+            return true;
+        }
+        ledger = Engine::FromJson<Ledger>(bytes.value_or("{}"), {.isStored = true});
+        linkedLedger = Engine::LinkedFile(path);
         isLedgerUnopenable = false;
     } catch (const std::exception& error) {
         if (Engine::IsUnopenable(error)) {
@@ -193,11 +239,24 @@ bool LocalStore::LoadLedger() {
             }
             return false;
         }
+        if (const std::optional<NotARecord> cause = NotALedger(path, dynamic_cast<const std::system_error*>(&error))) {
+            SetLedgerAside(*cause);
+            return true;
+        }
         Engine::Log::Warning("The store's ledger could not be read: {}", error.what());
         isLedgerToKeep = true;
+        notALedger.reset();
         KeepLedger();
     }
     return true;
+}
+
+void LocalStore::SetLedgerAside(NotARecord cause) {
+    Engine::Log::Warning("The store's ledger {} is no plain file ({}), so it is set aside and a new one begins",
+                         LedgerPath().string(), Engine::EnumName(cause));
+    isLedgerToKeep = true;
+    notALedger = cause;
+    KeepLedger();
 }
 
 bool LocalStore::KeepLedger() {
@@ -206,30 +265,61 @@ bool LocalStore::KeepLedger() {
     }
     const std::filesystem::path path = LedgerPath();
     try {
-        if (Engine::Files().Exists(path)) {
-            Engine::Log::Warning("The store's ledger was kept as {}", Engine::KeepAside(path, "unreadable").string());
+        if (Engine::IsNameTaken(path)) {
+            const std::filesystem::path backup =
+                Engine::KeepAside(path, "unreadable", notALedger ? Engine::EnumName(*notALedger) : std::string());
+            Engine::Log::Warning("The store's ledger was kept as {}", backup.string());
             TellOfKeptLedger();
         }
         isLedgerToKeep = false;
     } catch (const std::exception& error) {
         Engine::Log::Error("The store's ledger could not be moved, so it is not written over: {}", error.what());
+        if (notALedger && !std::exchange(isUnmovableTold, true)) {
+            const SetAsideRecord told{
+                .file = path.string(), .cause = *notALedger, .leadsTo = LinkText(path), .failure = ReasonOf(error)};
+            Engine::Guard("LocalStore", [&] { OnRecordSetAside.Raise(told); });
+        }
     }
     return !isLedgerToKeep;
 }
 
 void LocalStore::TellOfKeptLedger() {
-    const std::optional<std::filesystem::path> backup = Engine::UntoldBackup(LedgerPath());
-    if (backup && backup->string() != toldBackup) {
-        toldBackup = backup->string();
+    const std::filesystem::path path = LedgerPath();
+    const std::optional<std::filesystem::path> backup = Engine::UntoldBackup(path);
+    if (!backup || backup->string() == toldBackup) {
+        return;
+    }
+    toldBackup = backup->string();
+    if (const std::optional<NotARecord> cause = Engine::ParseEnum<NotARecord>(Engine::UntoldCause(path))) {
+        const SetAsideRecord told{
+            .file = path.string(), .cause = *cause, .leadsTo = LinkText(*backup), .backup = toldBackup};
+        Engine::Guard("LocalStore", [&] { OnRecordSetAside.Raise(told); });
+    } else {
         Engine::Guard("LocalStore", [&] { OnRecordKept.Raise(toldBackup); });
     }
+}
+
+std::filesystem::path LocalStore::WrittenLedger() {
+    const std::filesystem::path path = LedgerPath();
+    if (!linkedLedger) {
+        return path;
+    }
+    // As the save: once the link leads elsewhere, or is gone, what the ledger holds goes on to the file it came from,
+    // which alone knows which purchases were delivered.
+    if (Engine::LeadsTo(path) != *linkedLedger && !std::exchange(isLinkChangeTold, true)) {
+        Engine::Log::Warning("{} no longer leads to {}, where the store's ledger was read from and goes on being "
+                             "written",
+                             path.string(), linkedLedger->string());
+        Engine::Guard("LocalStore", [&] { OnRecordLinkLeadsElsewhere.Raise(path.string(), linkedLedger->string()); });
+    }
+    return *linkedLedger;
 }
 
 Engine::Task<bool> LocalStore::StoreLedger() {
     if (isLedgerUnopenable || !KeepLedger()) {
         co_return false;
     }
-    co_return co_await Engine::Worker::Run([path = LedgerPath(), json = Engine::ToJson(ledger)] {
+    co_return co_await Engine::Worker::Run([path = WrittenLedger(), json = Engine::ToJson(ledger)] {
         try {
             Engine::Files().WriteAtomically(path, json);
             return true;

@@ -20,6 +20,27 @@ inline Engine::EnumTable<PurchaseFailure> NamesOf(PurchaseFailure) {
             {PaymentDeclined, "PaymentDeclined"},       {Unknown, "Unknown"}};
 }
 
+/// What stands under the name of this device's record of paid purchases in place of a plain file.
+enum class NotARecord { Folder, Pipe, Device, Socket, LinkLoop, LinkToNothing };
+
+inline Engine::EnumTable<NotARecord> NamesOf(NotARecord) {
+    using enum NotARecord;
+    return {{Folder, "Folder"}, {Pipe, "Pipe"},         {Device, "Device"},
+            {Socket, "Socket"}, {LinkLoop, "LinkLoop"}, {LinkToNothing, "LinkToNothing"}};
+}
+
+/// The record of paid purchases was no plain file, and is set aside.
+struct SetAsideRecord {
+    /// The record's own name.
+    std::string file;
+    NotARecord cause = NotARecord::Folder;
+    /// Where a link led, as it is written in it.
+    std::string leadsTo;
+    /// Where it was kept. Empty when it could not be moved, for the reason given.
+    std::string backup;
+    std::string failure;
+};
+
 /// The platform's store, which takes real money. It keeps a paid purchase until the game confirms it, and delivers it
 /// again at every start until then. All events come on the main thread.
 class IStore {
@@ -41,6 +62,12 @@ public:
     /// This device's record of paid purchases is there, but cannot be opened or read, with the file and the cause. It
     /// is left as it is, and no purchase is taken until a later start reads it and delivers what waited in it.
     Engine::Event<const std::string&, const std::string&> OnRecordUnopenable;
+    /// This device's record of paid purchases was no plain file. Kept, a new record begins, and until KeptRecordTold()
+    /// each start raises it again; while it cannot be moved, no purchase is taken.
+    Engine::Event<const SetAsideRecord&> OnRecordSetAside;
+    /// The record was read through a link, which leads elsewhere since, with the link and the file that it was read
+    /// from: that file alone is written. Raised once in a run.
+    Engine::Event<const std::string&, const std::string&> OnRecordLinkLeadsElsewhere;
 
     virtual ~IStore() = default;
 

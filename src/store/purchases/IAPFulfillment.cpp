@@ -122,6 +122,11 @@ void IAPFulfillment::Initialize() {
     store.OnRecordUnopenable.Add(this, [this](const std::string& file, const std::string& reason) {
         Engine::Spawn(*this, TellOfUnopenableRecord(file, reason));
     });
+    store.OnRecordSetAside.Add(
+        this, [this](const SetAsideRecord& record) { Engine::Spawn(*this, TellOfSetAsideRecord(record)); });
+    store.OnRecordLinkLeadsElsewhere.Add(this, [this](const std::string& link, const std::string& file) {
+        Engine::Spawn(*this, TellOfMovedRecordLink(link, file));
+    });
     store.Initialize();
 }
 
@@ -138,6 +143,40 @@ Engine::Routine IAPFulfillment::TellOfUnopenableRecord(std::string file, std::st
     using namespace ScriptLocalization::Main;
     PopupManager::DisplayDialog(store_ledger_unreadable_popup_title(),
                                 Engine::Format(store_ledger_unopenable_popup_description(), file, reason));
+}
+
+Engine::Routine IAPFulfillment::TellOfSetAsideRecord(SetAsideRecord record) {
+    co_await Engine::Until(FirstScreen::HasCome);
+    using namespace ScriptLocalization::Main;
+    std::string cause;
+    switch (record.cause) {
+    case NotARecord::Folder: cause = store_ledger_cause_folder(); break;
+    case NotARecord::Pipe: cause = store_ledger_cause_pipe(); break;
+    case NotARecord::Device: cause = store_ledger_cause_device(); break;
+    case NotARecord::Socket: cause = store_ledger_cause_socket(); break;
+    case NotARecord::LinkLoop:
+        cause = Engine::Format(store_ledger_cause_link_loop(),
+                               std::make_error_code(std::errc::too_many_symbolic_link_levels).message());
+        break;
+    case NotARecord::LinkToNothing: cause = Engine::Format(store_ledger_cause_link_to_nothing(), record.leadsTo); break;
+    }
+    if (record.backup.empty()) {
+        PopupManager::DisplayDialog(
+            store_ledger_unreadable_popup_title(),
+            Engine::Format(store_ledger_unmovable_popup_description(), record.file, cause, record.failure));
+        co_return;
+    }
+    PopupManager::DisplayDialog(
+        store_ledger_unreadable_popup_title(),
+        Engine::Format(store_ledger_set_aside_popup_description(), record.file, cause, record.backup),
+        [file = record.backup] { Platform::Get<IStore>().KeptRecordTold(file); });
+}
+
+Engine::Routine IAPFulfillment::TellOfMovedRecordLink(std::string link, std::string file) {
+    co_await Engine::Until(FirstScreen::HasCome);
+    using namespace ScriptLocalization::Main;
+    PopupManager::DisplayDialog(store_ledger_link_moved_popup_title(),
+                                Engine::Format(store_ledger_link_moved_popup_description(), link, file));
 }
 
 void IAPFulfillment::ProcessPurchase(const StoreProduct& product) {

@@ -29,6 +29,10 @@ private:
     Engine::Routine TellOfKeptRecord(std::string file);
     /// Until it can be read, nothing that waits in it is delivered, and the store takes no purchase.
     Engine::Routine TellOfUnopenableRecord(std::string file, std::string reason);
+    /// What stood in the record's place, and where it went, or why it could not be moved.
+    Engine::Routine TellOfSetAsideRecord(SetAsideRecord record);
+    /// Purchases go on being recorded in the file that the record was read from.
+    Engine::Routine TellOfMovedRecordLink(std::string link, std::string file);
 
     std::queue<StoreProduct> pendingPurchases;
     Engine::RoutineHandle fulfilling;
