@@ -57,6 +57,8 @@ std::string ToSavedText(const Value& value) {
     return fmt::format("{}{}{}", SavedTypes[value.index()].name, TypeSeparator, std::visit(ValueText{}, value));
 }
 
+/// The type ends at the first bar, and all that follows is the value, whole: a text or a record's JSON may hold a bar
+/// itself, and cut at it, it would come back other than it was saved, or not at all.
 Value FromSavedText(std::string_view text) {
     const std::size_t separator = text.find(TypeSeparator);
     const auto type = std::ranges::find(SavedTypes, text.substr(0, separator), &SavedType::name);

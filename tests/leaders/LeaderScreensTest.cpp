@@ -61,10 +61,13 @@ TEST_F(LeaderScreensTest, SkippedCelebrationStillEndsOnTheNewValues) {
     GiveCards("super_worker_02", 10);
     CollectionCenterUI& screen = OpenCollection();
     UpgradeSuperWorkerUI& celebration = *screen.UpgradeSuperWorkerUI();
+    int starts = 0;
     bool hasEnded = false;
+    celebration.OnStart.Add(this, [&starts] { ++starts; });
     celebration.OnAnimationEnd.Add(this, [&hasEnded] { hasEnded = true; });
 
     screen.LevelUp(CardOf("super_worker_02").WorkerInfo());
+    EXPECT_EQ(starts, 1);
     for (int frame = 0; frame < 90 && !hasEnded; ++frame) {
         celebration.SkipPhase();
         Step();

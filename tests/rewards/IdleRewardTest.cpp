@@ -1,10 +1,13 @@
 #include "boosts/IncomeBoostManager.h"
 #include "missions/objectives/Objective.h"
+#include "persistence/GameSaveFile.h"
+#include "platform/Platform.h"
 #include "production/hangar/GameInfo.h"
 #include "production/hangar/GameInfoCache.h"
 #include "production/screens/currency/CurrencyConfirmationUI.h"
 #include "production/wallets/Currency.h"
 #include "rewards/RewardTest.h"
+#include "rewards/idle/HangarIdleRewardManager.h"
 #include "rewards/idle/IdleRewardCalculator.h"
 #include "rewards/idle/IdleRewardUI.h"
 #include "store/ads/AdManager.h"
@@ -435,6 +438,63 @@ TEST_F(IdleRewardTest, AnOfferLeftOpenOverARestartAddsOnlyTheTimeTheGameWasClose
         Tap("Collect");
         EXPECT_NEAR(TakePaidSeconds(), 3600, Slack) << what;
     }
+}
+
+TEST_F(IdleRewardTest, AHeldOfferPaysAtMostWhatAnOfferOfTheWholeCapWould) {
+    const HangarId here = Session().CurrentHangar();
+    const auto rateOf = [](HangarId hangar) {
+        return HangarIdleRewardManager::GetIdleRewardPerSecond(*Session().GameInfoCache().Get(hangar));
+    };
+    const Number wholeCap = rateOf(here) * (7 * Day);
+    const struct {
+        const char* what;
+        Number held;
+        Number paidHere;
+    } cases[] = {
+        {"huge", Number(9.9, std::numeric_limits<std::int32_t>::max()), wholeCap},
+        {"just over", wholeCap * 1.001, wholeCap},
+        {"just under", wholeCap * 0.999, wholeCap * 0.999},
+        {"no number", Number(std::numeric_limits<double>::quiet_NaN()), Number::Zero},
+    };
+    for (const auto& [what, held, paidHere] : cases) {
+        Away(3600);
+        ASSERT_TRUE(IsOffered()) << what;
+        Engine::Application::Shutdown();
+        const auto save = SavedGame();
+        GameInfoModel& record = save->Model().GetGameInfo(here);
+        ASSERT_NE(record.heldIdleRewardUntil, 0) << what;
+        record.heldIdleReward = held;
+        Platform::UseLocalServices();
+        Boot(save);
+        CountPayments();
+        Play(1);
+        EnterHangar();
+        ASSERT_TRUE(IsOffered()) << what;
+
+        // The other hangars pay the hour that they held, and every hangar the moments played since the save.
+        Number elsewhere;
+        Number allRates;
+        for (const HangarId hangar : Session().AvailableHangars()) {
+            elsewhere += hangar == here ? Number::Zero : rateOf(hangar) * 3600;
+            allRates += rateOf(hangar);
+        }
+        paid = {};
+        Tap("Collect");
+        EXPECT_FALSE(IsOffered()) << what;
+        EXPECT_NEAR(paid.ToDouble(), (paidHere + elsewhere).ToDouble(), (allRates * Slack).ToDouble()) << what;
+    }
+
+    // A battery makes an offer close to the cap worth more than the cap's time alone, and so one of the whole cap.
+    IncomeBoostManager::Current().ActivateGlobalBoost("RouletteBoost", 3, 3600);
+    Away(7 * Day - 3600);
+    ASSERT_TRUE(IsOffered());
+    Restart();
+    CountPayments();
+    Play(1);
+    EnterHangar();
+    ASSERT_TRUE(IsOffered());
+    Tap("Collect");
+    EXPECT_NEAR(TakePaidSeconds(), 7 * Day - 2 * 3600 + 3 * 3600, Slack);
 }
 
 TEST_F(IdleRewardTest, EachHangarFeedsOnlyItsOwnRocket) {

@@ -102,6 +102,8 @@ Engine::Task<bool> LocalSocialUser::FetchFriends() {
         }
         SetFriendList(std::move(fetched));
     } catch (const std::exception& error) {
+        // A fetch that failed is no success: the list keeps what it last had, the cached friends or an older download,
+        // and a caller told true would take that for fresh.
         Engine::Log::Exception("LocalSocialUser::FetchFriends", error);
         co_return false;
     }

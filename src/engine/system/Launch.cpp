@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <mutex>
@@ -222,7 +223,9 @@ int RunProgram(CLI::App& parser, int argc, char** argv, const std::function<int(
     } catch (const CLI::Success& help) {
         return parser.exit(help);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", parser.get_name(), error.what());
+        // Unchecked, as the log's lines are: a closed pipe or a full disk there is no reason to fail otherwise.
+        const std::string line = fmt::format("{}: {}\n", parser.get_name(), error.what());
+        std::fwrite(line.data(), 1, line.size(), stderr);
         return EXIT_FAILURE;
     }
 }

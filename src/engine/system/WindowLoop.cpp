@@ -81,7 +81,7 @@ private:
 
     void FitScreen() const { Screen::Resize(window.Size(), insets.x, insets.y); }
 
-    /// SDL also turns SIGINT and SIGTERM, and so SIGHUP, into a quit event, and a finger into the mouse.
+    /// SDL also turns SIGINT and SIGTERM, and so SIGHUP and SIGQUIT, into a quit event, and a finger into the mouse.
     void Handle(const SDL_Event& event) {
         switch (event.type) {
         case SDL_QUIT: isClosing = true; break;
@@ -160,19 +160,26 @@ private:
     bool isClosing = false;
 };
 
-/// SDL turns SIGTERM into a quit, which saves the game; left alone, a hang-up (the terminal that started the game
-/// closed, a logout, a dropped connection) would end it unsaved.
-void EndOnHangUpAsOnTerminate() {
+/// SDL turns SIGTERM and SIGINT into a quit, which saves the game; left alone, a hang-up (the terminal that started the
+/// game closed, a logout, a dropped connection) or a quit from the keyboard (Ctrl+\) would end it unsaved. Each is
+/// passed on as SIGTERM, from before the window opens: until SDL takes SIGTERM over, that ends the game as before, when
+/// there is nothing to save yet. One that was ignored when the game started, as under nohup, stays ignored, and so do
+/// both while SIGTERM is.
+void EndOnHangUpAndQuitAsOnTerminate() {
     struct sigaction terminate{};
-    struct sigaction hangUp{};
-    if (sigaction(SIGTERM, nullptr, &terminate) != 0 || terminate.sa_handler == SIG_DFL ||
-        terminate.sa_handler == SIG_IGN || sigaction(SIGHUP, nullptr, &hangUp) != 0 || hangUp.sa_handler == SIG_IGN) {
+    if (sigaction(SIGTERM, nullptr, &terminate) != 0 || terminate.sa_handler == SIG_IGN) {
         return;
     }
-    hangUp = {};
-    hangUp.sa_handler = [](int) { raise(SIGTERM); };
-    sigemptyset(&hangUp.sa_mask);
-    sigaction(SIGHUP, &hangUp, nullptr);
+    for (const int ending : {SIGHUP, SIGQUIT}) {
+        struct sigaction action{};
+        if (sigaction(ending, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) {
+            continue;
+        }
+        action = {};
+        action.sa_handler = [](int) { raise(SIGTERM); };
+        sigemptyset(&action.sa_mask);
+        sigaction(ending, &action, nullptr);
+    }
 }
 
 /// The desktop's box keeps a line as long as it is given, and a path could take it past the screen's edge. A line ends
@@ -298,6 +305,9 @@ int PacedFrameRate(int asked, bool hasFocus) {
 }
 
 int RunInWindow(int argc, char** argv, const std::string& title, const std::function<void()>& start) {
+    // A closed pipe where the output went, as after ./play | head, must not end the game: a write to it fails instead,
+    // and the log leaves it at that.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::string name = CLI::detail::to_lower(title);
     CLI::App parser(title, name);
     LaunchOptions options;
@@ -320,9 +330,9 @@ int RunInWindow(int argc, char** argv, const std::string& title, const std::func
 }
 
 int RunInWindow(const LaunchOptions& options, const std::string& title, const std::function<void()>& start) {
+    EndOnHangUpAndQuitAsOnTerminate();
     // The window comes first, so that a machine without GL is left as it was.
     Window window(title, options.size);
-    EndOnHangUpAsOnTerminate();
     Application::Configure(options.ApplicationOptions());
     const DataFolderLock lock(Application::DataFolder(), Application::CloudFolder());
     Log::SetPrintedLevel(options.application.isDebug ? Log::Level::Info : Log::Level::Error);

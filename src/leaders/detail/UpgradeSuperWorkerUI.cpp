@@ -22,7 +22,7 @@ void UpgradeSuperWorkerUI::Show(const ISuperWorkerInfo& info) {
     ShowCards(previousBalance->CardUpgradeCost());
 
     SetActive(true);
-    OnShow.Raise();
+    OnStart.Raise();
     PlaySound(&SoundEffectsManager::CardUpgrade);
 }
 

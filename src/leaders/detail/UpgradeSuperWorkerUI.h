@@ -19,8 +19,9 @@ public:
     static constexpr std::string_view ANIM_STATE_NAME = "ShowUpgradeAnim";
     static constexpr float PROGRESS_BAR_ANIMATION_DURATION = 0.8f;
 
-    /// Not called OnStart, because that is a hook of every component.
-    Engine::Event<> OnShow;
+    /// Raised as the screen shows. It hides the hook of the same name only here: the scene calls that hook through
+    /// Component, and this class has no use for it.
+    Engine::Event<> OnStart;
     Engine::Event<> OnAnimationEnd;
     Engine::Event<> OnEnd;
 

@@ -78,11 +78,15 @@ bool HangarIdleRewardManager::HasResumeIntervalPassed() const {
 }
 
 Number HangarIdleRewardManager::GetMoneyReward(std::optional<Number> moneyRewardPerSecond) const {
+    return MoneyRewardOver(IdleTime(), moneyRewardPerSecond);
+}
+
+Number HangarIdleRewardManager::MoneyRewardOver(double seconds, std::optional<Number> moneyRewardPerSecond) const {
     const Number rate = moneyRewardPerSecond ? *moneyRewardPerSecond : GetIdleRewardPerSecond(gameInfo);
     if (Mathn::IsApproximatelyZero(rate)) {
         return Number::Zero;
     }
-    return IdleRewardOver(rate, IdleTime());
+    return IdleRewardOver(rate, seconds);
 }
 
 Number HangarIdleRewardManager::StoreIdleReward() {
@@ -100,7 +104,9 @@ double HangarIdleRewardManager::ResumeSavedOffer() {
         return 0;
     }
     const double closed = (initialTime - Engine::DateTime::FromBinary(model.heldIdleRewardUntil)).TotalSeconds();
-    storedReward = model.heldIdleReward;
+    // What the record says it held, unless that is more than an offer of the whole cap would be now, as only a
+    // damaged record can say.
+    storedReward = Mathn::Min(model.heldIdleReward, MoneyRewardOver(RemoteSettings::IdleReward::IdleRewardCap.Value()));
     resumedTime = model.heldIdleTime;
     ExtendIdleReward(std::max(closed, 0.0));
     return std::max(-closed, 0.0);

@@ -55,6 +55,8 @@ public:
     void ApplyIdleReward(float multiplier, bool showParticles);
 
 private:
+    /// The last seconds up to now, at the hangar's rate unless another is given, with the batteries that ran then.
+    Number MoneyRewardOver(double seconds, std::optional<Number> moneyRewardPerSecond = std::nullopt) const;
     void AdvanceObjective(const Number& progress);
 
     Engine::DateTime initialTime;

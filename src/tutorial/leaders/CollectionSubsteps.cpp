@@ -91,7 +91,7 @@ class UnlockLeaderSubstep final : public CollectionSubstep {
         tutorialHand->InsistOn(*UnfoldedCard<WorkerCollectionCardStateLockedSelected>().UnlockButton());
 
         const Engine::Ref<UpgradeSuperWorkerUI> celebration = Collection().UpgradeSuperWorkerUI();
-        listen.Once(celebration->OnShow, [this] { tutorialHand->Hide(); });
+        listen.Once(celebration->OnStart, [this] { tutorialHand->Hide(); });
         listen.Once(celebration->OnAnimationEnd, [this, celebration] {
             ComponentExtensions::DelayCall(*this, CelebrationLingers, [celebration] { celebration->Hide(); });
         });
