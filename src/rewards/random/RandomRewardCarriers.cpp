@@ -102,12 +102,15 @@ Engine::Vec3 RandomRewardCrane::ClearOfTaps(Engine::Vec3 rest, Engine::Vec3 load
     std::vector<Engine::Rect> areas = ClearSpot::TappableAreas([this](const Engine::SceneObject& object) {
         return &object == &Object() || object.Get<WorldInteractableActorIndicatorUI>() != nullptr;
     });
-    // Between the HUD's header and footer.
+    // Between the HUD's header, with the launch button below it while the rocket waits, and footer.
     float floor = 0;
     float ceiling = static_cast<float>(Engine::Screen::Height());
     if (const auto hud = GameSession::Current()->PersistentUI()) {
         floor = hud->Footer()->ScreenRect().max.y;
         ceiling = hud->Header()->ScreenRect().min.y;
+        if (const auto launch = hud->LaunchButtonReach()) {
+            ceiling = std::min(ceiling, launch->min.y);
+        }
     }
     // On a shorter or a longer cable where the lane has no room: the nearest clear place wins, and one whose way in
     // from the right edge is clear as well before any other.
