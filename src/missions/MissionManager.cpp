@@ -87,6 +87,21 @@ void MissionManager::CreateMission() {
     SpaceCenterSession::Current()->SuperWorker().OnStartInSpaceCenter();
     GameSession::Current()->PersistentUI()->EnableAll();
     OnMissionStart.Raise();
+    objectiveManager->OnObjectiveStart.Add(this, [this](const MainObjectiveState& state) {
+        if (state.State() == ObjectiveStateEnum::RocketLaunchObjectiveState) {
+            // Once the launch button shows.
+            ComponentExtensions::DelayCall(*this, Engine::NextFrame(), [this] { FrameLaunch(); });
+        }
+    });
+}
+
+void MissionManager::FrameLaunch() const {
+    const auto state = CurrentState();
+    const auto drag = SpaceCenterSession::Current()->CameraManager()->CameraDrag();
+    // A camera that something holds, such as a lesson, is left to it.
+    if (state && state->State() == ObjectiveStateEnum::RocketLaunchObjectiveState && drag->IsActiveAndEnabled()) {
+        FrameWork(true);
+    }
 }
 
 Engine::Prototype<MissionBuilder> MissionManager::CurrentHangar() const {
