@@ -217,13 +217,13 @@ protected:
 
     /// Whether the area lies well between the tab bar, while it shows, and the header with the launch button below it.
     static bool IsInTheOpen(const Engine::Rect& area, const PersistentUI& hud) {
+        const float margin = OpenMargin * Engine::Canvas::ScaleFactor();
         float top = hud.Header()->ScreenRect().min.y;
         if (const auto launch = hud.LaunchButtonReach();
-            launch && area.max.x > launch->min.x && area.min.x < launch->max.x) {
+            launch && area.max.x + margin > launch->min.x && area.min.x - margin < launch->max.x) {
             top = std::min(top, launch->min.y);
         }
         const float bottom = hud.CommandTableUI()->IsActiveInHierarchy() ? hud.Footer()->ScreenRect().max.y : 0;
-        const float margin = OpenMargin * Engine::Canvas::ScaleFactor();
         return area.min.y >= bottom + margin && area.max.y <= top - margin;
     }
 
@@ -303,7 +303,11 @@ std::vector<std::unique_ptr<HangarCameraDrag::Spot>> HangarCameraDrag::Spots() c
 float HangarCameraDrag::SettledHeight(float preferred, std::span<const Engine::Ref<Engine::SceneObject>> needs) const {
     const PersistentUI* const hud = Hud();
     const auto spots = Spots();
-    if (!hud || !Bounds() || spots.empty()) {
+    const auto isNeeded = [&](const std::unique_ptr<Spot>& spot) {
+        return std::ranges::find(needs, spot->object) != needs.end();
+    };
+    // Without a need on the screen, such as the ground's buttons before they show, the framing asked for stands.
+    if (!hud || !Bounds() || std::ranges::none_of(spots, isNeeded)) {
         return preferred;
     }
     const CameraBounds& rest = Bounds()->SafeArea();
@@ -323,7 +327,7 @@ float HangarCameraDrag::SettledHeight(float preferred, std::span<const Engine::R
         int partly = 0;
         for (const auto& spot : spots) {
             const Spot::Seen seen = spot->After(at - now, *hud);
-            missing += seen != Spot::Seen::Open && std::ranges::find(needs, spot->object) != needs.end() ? 1 : 0;
+            missing += seen != Spot::Seen::Open && isNeeded(spot) ? 1 : 0;
             partly += seen == Spot::Seen::Partly ? 1 : 0;
         }
         if (const Cost cost{missing, partly}; !best || cost < best->first) {
