@@ -3,6 +3,7 @@
 #include "app/ApplicationSession.h"
 #include "app/GameSession.h"
 #include "app/SpaceCenterSession.h"
+#include "engine/render/Collider.h"
 #include "foundation/routines/ComponentExtensions.h"
 #include "gamedata/Settings.h"
 #include "leaders/SuperWorker.h"
@@ -18,6 +19,8 @@
 #include "production/areas/DelivererWorkArea.h"
 #include "production/areas/ElevatorWorkArea.h"
 #include "production/hangar/GameInfo.h"
+#include "production/screens/world/WorkAreaUI.h"
+#include "production/screens/world/WorkAreaUIUpgradeButton.h"
 #include "rewards/idle/IdleRewardManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/notifications/LocalNotificationManager.h"
@@ -84,6 +87,21 @@ void MissionManager::CreateMission() {
     SpaceCenterSession::Current()->SuperWorker().OnStartInSpaceCenter();
     GameSession::Current()->PersistentUI()->EnableAll();
     OnMissionStart.Raise();
+    objectiveManager->OnObjectiveStart.Add(this, [this](const MainObjectiveState& state) {
+        if (state.State() == ObjectiveStateEnum::RocketLaunchObjectiveState) {
+            // Once the launch button shows.
+            ComponentExtensions::DelayCall(*this, Engine::NextFrame(), [this] { FrameLaunch(); });
+        }
+    });
+}
+
+void MissionManager::FrameLaunch() const {
+    const auto state = CurrentState();
+    const auto drag = SpaceCenterSession::Current()->CameraManager()->CameraDrag();
+    // A camera that something holds, such as a lesson, is left to it.
+    if (state && state->State() == ObjectiveStateEnum::RocketLaunchObjectiveState && drag->IsActiveAndEnabled()) {
+        FrameWork(true);
+    }
 }
 
 Engine::Prototype<MissionBuilder> MissionManager::CurrentHangar() const {
@@ -152,17 +170,40 @@ void MissionManager::FrameWork(bool glide) const {
     const auto& floors = EngineerWorkAreas();
     const auto forSale =
         std::ranges::find_if(floors, [](const auto& floor) { return floor->IsLocked() && !floor->IsPayload(); });
-    if (forSale != floors.end()) {
+    // What a touch must find whole in the open: a work area's button, and the roof's batteries.
+    std::vector<Engine::Ref<Engine::SceneObject>> needs;
+    const auto need = [&](const BaseWorkArea& area) {
+        if (const auto element = rocketUI ? rocketUI->ElementOf(area) : nullptr; element && element->UpgradeButton()) {
+            needs.emplace_back(element->UpgradeButton()->Object());
+        }
+    };
+    const Engine::Vec3 elevator = ElevatorWorkArea()->UiPivotAreaUpgrade()->Position();
+    const Engine::Vec3 deliverer = DelivererWorkArea()->UiPivotAreaUpgrade()->Position();
+    const Engine::Vec3 ground = elevator.y < deliverer.y ? elevator : deliverer;
+    if (state->State() == ObjectiveStateEnum::RocketLaunchObjectiveState) {
+        // Ready to launch: the launch button, with the batteries on the roof below it and the floor for sale, and the
+        // ground where the screen has room for it too.
+        const auto top = missionBuilder->TowerTop();
+        if (const auto batteries =
+                top && top->IsActiveInHierarchy() ? top->GetInChildren<Engine::Collider>() : nullptr) {
+            needs.emplace_back(batteries->Object());
+        }
+        if (forSale != floors.end()) {
+            need(**forSale);
+        }
+        drag->ShowFromBelow(top ? top->Position() : ground, std::nullopt, std::move(needs), true);
+    } else if (forSale != floors.end()) {
         // The ground's buttons stay clear of the tab bar, and the new floor is in view too where the screen has room
         // for both; where it has not, it is a drag away.
-        const Engine::Vec3 elevator = ElevatorWorkArea()->UiPivotAreaUpgrade()->Position();
-        const Engine::Vec3 deliverer = DelivererWorkArea()->UiPivotAreaUpgrade()->Position();
-        drag->ShowFromBelow((*forSale)->UiPivotAreaUpgrade()->Position(),
-                            elevator.y < deliverer.y ? elevator : deliverer);
+        need(*ElevatorWorkArea());
+        need(*DelivererWorkArea());
+        drag->ShowFromBelow((*forSale)->UiPivotAreaUpgrade()->Position(), ground, std::move(needs), true);
     } else if (IsWaitingForPayload(*state)) {
         drag->MoveToTop();
     } else {
-        drag->MoveToBot();
+        need(*ElevatorWorkArea());
+        need(*DelivererWorkArea());
+        drag->ShowFromBelow(ground, ground, std::move(needs), true);
     }
     if (glide) {
         drag->GlideFrom(start);

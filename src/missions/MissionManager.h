@@ -36,10 +36,13 @@ public:
     void EndMission();
     void ResetCurrentObjective();
     void ResetFog() const;
-    /// Brings into view what the mission asks for next: the ground's buttons, with the next floor for sale above them
-    /// where the screen has room for both, the payload once the rocket waits for it, or else the ground. It jumps
-    /// there, or glides from where a hint left the camera.
+    /// Brings into view what the mission asks for next: once the rocket is ready, the roof's batteries and the next
+    /// floor for sale under the launch button; before, the ground's buttons, with the next floor for sale above them
+    /// where the screen has room for both, the payload once the rocket waits for it, or else the ground. Nothing that
+    /// takes a touch is left half under the HUD. It jumps there, or glides from where a hint left the camera.
     void FrameWork(bool glide = false) const;
+    /// Glides to the launch's framing as the rocket comes to be ready, unless something holds the camera.
+    void FrameLaunch() const;
     /// Stops listening to the wallet and the application, ahead of the destruction at the frame's end.
     void Dispose();
 

@@ -5,9 +5,11 @@
 #include "missions/EndGameModel.h"
 #include "missions/screens/LaunchRocketUI.h"
 #include "missions/screens/ObjectiveManagerUI.h"
+#include "missions/screens/RocketUI.h"
 #include "production/areas/BaseWorkArea.h"
 #include "production/screens/currency/CurrencyCounters.h"
 #include "production/screens/world/UnderConstructionWorkAreaUI.h"
+#include "production/screens/world/WorkAreaUIUpgradeButton.h"
 #include "ui/hud/ICommandTableTab.h"
 #include "ui/hud/OpenSettingsButton.h"
 #include "ui/stack/CloseableUIManager.h"
@@ -91,7 +93,10 @@ void MoveCameraToTop(bool enableDragOnEnd) {
 }
 
 void BringIntoView(const BaseWorkArea& area) {
-    Hangar().CameraManager()->CameraDrag()->BringIntoView(area.UiPivotAreaUpgrade()->Position());
+    const auto element = Hangar().RocketUI() ? Hangar().RocketUI()->ElementOf(area) : nullptr;
+    const auto button = element ? element->UpgradeButton() : nullptr;
+    Hangar().CameraManager()->CameraDrag()->BringIntoView(
+        area.UiPivotAreaUpgrade()->Position(), button ? Engine::Ref<Engine::SceneObject>(button->Object()) : nullptr);
 }
 
 bool IsAt(ObjectiveStateEnum objective) {

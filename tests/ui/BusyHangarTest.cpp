@@ -210,31 +210,30 @@ TEST_F(BusyHangar, TheLaunchsResourcesShowClearOfEveryButtonOrNotAtAll) {
 
 class ReadyRocket : public BusyHangar, public testing::WithParamInterface<Engine::Vec2i> {};
 
-TEST_P(ReadyRocket, OpensOnTheGroundWithTheNextFloorNowhereUnderTheLaunchButtonAndNoButtonUnderIt) {
+TEST_P(ReadyRocket, OpensOnTheRoofsBatteriesAndTheFloorForSaleInReachWithNoButtonUnderTheHud) {
     BootOn("ReadyToLaunch", GetParam());
     // The world's own tappable things, the roof's batteries among them, scroll under the HUD as the rest of the hangar
     // does; the buttons over it give way.
-    const auto coveredButtons = [] {
+    const auto coveredButtons = [](bool worldToo) {
         std::string found;
         for (const Item& item : Engine::ScreenSurvey::Items()) {
-            if (item.isTappable && item.isEnabled && item.isCovered && item.object->Get<Engine::RectTransform>()) {
+            if (item.isTappable && item.isEnabled && item.isCovered &&
+                (worldToo || item.object->Get<Engine::RectTransform>())) {
                 found += item.object->Path() + " ";
             }
         }
         return found;
     };
-    // As the hangar opens, framed for the ground's buttons; the floor that is for sale, where this tall a tower leaves
-    // no room for it, is a drag away, and never under the launch button.
+    // As the hangar opens, framed for the launch: the batteries on the roof and the floor for sale below the launch
+    // button, and the ground, which this tall a tower leaves no room for on every screen, a drag away.
     Engine::SceneObject& content = *SpaceCenterSession::Current()->RocketUI()->Object().Find("Content");
-    EXPECT_TRUE(IsReachable(*content.Find("ElevatorButton/Button")));
-    EXPECT_TRUE(IsReachable(*content.Find("DelivererButton/Button")));
     const auto forSale = content.Find("PlatformButton4/Button");
     ASSERT_TRUE(forSale);
-    const auto area = Engine::ScreenSurvey::VisibleArea(*forSale);
-    const auto launch = Engine::ScreenSurvey::VisibleArea(*Session().PersistentUI()->Object().Find("//LaunchButton"));
-    ASSERT_TRUE(launch);
-    EXPECT_FALSE(area && area->max.y > launch->min.y);
-    EXPECT_EQ(coveredButtons(), "");
+    EXPECT_TRUE(IsReachable(*forSale));
+    const auto batteries = SpaceCenterSession::Current()->Mission()->MissionBuilder()->TowerTop()->Find("Batteries");
+    ASSERT_TRUE(batteries);
+    EXPECT_TRUE(IsReachable(*batteries));
+    EXPECT_EQ(coveredButtons(true), "");
 
     // And wherever the player takes the camera.
     HangarCameraDrag& drag = *HangarCameraManager::Current()->CameraDrag();
@@ -242,7 +241,7 @@ TEST_P(ReadyRocket, OpensOnTheGroundWithTheNextFloorNowhereUnderTheLaunchButtonA
     for (float height = rest.Min().y; height <= rest.Max().y + Stride; height += Stride) {
         drag.SetPosition({0, height, 0});
         Step(2);
-        ASSERT_EQ(coveredButtons(), "") << height;
+        ASSERT_EQ(coveredButtons(false), "") << height;
     }
 }
 

@@ -2,7 +2,10 @@
 #include "engine/system/Device.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSurvey.h"
+#include "missions/MissionBuilder.h"
 #include "missions/MissionManager.h"
+#include "missions/objectives/ObjectiveState.h"
+#include "missions/objectives/ObjectiveStateEnum.h"
 #include "missions/screens/RocketUI.h"
 #include "production/areas/DelivererWorkArea.h"
 #include "production/areas/ElevatorWorkArea.h"
@@ -110,11 +113,14 @@ TEST_F(HangarFraming, AShortTowerShowsTheGroundsButtonsWholeAtItsTopWithTheTabBa
     }
 }
 
-TEST_F(HangarFraming, AMissionOpensWithTheGroundsButtonsInReachOnEveryScreen) {
-    // Its floor for sale comes above them where the screen has room, and is a drag away where it has not. Earth from
-    // the save's mission, its fifth, to its tallest tower.
+TEST_F(HangarFraming, AMissionOpensWithTheGroundsButtonsInReachOnEveryScreenOrWithTheRoofOnceItsRocketIsReady) {
+    // Its floor for sale comes above them where the screen has room, and is a drag away where it has not. A rocket
+    // that is ready by the time the mission is shown asks for the roof instead: its batteries and the floor for sale
+    // under the launch button. Earth from the save's mission, its fifth, to its tallest tower.
     Session().ChangeGameContext(Earth);
     Step(2);
+    bool groundSeen = false;
+    bool readySeen = false;
     while (SpaceCenterSession::Current()->GameInfo().Level() <= GameInfo::MaximumFloors) {
         for (const Engine::Vec2i& size : {Engine::Vec2i(540, 1170), Engine::Vec2i(540, 960), Engine::Vec2i(960, 540)}) {
             Engine::Screen::Resize(size, Notch, HomeBar);
@@ -122,6 +128,18 @@ TEST_F(HangarFraming, AMissionOpensWithTheGroundsButtonsInReachOnEveryScreen) {
             Mission()->FrameWork();
             Play(0.5f);
             const std::string where = fmt::format("level {} on {}x{}", Hangar().Level(), size.x, size.y);
+            if (Mission()->CurrentState()->State() == ObjectiveStateEnum::RocketLaunchObjectiveState) {
+                readySeen = true;
+                EXPECT_TRUE(IsReachable(*Mission()->MissionBuilder()->TowerTop()->Find("Batteries"))) << where;
+                const auto& floors = Mission()->EngineerWorkAreas();
+                if (const auto forSale = std::ranges::find_if(
+                        floors, [](const auto& floor) { return floor->IsLocked() && !floor->IsPayload(); });
+                    forSale != floors.end()) {
+                    EXPECT_TRUE(IsReachable(*ElementOf(**forSale)->Object().Find("Button"))) << where;
+                }
+                continue;
+            }
+            groundSeen = true;
             for (const auto& link : {Mission()->ElevatorWorkArea().As<BaseWorkArea>(),
                                      Mission()->DelivererWorkArea().As<BaseWorkArea>()}) {
                 EXPECT_TRUE(IsReachable(*ElementOf(*link)->Object().Find("Button")))
@@ -133,6 +151,9 @@ TEST_F(HangarFraming, AMissionOpensWithTheGroundsButtonsInReachOnEveryScreen) {
         Session().PersistentUI()->CloseableUIManager()->CloseAll();
         Step(30);
     }
+    // Both kinds of opening were met.
+    EXPECT_TRUE(groundSeen);
+    EXPECT_TRUE(readySeen);
 }
 
 TEST_F(HangarFraming, EveryWorkAreaOfEveryTowerCanBeBroughtOutFromUnderTheHudOnEveryScreen) {

@@ -1,5 +1,8 @@
 #include "drive/Driver.h"
 
+#include "app/GameSession.h"
+#include "app/SpaceCenterSession.h"
+
 #include "engine/core/Worker.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
@@ -9,7 +12,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/system/Application.h"
 #include "engine/system/Device.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSurvey.h"
+#include "inventory/drops/DropItem.h"
+#include "missions/screens/RocketUI.h"
+#include "ui/hud/PersistentUI.h"
 
 using namespace Engine;
 
@@ -55,6 +62,20 @@ std::vector<Ref<SceneObject>> VisibleObjects(std::string_view target) {
         CollectByPath(*scene, fmt::format("/{}", target), found);
     }
     return found;
+}
+
+/// Whether the object belongs to the HUD's bars, which stay over the hangar as it scrolls.
+bool IsInHudBars(const SceneObject& object) {
+    const auto session = GameSession::Current();
+    const auto hud = session ? session->PersistentUI() : nullptr;
+    return hud && (object.IsInside(hud->Header()->Object()) || object.IsInside(hud->Footer()->Object()));
+}
+
+/// Whether the object is a thing of the hangar, or a button over it. What a worker drops comes and goes where it falls.
+bool IsInHangar(const SceneObject& object) {
+    const auto hangar = SpaceCenterSession::Current();
+    const auto screen = hangar ? hangar->RocketUI() : nullptr;
+    return object.Get<RectTransform>() ? screen && object.IsInside(screen->Object()) : !object.GetInParents<DropItem>();
 }
 
 } // namespace
@@ -159,6 +180,36 @@ void Driver::Look() {
             line.emplace_back("covered", Data(true));
         }
         fmt::print("{}\n", Data(std::move(line)).ToJson());
+    }
+}
+
+void Driver::RequireInTheOpen() {
+    // Just inside its edges, where a thing half under a bar or a button would meet it first.
+    constexpr float Inset = 3;
+    constexpr std::array<Vec2, 9> Probes{
+        {{0.5f, 0.5f}, {0, 0}, {0.5f, 0}, {1, 0}, {0, 0.5f}, {1, 0.5f}, {0, 1}, {0.5f, 1}, {1, 1}}};
+    std::string faults;
+    for (const ScreenSurvey::Item& item : ScreenSurvey::Items()) {
+        // A screen or a speech over the hangar covers it for a while, and is no part of its framing.
+        if (!item.isTappable || !item.isEnabled || !(IsInHangar(*item.object) || IsInHudBars(*item.object))) {
+            continue;
+        }
+        const Rect inner{item.area.min + Inset, item.area.max - Inset};
+        for (const Vec2& probe : Probes) {
+            const Vec2 point = inner.IsEmpty() ? item.area.Center() : glm::mix(inner.min, inner.max, probe);
+            const Ref<SceneObject> handler = EventSystem::HandlerAt(point);
+            // Things of the hangar may touch one another at their edges; what matters is the HUD's bars over them, and
+            // anything of the hangar or the bars over their middle.
+            const bool isOver = handler && !handler->IsInside(*item.object) && !item.object->IsInside(*handler);
+            if (isOver && (IsInHudBars(*handler) || (probe == Probes.front() && IsInHangar(*handler)))) {
+                faults += fmt::format("\n{} at {:.0f},{:.0f} is under {}", item.object->Path(), point.x,
+                                      static_cast<float>(Screen::Height()) - point.y, handler->Path());
+                break;
+            }
+        }
+    }
+    if (!faults.empty()) {
+        throw DriveFailure("a tappable thing is not whole in the open:" + faults);
     }
 }
 

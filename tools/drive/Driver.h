@@ -41,6 +41,10 @@ public:
 
     /// Prints each visible label and tappable thing as a JSON line.
     static void Look();
+    /// Fails unless each enabled tappable thing of the hangar and of the HUD's bars lies whole in the open or wholly
+    /// out of view: no bar of the HUD lies over any part of it, and nothing of them or of the hangar over its middle. A
+    /// screen or a speech over them all is left out.
+    static void RequireInTheOpen();
     void Shoot(const std::filesystem::path& file);
 
     /// Logged errors that contain this text are no failure from now on.

@@ -132,6 +132,7 @@ const std::map<std::string_view, Command> Commands{
     {"back", [](Driver& driver, const Words&) { driver.Back(); }},
     {"away", [](Driver& driver, const Words& words) { driver.Away(words.Number(1)); }},
     {"look", [](Driver& driver, const Words&) { driver.Look(); }},
+    {"clear", [](Driver& driver, const Words&) { driver.RequireInTheOpen(); }},
     {"shot", [](Driver& driver, const Words& words) { driver.Shoot(words.Unquoted(1)); }},
     {"autoplay",
      [](Driver& driver, const Words& words) {

@@ -102,12 +102,15 @@ Engine::Vec3 RandomRewardCrane::ClearOfTaps(Engine::Vec3 rest, Engine::Vec3 load
     std::vector<Engine::Rect> areas = ClearSpot::TappableAreas([this](const Engine::SceneObject& object) {
         return &object == &Object() || object.Get<WorldInteractableActorIndicatorUI>() != nullptr;
     });
-    // Between the HUD's header and footer.
+    // Between the HUD's header, with the launch button below it while the rocket waits, and footer.
     float floor = 0;
     float ceiling = static_cast<float>(Engine::Screen::Height());
     if (const auto hud = GameSession::Current()->PersistentUI()) {
         floor = hud->Footer()->ScreenRect().max.y;
         ceiling = hud->Header()->ScreenRect().min.y;
+        if (const auto launch = hud->LaunchButtonReach()) {
+            ceiling = std::min(ceiling, launch->min.y);
+        }
     }
     // On a shorter or a longer cable where the lane has no room: the nearest clear place wins, and one whose way in
     // from the right edge is clear as well before any other.
@@ -142,8 +145,30 @@ Engine::Vec3 RandomRewardCrane::ClearOfTaps(Engine::Vec3 rest, Engine::Vec3 load
 
 Engine::Routine RandomRewardCrane::Travel(Engine::Vec3 destination) {
     const float duration = RemoteSettings::RandomRewards::InteractionDuration.Value() * ShareOfVisitEachWay;
-    co_await Tween(originPosition, destination, duration, Ease);
-    co_await Tween(destination, originPosition, duration, Ease);
+    rest = destination;
+    keptClearOfLaunch = false;
+    co_await Tween(originPosition, rest, duration, Ease);
+    co_await Tween(rest, originPosition, duration, Ease);
+}
+
+float RandomRewardCrane::DropToClearLaunchButton() {
+    const auto hud = GameSession::Current() ? GameSession::Current()->PersistentUI() : nullptr;
+    const auto launch = hud ? hud->LaunchButtonReach() : std::nullopt;
+    const auto cameras = HangarCameraManager::Current();
+    if (!launch || !cameras || keptClearOfLaunch) {
+        return 0;
+    }
+    const Engine::Camera& camera = *cameras->Camera();
+    const Engine::Bounds load = Get<Engine::Collider>()->WorldBounds();
+    const Engine::Vec2 corner = camera.WorldToScreenPoint({Engine::Vec2(load.min), load.Center().z});
+    const Engine::Vec2 opposite = camera.WorldToScreenPoint({Engine::Vec2(load.max), load.Center().z});
+    if (Engine::Rect{glm::min(corner, opposite), glm::max(corner, opposite)}.Intersection(*launch).IsEmpty()) {
+        return 0;
+    }
+    // A visit that began before the rocket was ready would lie under the launch button, which has come since.
+    keptClearOfLaunch = true;
+    const Engine::Vec3 offset = load.Center() - Object().Position();
+    return ClearOfTaps(rest, load.Extents(), offset).y - rest.y;
 }
 
 Engine::Routine RandomRewardCrane::Tween(Engine::Vec3 from, Engine::Vec3 to, float duration,
@@ -154,6 +179,11 @@ Engine::Routine RandomRewardCrane::Tween(Engine::Vec3 from, Engine::Vec3 to, flo
         brake = Engine::MoveTowards(brake, isHeld ? 1 : 0, BrakeRate * Engine::Time::Delta());
         time += Engine::Time::Delta() * Mathfx::Hermite(1.0f, 0, brake);
 
+        if (const float drop = DropToClearLaunchButton(); drop != 0) {
+            for (Engine::Vec3* place : {&from, &to, &rest, &originPosition}) {
+                place->y += drop;
+            }
+        }
         const float factor = Engine::Clamp01(time / duration);
         Object().SetPosition(lerpFunction ? lerpFunction(from, to, factor) : Engine::Lerp(from, to, factor));
         co_await Engine::NextFrame();

@@ -23,12 +23,18 @@ private:
     /// the given one when the screen has no such room.
     Engine::Vec3 ClearOfTaps(Engine::Vec3 rest, Engine::Vec3 loadExtents, Engine::Vec3 loadOffset) const;
     Engine::Routine Travel(Engine::Vec3 destination);
+    /// How far the crane must move up or down, once in a visit, for its load to leave the launch button that came over
+    /// it, to the nearest place clear of it and of what else takes a tap; nothing while it is clear.
+    float DropToClearLaunchButton();
     Engine::Routine Depart();
 
     Engine::Ref<Engine::SceneObject> laikaSticker;
 
     UniqueCoroutine moveRoutine{*this};
     Engine::Vec3 originPosition{0};
+    /// Where the visit rests.
+    Engine::Vec3 rest{0};
+    bool keptClearOfLaunch = false;
 };
 
 /// Hovers beside the player's planet that is nearest to the map's camera.

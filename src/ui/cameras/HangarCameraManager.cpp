@@ -2,13 +2,22 @@
 
 #include "app/GameSession.h"
 #include "app/SpaceCenterSession.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Collider.h"
+#include "engine/scene/LiveList.h"
 #include "engine/system/Device.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "missions/MissionBuilder.h"
 #include "missions/MissionManager.h"
 #include "missions/launch/LaunchController.h"
+#include "missions/screens/RocketUI.h"
+#include "ui/hud/CommandTableUI.h"
 #include "ui/hud/PersistentUI.h"
+#include "ui/world/WorldAnchor.h"
+#include "ui/world/WorldInteractableActor.h"
 
 ENGINE_REGISTER(AspectRatioCameraOffset);
 ENGINE_REGISTER(HangarCameraDrag);
@@ -24,6 +33,15 @@ constexpr float HeaderClearance = 150;
 constexpr float FooterClearance = 70;
 /// World units within which a camera counts as resting at an end of its safe area.
 constexpr float AtEnd = 0.01f;
+/// World units within which a camera counts as still resting where it was put: far less than any drag.
+constexpr float AtRest = 0.1f;
+/// Screen pixels between the heights that the camera weighs as it settles.
+constexpr float SettleStep = 2;
+/// How far a thing in the open keeps from the HUD, in design pixels, so that a button that swells as it is pressed, or
+/// the launch button's pulse, still leaves it clear.
+constexpr float OpenMargin = 16;
+/// Below this opacity an element that gives way to the HUD counts as gone.
+constexpr float FaintestShown = 0.02f;
 
 PersistentUI* Hud() {
     const auto session = GameSession::Current();
@@ -105,10 +123,14 @@ void HangarCameraDrag::FitToHud() {
         return;
     }
     // Until the camera moves, it keeps what it was asked to show out from under the HUD, which the launch button
-    // joins once the rocket is ready.
+    // joins once the rocket is ready: the mission then frames what the moment needs.
     if (shownFromBelow && shownFromBelow->bounds == Bounds() &&
-        std::abs(Object().LocalPosition().y - shownFromBelow->height) < AtEnd) {
-        ShowFromBelow(shownFromBelow->point, shownFromBelow->ground);
+        std::abs(Object().LocalPosition().y - shownFromBelow->height) < AtRest) {
+        if (const auto session = SpaceCenterSession::Current(); shownFromBelow->isWork && session) {
+            session->Mission()->FrameWork();
+        } else {
+            ShowFromBelow(shownFromBelow->point, shownFromBelow->ground, shownFromBelow->needs);
+        }
     } else {
         KeepAtItsEnd(before);
     }
@@ -123,7 +145,8 @@ void HangarCameraDrag::KeepAtItsEnd(const CameraBounds& before) {
     }
 }
 
-void HangarCameraDrag::ShowFromBelow(Engine::Vec3 point, std::optional<Engine::Vec3> ground) {
+void HangarCameraDrag::ShowFromBelow(Engine::Vec3 point, std::optional<Engine::Vec3> ground,
+                                     std::vector<Engine::Ref<Engine::SceneObject>> needs, bool isWork) {
     MoveToBot();
     const PersistentUI* const hud = Hud();
     if (!hud) {
@@ -134,21 +157,23 @@ void HangarCameraDrag::ShowFromBelow(Engine::Vec3 point, std::optional<Engine::V
     if (ground) {
         rise = std::min(rise, std::max(0.0f, RiseToSee(*ground, band.x)));
     }
-    if (rise > 0) {
-        SetPosition(Object().LocalPosition() + Engine::Vec3(0, rise, 0));
-    }
-    shownFromBelow = {point, ground, Object().LocalPosition().y, Bounds()};
+    const float height = Object().LocalPosition().y;
+    SetPosition(Object().LocalPosition() + Engine::Vec3(0, SettledHeight(height + rise, needs) - height, 0));
+    shownFromBelow = {point, ground, std::move(needs), isWork, Object().LocalPosition().y, Bounds()};
 }
 
-void HangarCameraDrag::BringIntoView(Engine::Vec3 point) {
+void HangarCameraDrag::BringIntoView(Engine::Vec3 point, const Engine::Ref<Engine::SceneObject>& need) {
     const PersistentUI* const hud = Hud();
     if (!hud || !Bounds() || !IsActiveAndEnabled()) {
         return;
     }
     const Engine::Vec2 band = ClearBand(*hud);
     const float rise = std::max(0.0f, RiseToSee(point, band.y)) + std::min(0.0f, RiseToSee(point, band.x));
-    if (std::abs(rise) >= AtEnd) {
-        AnimateToPosition(Object().LocalPosition() + Engine::Vec3(0, rise, 0));
+    const float height = Object().LocalPosition().y;
+    const float settled =
+        SettledHeight(Bounds()->SafeArea().Clamp({0, height + rise, 0}).y, std::span(&need, need ? 1 : 0));
+    if (std::abs(settled - height) >= AtEnd) {
+        AnimateToPosition(Object().LocalPosition() + Engine::Vec3(0, settled - height, 0));
     }
 }
 
@@ -168,6 +193,151 @@ float HangarCameraDrag::RiseToSee(Engine::Vec3 point, float screenShare) const {
     const Engine::Vec3 seen = Camera()->WorldToViewportPoint(point);
     return Camera()->ViewportToWorldPoint({0.5f, seen.y, seen.z}).y -
            Camera()->ViewportToWorldPoint({0.5f, screenShare, seen.z}).y;
+}
+
+/// A thing of the hangar that takes a touch, as the camera would see it after rising some way: whole in the open,
+/// wholly out of view, or neither.
+class HangarCameraDrag::Spot {
+public:
+    enum class Seen { Open, Gone, Partly };
+
+    Spot(Engine::Ref<Engine::SceneObject> object, const Engine::Camera& camera, Engine::Vec3 point)
+        : object(std::move(object)), point(point), camera(camera) {}
+
+    virtual ~Spot() = default;
+    virtual Seen After(float rise, const PersistentUI& hud) const = 0;
+
+    const Engine::Ref<Engine::SceneObject> object;
+
+protected:
+    /// Where the camera would see the point after rising that far.
+    Engine::Vec2 PointAfter(float rise) const {
+        return Engine::Vec2(camera.WorldToScreenPoint(point - Engine::Vec3(0, rise, 0)));
+    }
+
+    /// Whether the area lies well between the tab bar, while it shows, and the header with the launch button below it.
+    static bool IsInTheOpen(const Engine::Rect& area, const PersistentUI& hud) {
+        const float margin = OpenMargin * Engine::Canvas::ScaleFactor();
+        float top = hud.Header()->ScreenRect().min.y;
+        if (const auto launch = hud.LaunchButtonReach();
+            launch && area.max.x + margin > launch->min.x && area.min.x - margin < launch->max.x) {
+            top = std::min(top, launch->min.y);
+        }
+        const float bottom = hud.CommandTableUI()->IsActiveInHierarchy() ? hud.Footer()->ScreenRect().max.y : 0;
+        return area.min.y >= bottom + margin && area.max.y <= top - margin;
+    }
+
+    const Engine::Vec3 point;
+    const Engine::Camera& camera;
+};
+
+namespace {
+
+/// A thing of the world itself, which the HUD covers as it scrolls under it.
+class ColliderSpot final : public HangarCameraDrag::Spot {
+public:
+    ColliderSpot(Engine::Ref<Engine::SceneObject> object, const Engine::Camera& camera, const Engine::Bounds& bounds)
+        : Spot(std::move(object), camera, bounds.Center()),
+          size(glm::abs(Engine::Vec2(camera.WorldToScreenPoint({Engine::Vec2(bounds.max), bounds.Center().z}) -
+                                     camera.WorldToScreenPoint({Engine::Vec2(bounds.min), bounds.Center().z})))) {}
+
+    Seen After(float rise, const PersistentUI& hud) const override {
+        const Engine::Vec2 centre = PointAfter(rise);
+        const Engine::Rect area{centre - size / 2.0f, centre + size / 2.0f};
+        if (area.max.y <= 0 || area.min.y >= static_cast<float>(Engine::Screen::Height())) {
+            return Seen::Gone;
+        }
+        return IsInTheOpen(area, hud) ? Seen::Open : Seen::Partly;
+    }
+
+private:
+    Engine::Vec2 size;
+};
+
+/// A button of the hangar's screen over a point of the world, which gives way to the HUD.
+class AnchoredSpot final : public HangarCameraDrag::Spot {
+public:
+    AnchoredSpot(const WorldAnchor& anchor, const Engine::Camera& camera)
+        : Spot(anchor.Object(), camera, anchor.DynamicPivotPosition()), anchor(anchor) {}
+
+    Seen After(float rise, const PersistentUI& hud) const override {
+        const auto seen = anchor.SeenWithPivotAt(PointAfter(rise));
+        if (!seen || seen->second < FaintestShown) {
+            return Seen::Gone;
+        }
+        return seen->second >= 1 && IsInTheOpen(seen->first, hud) ? Seen::Open : Seen::Partly;
+    }
+
+private:
+    const WorldAnchor& anchor;
+};
+
+} // namespace
+
+std::vector<std::unique_ptr<HangarCameraDrag::Spot>> HangarCameraDrag::Spots() const {
+    std::vector<std::unique_ptr<Spot>> spots;
+    const auto session = SpaceCenterSession::Current();
+    const auto mission = session ? session->Mission() : nullptr;
+    if (!mission || !mission->MissionBuilder() || !mission->RocketUI()) {
+        return spots;
+    }
+    // The level's own, and the visitors that come to it, such as the crane with its gift.
+    const Engine::SceneObject& level = mission->MissionBuilder()->Object();
+    Engine::Live<Engine::Collider>().ForEach([&](Engine::Collider& collider) {
+        const auto handler = collider.GetInParents<Engine::PointerHandler>();
+        if (collider.IsEnabled() && handler && handler->AcceptsTouches() &&
+            (collider.Object().IsInside(level) || collider.GetInParents<WorldInteractableActorInstance>())) {
+            spots.push_back(std::make_unique<ColliderSpot>(handler.As<Engine::Component>()->Object(), *Camera(),
+                                                           collider.WorldBounds()));
+        }
+    });
+    for (const auto& anchor : mission->RocketUI()->GetAllInChildren<WorldAnchor>()) {
+        if (const auto button = anchor->Get<Engine::Button>();
+            button && button->IsActiveAndEnabled() && button->Interactable()) {
+            spots.push_back(std::make_unique<AnchoredSpot>(*anchor, *Camera()));
+        }
+    }
+    return spots;
+}
+
+float HangarCameraDrag::SettledHeight(float preferred, std::span<const Engine::Ref<Engine::SceneObject>> needs) const {
+    const PersistentUI* const hud = Hud();
+    const auto spots = Spots();
+    const auto isNeeded = [&](const std::unique_ptr<Spot>& spot) {
+        return std::ranges::find(needs, spot->object) != needs.end();
+    };
+    // Without a need on the screen, such as the ground's buttons before they show, the framing asked for stands.
+    if (!hud || !Bounds() || std::ranges::none_of(spots, isNeeded)) {
+        return preferred;
+    }
+    const CameraBounds& rest = Bounds()->SafeArea();
+    const float now = Object().LocalPosition().y;
+    const float step = std::max(WorldHeightOf(SettleStep / static_cast<float>(Engine::Screen::Height())), AtEnd);
+    // What the moment needs comes first, then that nothing shows in part, then staying near where it was asked to be:
+    // the heights are weighed outwards from there.
+    using Cost = std::pair<int, int>;
+    std::optional<std::pair<Cost, float>> best;
+    const float span = rest.Max().y - rest.Min().y;
+    for (int index = 0; static_cast<float>(index / 2) * step <= span + step; ++index) {
+        const float at = preferred + static_cast<float>((index + 1) / 2) * step * (index % 2 == 0 ? 1.0f : -1.0f);
+        if (at < rest.Min().y - AtEnd || at > rest.Max().y + AtEnd) {
+            continue;
+        }
+        int missing = 0;
+        int partly = 0;
+        for (const auto& spot : spots) {
+            const Spot::Seen seen = spot->After(at - now, *hud);
+            missing += seen != Spot::Seen::Open && isNeeded(spot) ? 1 : 0;
+            partly += seen == Spot::Seen::Partly ? 1 : 0;
+        }
+        if (const Cost cost{missing, partly}; !best || cost < best->first) {
+            best = {cost, at};
+        }
+        if (best->first == Cost{0, 0}) {
+            break;
+        }
+    }
+    return best ? best->second : preferred;
 }
 
 void HangarCameraDrag::AdaptToAspectRatio() {

@@ -35,17 +35,30 @@ public:
     void FitToHud();
     /// Jumps as low as it can with the point still well below the header, or the launch button below it, so that the
     /// ground stays in view as long as the point allows. Given a point of the ground, it rises no further than keeps
-    /// that point well above the tab bar: the ground comes first, and the point may then be a drag away.
-    void ShowFromBelow(Engine::Vec3 point, std::optional<Engine::Vec3> ground = std::nullopt);
-    /// Glides as little as it must for the point to stand well clear of the header, the launch button and the tab bar.
-    /// A camera that is held still, or that glides already, is left where it is going.
-    void BringIntoView(Engine::Vec3 point);
+    /// that point well above the tab bar: the ground comes first, and the point may then be a drag away. It comes to
+    /// rest at the nearest height where each of `needs` is whole in the open, as far as the screen has room, and where
+    /// nothing of the hangar that takes a touch shows in part. The mission's own framing (`isWork`) is framed anew by
+    /// the mission when the HUD changes, as when the rocket comes to be ready.
+    void ShowFromBelow(Engine::Vec3 point, std::optional<Engine::Vec3> ground = std::nullopt,
+                       std::vector<Engine::Ref<Engine::SceneObject>> needs = {}, bool isWork = false);
+    /// Glides as little as it must for the point to stand well clear of the header, the launch button and the tab bar,
+    /// and then for the thing needed there to be whole in the open with nothing of the hangar that takes a touch
+    /// showing in part. A camera that is held still, or that glides already, is left where it is going.
+    void BringIntoView(Engine::Vec3 point, const Engine::Ref<Engine::SceneObject>& need = nullptr);
     /// Turns the jump just made into a glide from where the camera stood before it. Dragging is on once it arrives.
     void GlideFrom(Engine::Vec3 start);
+
+    class Spot;
 
 private:
     void OnStart() override;
 
+    /// What of the hangar takes a touch: the world's tappable things and the buttons over it.
+    std::vector<std::unique_ptr<Spot>> Spots() const;
+    /// The camera's height in its safe area nearest the preferred one at which the needs are whole in the open, as
+    /// many as can be, and at which each thing of the hangar that takes a touch is whole in the open or wholly out of
+    /// view.
+    float SettledHeight(float preferred, std::span<const Engine::Ref<Engine::SceneObject>> needs) const;
     /// The world height, at the tower's depth, of a part of the screen's height.
     float WorldHeightOf(float screenShare) const;
     /// How far the camera must rise for the point to be seen at that share of the screen's height; below zero, how
@@ -59,6 +72,8 @@ private:
     struct Shown {
         Engine::Vec3 point;
         std::optional<Engine::Vec3> ground;
+        std::vector<Engine::Ref<Engine::SceneObject>> needs;
+        bool isWork = false;
         float height;
         Engine::Ref<CameraBoundsManager> bounds;
     };

@@ -113,6 +113,13 @@ void WorldAnchor::FollowPivot() {
 }
 
 Engine::Vec2 WorldAnchor::GiveWayToHud(Engine::Vec2 point) {
+    const auto [shown, alpha] = GivingWayToHud(point);
+    group->SetAlpha(alpha);
+    group->SetTouchable(group->Alpha() > 0);
+    return shown;
+}
+
+std::pair<Engine::Vec2, float> WorldAnchor::GivingWayToHud(Engine::Vec2 point) const {
     // The parent's scale, since a button shrinks under the finger.
     const float scale = Object().Parent()->WorldScale().y;
     const Engine::Rect local = rect->LocalRect();
@@ -135,9 +142,23 @@ Engine::Vec2 WorldAnchor::GiveWayToHud(Engine::Vec2 point) {
     const float slide = std::clamp(above, 0.0f, headerSlide);
     // What lies under the HUD could not be tapped, so it is gone before its middle gets there.
     const float fadeDistance = std::min(HeaderFadeDistance, local.Height() / 2);
-    group->SetAlpha(1 - std::max(above - slide, below) / fadeDistance);
-    group->SetTouchable(group->Alpha() > 0);
-    return {point.x, point.y - slide * scale};
+    return {{point.x, point.y - slide * scale},
+            std::clamp(1 - std::max(above - slide, below) / fadeDistance, 0.0f, 1.0f)};
+}
+
+std::optional<std::pair<Engine::Rect, float>> WorldAnchor::SeenWithPivotAt(Engine::Vec2 point) const {
+    if (!rect) {
+        return std::nullopt;
+    }
+    float alpha = 1;
+    if (group) {
+        std::tie(point, alpha) = GivingWayToHud(point);
+    }
+    if (IsOutOfBounds(point)) {
+        return std::nullopt;
+    }
+    const Engine::Vec2 scale(Object().WorldScale());
+    return std::pair{Engine::Rect{point + rect->LocalRect().min * scale, point + rect->LocalRect().max * scale}, alpha};
 }
 
 Engine::Vec2 WorldAnchor::KeepClearOfButtons(Engine::Vec2 point) {

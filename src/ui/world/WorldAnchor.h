@@ -35,6 +35,9 @@ public:
     void SetPivot(Engine::Ref<Engine::SceneObject> newPivot);
     void RemovePivot();
     void FollowPivot();
+    /// Where the element would show, and how opaque it would be, with its pivot seen at that screen point: nothing
+    /// where it would be parked off the screen. The point is where the camera would see the pivot, not where it does.
+    std::optional<std::pair<Engine::Rect, float>> SeenWithPivotAt(Engine::Vec2 point) const;
 
 private:
     void Describe(Engine::Fields& fields) override;
@@ -46,6 +49,8 @@ private:
     void Setup();
     /// Returns the point, lowered as far as the element gives way to the header.
     Engine::Vec2 GiveWayToHud(Engine::Vec2 point);
+    /// The point lowered as far as the element slides to stay clear of the header, and the element's opacity there.
+    std::pair<Engine::Vec2, float> GivingWayToHud(Engine::Vec2 point) const;
     Engine::Vec2 KeepClearOfButtons(Engine::Vec2 point);
     bool IsOutOfBounds(Engine::Vec2 point) const;
 

@@ -1,10 +1,14 @@
 #include "production/screens/upgrade/WorkAreaSwitcher.h"
 
 #include "app/GameSession.h"
+#include "app/SpaceCenterSession.h"
 #include "engine/ui/Image.h"
 #include "missions/MissionManager.h"
+#include "missions/screens/RocketUI.h"
 #include "production/areas/BaseWorkArea.h"
 #include "production/hangar/ActiveHangar.h"
+#include "production/screens/world/WorkAreaUI.h"
+#include "production/screens/world/WorkAreaUIUpgradeButton.h"
 #include "ui/cameras/HangarCameraManager.h"
 
 ENGINE_REGISTER(WorkAreaSwitcherIndicator);
@@ -76,6 +80,13 @@ void WorkAreaSwitcher::ReleaseCamera() {
     }
     HangarCameraDrag& drag = *cameras->CameraDrag();
     const Engine::Vec3 start = drag.Object().LocalPosition();
-    drag.ShowFromBelow(area->UiPivotAreaUpgrade()->Position());
+    // The area's button is there to be tapped again.
+    std::vector<Engine::Ref<Engine::SceneObject>> needs;
+    const auto mission = SpaceCenterSession::Current() ? SpaceCenterSession::Current()->Mission() : nullptr;
+    const auto screen = mission ? mission->RocketUI() : nullptr;
+    if (const auto element = screen ? screen->ElementOf(*area) : nullptr; element && element->UpgradeButton()) {
+        needs.emplace_back(element->UpgradeButton()->Object());
+    }
+    drag.ShowFromBelow(area->UiPivotAreaUpgrade()->Position(), std::nullopt, std::move(needs));
     drag.GlideFrom(start);
 }
