@@ -98,8 +98,9 @@ void MissionManager::CreateMission() {
 void MissionManager::FrameLaunch() const {
     const auto state = CurrentState();
     const auto drag = SpaceCenterSession::Current()->CameraManager()->CameraDrag();
-    // A camera that something holds, such as a lesson, is left to it.
-    if (state && state->State() == ObjectiveStateEnum::RocketLaunchObjectiveState && drag->IsActiveAndEnabled()) {
+    // A camera that something holds, such as a lesson, is left to it, and one that the player's finger moves to them.
+    if (state && state->State() == ObjectiveStateEnum::RocketLaunchObjectiveState && drag->IsActiveAndEnabled() &&
+        !drag->IsDragging()) {
         FrameWork(true);
     }
 }

@@ -67,6 +67,39 @@ protected:
         }
         return missed;
     }
+    /// Brings the mission's rocket to be ready from the ground, a finger holding the view where it pulled it if `held`,
+    /// and tells how far the camera rose meanwhile.
+    static float RiseAsTheRocketComesToBeReady(bool held) {
+        Drag().MoveToBot();
+        Play(1);
+        constexpr Engine::Vec2 Finger{40, 700};
+        if (held) {
+            Engine::Input::FeedPointerDown(Finger);
+            Step(2);
+            Engine::Input::FeedPointerMove(Finger + Engine::Vec2(0, 60));
+            Step(2);
+        }
+        const float before = Drag().Object().LocalPosition().y;
+        for (int stage = 0;
+             stage < 10 && Mission()->CurrentState()->State() != ObjectiveStateEnum::RocketLaunchObjectiveState;
+             ++stage) {
+            const auto state = Mission()->CurrentState();
+            if (const auto sub = state->CurrentSubObjectiveState()) {
+                sub->CompleteProgress();
+            } else {
+                state->CompleteProgress();
+            }
+            Step(2);
+        }
+        EXPECT_EQ(Mission()->CurrentState()->State(), ObjectiveStateEnum::RocketLaunchObjectiveState);
+        Play(1);
+        const float rise = Drag().Object().LocalPosition().y - before;
+        if (held) {
+            Engine::Input::FeedPointerUp(Finger + Engine::Vec2(0, 60));
+            Step(2);
+        }
+        return rise;
+    }
 };
 
 TEST_F(HangarFraming, CameraAtItsBottomKeepsTheGroundClearOfTheTabBarAndTheHomeBar) {
@@ -178,6 +211,15 @@ TEST_F(HangarFraming, EveryWorkAreaOfEveryTowerCanBeBroughtOutFromUnderTheHudOnE
             Step(30);
         }
     }
+}
+
+TEST_F(HangarFraming, ARocketComingToBeReadyFramesTheRoof) {
+    EXPECT_GT(RiseAsTheRocketComesToBeReady(false), Stride);
+    EXPECT_TRUE(IsReachable(*Mission()->MissionBuilder()->TowerTop()->Find("Batteries")));
+}
+
+TEST_F(HangarFraming, ARocketComingToBeReadyLeavesTheViewToAFingerThatMovesIt) {
+    EXPECT_NEAR(RiseAsTheRocketComesToBeReady(true), 0, Stride);
 }
 
 } // namespace

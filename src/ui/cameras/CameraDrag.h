@@ -31,6 +31,8 @@ public:
     Engine::Routine AnimateToPositionRoutine(Engine::Vec3 targetPosition, bool enableDragOnEnd, float duration);
     /// Dragging stays off.
     void StopAnimating() { animateCameraCoroutine.Stop(); }
+    /// Whether the player's finger is moving the camera now.
+    bool IsDragging() const { return dragging; }
 
 protected:
     void Describe(Engine::Fields& fields) override;
