@@ -98,7 +98,7 @@ std::optional<std::filesystem::path> UntoldBackup(const std::filesystem::path& p
 /// The cause that KeepAside() was given for the untold backup, or nothing.
 std::string UntoldCause(const std::filesystem::path& path);
 
-/// The backup that a note given to KeepAside() names, while it is still there.
+/// The backup that a note given to KeepAsideNoted() names, while it is still there.
 std::optional<std::filesystem::path> NotedBackup(const std::filesystem::path& note);
 
 /// The player has been told of the file's backup.
