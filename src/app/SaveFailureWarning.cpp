@@ -2,10 +2,47 @@
 
 #include "app/FirstScreen.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/system/Files.h"
+#include "foundation/DateTimeExtensions.h"
+#include "persistence/GameSaveFile.h"
+#include "persistence/Persistence.h"
 #include "ui/localization/ScriptLocalization.h"
 #include "ui/popups/PopupManager.h"
 
+#include <algorithm>
+
 namespace {
+
+/// What a file that arrived in the save's place holds, so that the player can tell whether it is worth going back to:
+/// its launches, and when it was last played where that is known.
+std::string DescriptionOfArrival(const std::string& kept) {
+    using namespace ScriptLocalization::Main;
+    std::optional<GameSaveFile> save;
+    try {
+        const std::optional<std::string> bytes = Engine::Files().Read(kept);
+        if (bytes) {
+            save = Engine::FromJson<GameSaveFile>(*bytes, {.isStored = true});
+        }
+    } catch (const std::exception& error) {
+        Engine::Log::Warning("The file that arrived in the save's place, kept as {}, is no save: {}", kept,
+                             error.what());
+    }
+    if (!save) {
+        return save_arrived_file();
+    }
+    Engine::DateTime played = save->Model().gameSessionModel.wallClock.latestShown;
+    for (const GameInfoModel& hangar : save->Model().GameInfoModels()) {
+        played = std::max(played, Engine::DateTime::FromBinary(hangar.lastGameTime));
+    }
+    const int launches = save->Model().gameSessionModel.totalRocketsLaunched;
+    if (played == Engine::DateTime::Min()) {
+        return Engine::Format(save_arrived_game(), launches);
+    }
+    return Engine::Format(
+        save_arrived_game_played(), launches,
+        DateTimeExtensions::ToShortDateTime(played.ToLocal(), Engine::Localization::CurrentLanguageCode()));
+}
 
 /// What keeps the game from saving, and what the player can do about it.
 std::string DescriptionOf(PersistenceFileManager::WriteFailure failure) {
@@ -30,6 +67,11 @@ SaveFailureWarning::SaveFailureWarning() {
     PersistenceFileManager::OnLinkLeadsElsewhere.Add(this, [this](const std::string& link, const std::string& file) {
         if (!std::exchange(isLinkShown, true)) {
             Engine::Spawn(*this, ShowLinkWhenHudIsUp(link, file));
+        }
+    });
+    PersistenceFileManager::OnSaveArrived.Add(this, [this](const std::string& file, const std::string& kept) {
+        if (shownArrivals.insert(kept).second) {
+            Engine::Spawn(*this, ShowArrivalWhenHudIsUp(file, kept));
         }
     });
 }
@@ -64,4 +106,13 @@ Engine::Routine SaveFailureWarning::ShowLinkWhenHudIsUp(std::string link, std::s
     using namespace ScriptLocalization::Main;
     PopupManager::DisplayDialog(save_link_moved_popup_title(),
                                 Engine::Format(save_link_moved_popup_description(), link, file));
+}
+
+Engine::Routine SaveFailureWarning::ShowArrivalWhenHudIsUp(std::string file, std::string kept) {
+    co_await Engine::Until(FirstScreen::HasCome);
+    using namespace ScriptLocalization::Main;
+    PopupManager::DisplayDialog(
+        save_arrived_popup_title(),
+        Engine::Format(save_arrived_popup_description(), file, DescriptionOfArrival(kept), kept),
+        [kept] { PersistenceFileManager::ToldOfArrival(Persistence::TargetPath(), kept); });
 }

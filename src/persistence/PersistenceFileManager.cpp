@@ -11,6 +11,7 @@
 #include "persistence/GameSaveFile.h"
 #include "persistence/migrations/GameSaveMigration.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <mutex>
@@ -32,6 +33,20 @@ std::set<Path> filesSetAside;
 std::map<Path, Path> linkedSaves;
 
 constexpr std::string_view UnreadableLabel = "unreadable";
+/// The word in the backup names of the files that arrived in a save's place.
+constexpr std::string_view ArrivedLabel = "arrived";
+
+/// Names the kept file that arrived in a save's place until the player has read of it. It stays in the save's own
+/// folder, since the file may be in one that a sync tool shares with other devices, whose players heard of nothing.
+Path ArrivalNote(const Path& save) {
+    return save.string() + "." + std::string(ArrivedLabel) + ".untold";
+}
+
+/// Where the kept file was before.
+Path ArrivedAt(const Path& kept) {
+    const std::string name = kept.string();
+    return name.substr(0, name.rfind("." + std::string(ArrivedLabel) + "-"));
+}
 
 void ForgetSetAside(const Path& path) {
     filesSetAside.erase(path);
@@ -63,7 +78,29 @@ std::optional<PersistenceFileManager::WriteFailure> MoveToBackup(const Path& pat
 /// copy of the game plays the same file from another data folder, as through a link. A write locks its new file before
 /// it takes the save's name, so the lock never lapses. None (-1) where nothing was there to lock.
 std::map<Path, int> fileLocks;
+/// For each save, the lock file beside the one that it is written to ("NAME.lock"), with its descriptor. Another
+/// program that renames a file over the save, as a sync tool does, leaves it where it is, so that a second copy that
+/// would read the new file is still kept out. Made once the save's folder is there.
+std::map<Path, std::pair<Path, int>> besideLocks;
 std::mutex fileLocksMutex;
+
+/// What a file held, as far as telling it from another goes.
+struct Contents {
+    std::size_t size = 0;
+    std::size_t hash = 0;
+
+    bool operator==(const Contents&) const = default;
+};
+
+Contents ContentsOf(std::string_view bytes) {
+    return {bytes.size(), std::hash<std::string_view>{}(bytes)};
+}
+
+/// For each loaded save, what the file that it is written to held when the game read it, or then wrote it: after a
+/// write that failed, either of the old contents and the new may be there. None where nothing was there. A plain file
+/// that holds anything else came from elsewhere, as another device's save that a sync tool puts in its place, and is
+/// kept before the game writes. Guarded by fileLocksMutex.
+std::map<Path, std::vector<Contents>> ownContents;
 
 /// A descriptor that holds a plain file for this process alone. Nothing where that fails; `isInUse` says whether it is
 /// because another process holds it.
@@ -98,6 +135,39 @@ void KeepLock(const Path& save, int descriptor) {
         held = held->first == save ? std::next(held) : fileLocks.erase(held);
     }
     fileLocks.insert_or_assign(save, descriptor);
+    for (auto held = besideLocks.begin(); held != besideLocks.end();) {
+        if (held->first == save) {
+            ++held;
+            continue;
+        }
+        close(held->second.second);
+        held = besideLocks.erase(held);
+    }
+}
+
+/// Holds the lock file beside the file that the save is written to, and lets go of the one before. False where another
+/// copy holds it; where it cannot be made, as before the save's folder is, there is nothing to keep out yet. Call it
+/// with the mutex held.
+bool LockBeside(const Path& save, const Path& file) {
+    const Path lock = file.string() + ".lock";
+    const auto held = besideLocks.find(save);
+    if (held != besideLocks.end() && held->second.first == lock && IsOpenOn(held->second.second, lock)) {
+        return true;
+    }
+    const int descriptor = Engine::OpenLockFile(lock);
+    if (descriptor < 0) {
+        return true;
+    }
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const bool isInUse = errno == EWOULDBLOCK;
+        close(descriptor);
+        return !isInUse;
+    }
+    if (held != besideLocks.end()) {
+        close(held->second.second);
+    }
+    besideLocks.insert_or_assign(save, std::pair(lock, descriptor));
+    return true;
 }
 
 /// Where a save that is a link to a plain file is written: its target, so that the link stays. Anything else under
@@ -106,16 +176,21 @@ Path WrittenPath(const Path& path, bool followsLink) {
     return followsLink ? Engine::LinkedFile(path).value_or(path) : path;
 }
 
-/// Locks the file that the save is read from. Throws a StartRefusal, or refusing nothing logs, when another copy holds
-/// it.
+/// Locks the file that the save is read from, and the lock file beside it. Throws a StartRefusal, or refusing nothing
+/// logs, when another copy holds either.
 void LockLoadedFile(const Path& save, bool refuses) {
     const Path file = WrittenPath(save, true);
     const std::scoped_lock guard(fileLocksMutex);
-    if (const auto held = fileLocks.find(save); held != fileLocks.end() && IsOpenOn(held->second, file)) {
-        return;
-    }
+    const auto held = fileLocks.find(save);
+    const bool isHeld = held != fileLocks.end() && IsOpenOn(held->second, file);
     bool isInUse = false;
-    const std::optional<int> descriptor = LockFile(file, isInUse);
+    std::optional<int> descriptor = isHeld ? std::nullopt : LockFile(file, isInUse);
+    if (!isInUse && !LockBeside(save, file)) {
+        isInUse = true;
+        if (descriptor) {
+            close(*std::exchange(descriptor, std::nullopt));
+        }
+    }
     if (isInUse) {
         const Engine::StartRefusal refusal =
             file == save ? Engine::StartRefusal(
@@ -131,7 +206,47 @@ void LockLoadedFile(const Path& save, bool refuses) {
         Engine::Log::Error("{}", refusal.what());
         return;
     }
-    KeepLock(save, descriptor.value_or(-1));
+    if (!isHeld) {
+        KeepLock(save, descriptor.value_or(-1));
+    }
+}
+
+/// What the game read from a save's file, or nothing, as what the file holds until the game writes it.
+void RememberContents(const Path& save, const std::optional<std::string>& bytes) {
+    const std::scoped_lock guard(fileLocksMutex);
+    ownContents.insert_or_assign(save, bytes ? std::vector{ContentsOf(*bytes)} : std::vector<Contents>{});
+}
+
+/// Runs on the background thread before a save is written. A file where it would be written that holds neither what
+/// the game read there nor what it wrote came from elsewhere: it is kept, untouched, under a backup name, and this says
+/// which. Throws when it cannot be kept, which holds the write back, so that it is never written over. A file that is
+/// gone is no loss, and what is no plain file, such as a dangling link or a pipe, is replaced as before.
+std::optional<Path> KeepArrived(const Path& save, const Path& file) {
+    std::vector<Contents> own;
+    {
+        const std::scoped_lock guard(fileLocksMutex);
+        const auto found = ownContents.find(save);
+        if (found == ownContents.end()) {
+            return std::nullopt;
+        }
+        own = found->second;
+    }
+    try {
+        const std::optional<std::string> bytes = Engine::Files().Read(file);
+        if (!bytes || std::ranges::find(own, ContentsOf(*bytes)) != own.end()) {
+            return std::nullopt;
+        }
+    } catch (const std::system_error& error) {
+        if (Engine::IsNotPlainFile(error)) {
+            return std::nullopt;
+        }
+        // The game reads what it wrote, so this is another's, whose owner will want it back.
+        Engine::Log::Warning("{} cannot be read: {}", file.string(), error.what());
+    }
+    const Path kept = Engine::KeepAsideNoted(file, ArrivedLabel, ArrivalNote(save));
+    Engine::Log::Warning("{} held a file that the game had neither read nor written, which is kept as {}",
+                         file.string(), kept.string());
+    return kept;
 }
 
 /// What the start says of a save that is there but cannot be opened or read: it names the file and the cause.
@@ -178,31 +293,56 @@ struct WriteResult {
     std::optional<PersistenceFileManager::WriteFailure> failure;
     /// The file that the save was loaded from through a link, where the link leads elsewhere now.
     std::optional<Path> linkLeftFrom;
+    /// Where a file that arrived in the save's place is kept.
+    std::optional<Path> arrivedKept;
 };
+
+/// Notes what the save's file holds after a write, or may hold after one that failed.
+void NoteWritten(const Path& save, std::string_view bytes, bool succeeded) {
+    const std::scoped_lock guard(fileLocksMutex);
+    if (const auto own = ownContents.find(save); own != ownContents.end()) {
+        if (succeeded) {
+            own->second.clear();
+        }
+        if (std::ranges::find(own->second, ContentsOf(bytes)) == own->second.end()) {
+            own->second.push_back(ContentsOf(bytes));
+        }
+    }
+}
 
 /// Writes a file, and where its lock is kept, locks what takes its place.
 void WriteLocked(const Path& save, const Path& file, std::string_view bytes) {
+    bool isLocked = false;
     {
         const std::scoped_lock guard(fileLocksMutex);
-        if (!fileLocks.contains(save)) {
-            Engine::Files().WriteAtomically(file, bytes);
-            return;
-        }
+        isLocked = fileLocks.contains(save);
     }
     std::optional<int> next;
     try {
-        Engine::Files().WriteAtomically(file, bytes, [&next](const Path& temporary) {
-            bool isInUse = false;
-            next = LockFile(temporary, isInUse);
+        Engine::Files().WriteAtomically(file, bytes, [&next, isLocked](const Path& temporary) {
+            if (isLocked) {
+                bool isInUse = false;
+                next = LockFile(temporary, isInUse);
+            }
         });
     } catch (const std::exception&) {
         if (next) {
             close(*next);
         }
+        NoteWritten(save, bytes, false);
         throw;
+    }
+    NoteWritten(save, bytes, true);
+    if (!isLocked) {
+        return;
     }
     const std::scoped_lock guard(fileLocksMutex);
     KeepLock(save, next.value_or(-1));
+    // A first start makes the folder that the lock file goes into.
+    if (!LockBeside(save, file)) {
+        Engine::Log::Error("Another copy is running on the saved game {}, which this one goes on writing",
+                           file.string());
+    }
 }
 
 /// Runs on the background thread. A save that was read through a link is written to the file that it was read from:
@@ -220,7 +360,9 @@ WriteResult WriteFile(const Path& path, const std::optional<Path>& loadedFrom,
                                  path.string(), loadedFrom->string());
             result.linkLeftFrom = loadedFrom;
         }
-        WriteLocked(path, loadedFrom.value_or(path), contents());
+        const std::string bytes = contents();
+        result.arrivedKept = KeepArrived(path, loadedFrom.value_or(path));
+        WriteLocked(path, loadedFrom.value_or(path), bytes);
         succeeded = true;
     } catch (const std::exception& error) {
         Engine::Log::Exception("Writing " + path.string(), error);
@@ -245,6 +387,10 @@ Engine::Routine ReportFailure(Path save, Engine::Task<WriteResult> write) {
     if (result.linkLeftFrom) {
         PersistenceFileManager::OnLinkLeadsElsewhere.Raise(save.string(), result.linkLeftFrom->string());
     }
+    if (result.arrivedKept) {
+        PersistenceFileManager::OnSaveArrived.Raise(ArrivedAt(*result.arrivedKept).string(),
+                                                    result.arrivedKept->string());
+    }
     if (result.failure) {
         PersistenceFileManager::OnWriteFailed.Raise(*result.failure);
     }
@@ -254,7 +400,8 @@ Engine::Routine ReportFailure(Path save, Engine::Task<WriteResult> write) {
 
 PersistenceFileManager::LoadedSave PersistenceFileManager::Load(const std::string& file, bool skipMigration) {
     const Path path = GetFullPath(file);
-    std::optional<GameSaveFile> document = ReadRecord<GameSaveFile>(file, true);
+    std::string bytes;
+    std::optional<GameSaveFile> document = ReadRecord<GameSaveFile>(file, true, &bytes);
     Path source = path;
     copiesToMake.erase(path);
     linkedSaves.erase(path);
@@ -265,7 +412,7 @@ PersistenceFileManager::LoadedSave PersistenceFileManager::Load(const std::strin
         }
     } else {
         // Both are read before either is moved, so that a refusal leaves the folder as it was.
-        std::optional<GameSaveFile> recovered = ReadRecord<GameSaveFile>(file + TEMP_EXTENSION, true);
+        std::optional<GameSaveFile> recovered = ReadRecord<GameSaveFile>(file + TEMP_EXTENSION, true, &bytes);
         const bool wasUntold = filesSetAside.contains(path) || Engine::UntoldBackup(path);
         SetAside(file);
         document = ReadFromTempFile(file, std::move(recovered));
@@ -279,6 +426,10 @@ PersistenceFileManager::LoadedSave PersistenceFileManager::Load(const std::strin
     }
 
     LockLoadedFile(path, false);
+    RememberContents(path, document ? std::optional(bytes) : std::nullopt);
+    if (const std::optional<Path> kept = Engine::NotedBackup(ArrivalNote(path))) {
+        OnSaveArrived.Raise(ArrivedAt(*kept).string(), kept->string());
+    }
 
     LoadedSave loaded{nullptr, ApplicationSession::Version()};
     if (!document) {
@@ -337,13 +488,12 @@ std::optional<GameSaveFile> PersistenceFileManager::ReadFromTempFile(const std::
 
 void PersistenceFileManager::RequireOpenable(const std::string& file) {
     Engine::Worker::Drain();
-    LockLoadedFile(GetFullPath(file), true);
     // The temporary file counts only where the save does not; the load will tell the rest of what either holds.
     for (const Path& path : {GetFullPath(file), GetFullPath(file + TEMP_EXTENSION)}) {
         try {
             const std::optional<std::string> bytes = Engine::Files().Read(path);
             if (bytes && Engine::Data::FromJson(*bytes).Find("model")) {
-                return;
+                break;
             }
         } catch (const std::exception& error) {
             if (Engine::IsUnopenable(error)) {
@@ -351,10 +501,12 @@ void PersistenceFileManager::RequireOpenable(const std::string& file) {
             }
         }
     }
+    // Only a start that goes on makes the lock file.
+    LockLoadedFile(GetFullPath(file), true);
 }
 
 bool PersistenceFileManager::ReadData(const std::string& file, const std::function<void(const Engine::Data&)>& parse,
-                                      bool refusesUnopenable) {
+                                      bool refusesUnopenable, std::string* bytesRead) {
     const Path path = GetFullPath(file);
     // A file is replaced in one step, so what a read finds while a write hangs is whole, only older.
     if (constexpr std::chrono::seconds ReadWaitLimit{3}; !Engine::Worker::Drain(ReadWaitLimit)) {
@@ -365,6 +517,9 @@ bool PersistenceFileManager::ReadData(const std::string& file, const std::functi
         const std::optional<std::string> bytes = Engine::Files().Read(path);
         if (!bytes) {
             return false;
+        }
+        if (bytesRead) {
+            *bytesRead = *bytes;
         }
         const bool isCompressed = path.extension() == GZIP_EXTENSION;
         const Engine::Data data =
@@ -420,6 +575,11 @@ void PersistenceFileManager::Delete(const std::string& file) {
     Engine::Worker::Post([path = GetFullPath(file), temporary = GetFullPath(file + TEMP_EXTENSION)] {
         Engine::Files().Remove(temporary);
         Engine::Files().Remove(path);
+        // Nothing of the game's is there now.
+        const std::scoped_lock guard(fileLocksMutex);
+        if (const auto own = ownContents.find(path); own != ownContents.end()) {
+            own->second.clear();
+        }
     });
 }
 
@@ -451,6 +611,18 @@ bool PersistenceFileManager::IsSetAsideUntold(const std::string& file) {
 
 void PersistenceFileManager::ToldOfSetAside(const std::string& file) {
     ForgetSetAside(GetFullPath(file));
+}
+
+void PersistenceFileManager::ToldOfArrival(const std::string& file, const std::string& kept) {
+    const Path note = ArrivalNote(GetFullPath(file));
+    // A later one that is still to be read keeps the note.
+    if (Engine::NotedBackup(note) == Path(kept)) {
+        try {
+            Engine::Files().Remove(note);
+        } catch (const std::exception& error) {
+            Engine::Log::Warning("The note {} cannot be removed: {}", note.string(), error.what());
+        }
+    }
 }
 
 bool PersistenceFileManager::Exists(const std::string& file) {

@@ -51,6 +51,11 @@ public:
     /// Raised on the main thread after each write of a save that was read through a link which leads elsewhere since,
     /// with the link and the file that it was read from: that file alone is written.
     inline static Engine::Event<const std::string&, const std::string&> OnLinkLeadsElsewhere;
+    /// Raised on the main thread when a write found, where it would write a save, a file that the game had neither read
+    /// nor written, as another device's save that a sync tool puts in place of this one: with where it was and where
+    /// it is kept now, untouched, before the game writes its own. Also at a load, for one that was kept before a game
+    /// that ended was done telling of it.
+    inline static Engine::Event<const std::string&, const std::string&> OnSaveArrived;
 
     PersistenceFileManager() = delete;
 
@@ -100,6 +105,8 @@ public:
     /// Whether the file went to a backup name, in this run or in one that ended before the player was told.
     static bool IsSetAsideUntold(const std::string& file);
     static void ToldOfSetAside(const std::string& file);
+    /// The player has read of the file that arrived in place of the save and was kept: no later start tells of it.
+    static void ToldOfArrival(const std::string& file, const std::string& kept);
     static bool Exists(const std::string& file);
 
     static std::filesystem::path DefaultDirectory();
@@ -114,17 +121,18 @@ public:
 private:
     enum class Kind { Save, Cache };
 
-    /// Refusing, it throws a StartRefusal when the file is there but cannot be opened or read.
+    /// Refusing, it throws a StartRefusal when the file is there but cannot be opened or read. Given a string, it puts
+    /// there what the file held.
     template <class T>
-    static std::optional<T> ReadRecord(const std::string& file, bool refusesUnopenable) {
+    static std::optional<T> ReadRecord(const std::string& file, bool refusesUnopenable, std::string* bytes = nullptr) {
         std::optional<T> record(std::in_place);
         const bool wasRead = ReadData(
             file, [&](const Engine::Data& data) { Engine::ReadValue(data, *record, {.isStored = true}); },
-            refusesUnopenable);
+            refusesUnopenable, bytes);
         return wasRead ? std::move(record) : std::nullopt;
     }
     static bool ReadData(const std::string& file, const std::function<void(const Engine::Data&)>& parse,
-                         bool refusesUnopenable);
+                         bool refusesUnopenable, std::string* bytes);
     /// Puts the document read from the temporary file in the save's place.
     static std::optional<GameSaveFile> ReadFromTempFile(const std::string& file, std::optional<GameSaveFile> document);
     static void QueueWrite(const std::string& file, std::function<std::string()> contents, Kind kind);

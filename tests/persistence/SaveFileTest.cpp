@@ -321,17 +321,26 @@ TEST_F(SaveFile, TheFileThatASaveIsReadFromIsPlayedByOneCopyAloneAndStaysLockedO
     struct Case {
         const char* what;
         fs::path file;
+        /// What the other copy holds.
+        fs::path locked;
         std::string term;
         std::vector<std::string> arguments;
     };
     const Case cases[]{
-        {"a plain save", main, "save_in_use_description", {main.string()}},
-        {"a link", target, "linked_save_in_use_description", {target.string(), main.string()}},
+        {"a plain save", main, main, "save_in_use_description", {main.string()}},
+        {"a link", target, target, "linked_save_in_use_description", {target.string(), main.string()}},
+        // A sync tool's rename over the file leaves the other copy's lock on the file before, and the lock file alone.
+        {"a link whose file was replaced since",
+         target,
+         target.string() + ".lock",
+         "linked_save_in_use_description",
+         {target.string(), main.string()}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         Persistence::Unload();
         fs::remove_all(main.parent_path());
+        fs::remove_all(target.parent_path());
         fs::create_directories(main.parent_path());
         fs::create_directories(target.parent_path());
         const std::string saved = SaveWith(3);
@@ -340,7 +349,7 @@ TEST_F(SaveFile, TheFileThatASaveIsReadFromIsPlayedByOneCopyAloneAndStaysLockedO
             fs::create_symlink(test.file, main);
         }
         {
-            const int otherCopy = open(test.file.c_str(), O_RDONLY | O_CLOEXEC);
+            const int otherCopy = open(test.locked.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
             ASSERT_EQ(flock(otherCopy, LOCK_EX | LOCK_NB), 0);
             try {
                 Persistence::RequireOpenable();
@@ -355,11 +364,13 @@ TEST_F(SaveFile, TheFileThatASaveIsReadFromIsPlayedByOneCopyAloneAndStaysLockedO
 
         Persistence::RequireOpenable();
         EXPECT_TRUE(IsLockedAgainstOthers(test.file));
+        EXPECT_TRUE(IsLockedAgainstOthers(test.file.string() + ".lock"));
         EXPECT_EQ(RocketsAtNextStart(), 3);
         // Each write locks the file that takes the save's place before it does, so that no other copy gets in between.
         Flush(4);
         Engine::Worker::Drain();
         EXPECT_TRUE(IsLockedAgainstOthers(test.file));
+        EXPECT_TRUE(IsLockedAgainstOthers(test.file.string() + ".lock"));
         EXPECT_EQ(RocketsAtNextStart(), 4);
         Persistence::RequireOpenable();
     }
@@ -404,6 +415,101 @@ TEST_F(SaveFile, ASaveWhoseLinkLeadsElsewhereSinceIsWrittenWhereItWasReadAndTheP
         EXPECT_EQ(told, (std::vector{std::pair(main.string(), target.string())}));
     }
     PersistenceFileManager::OnLinkLeadsElsewhere.RemoveAll(this);
+}
+
+/// Another program may put a file in the save's place while the game runs, as a sync tool brings another device's save:
+/// it is kept as it came, and the player told, before the game goes on saving its own.
+TEST_F(SaveFile, AFileThatArrivesInTheSavesPlaceIsKeptAndToldBeforeTheGameWritesItsOwn) {
+    namespace fs = std::filesystem;
+    const fs::path main = PersistenceFileManager::GetFullPath(MainFile);
+    const fs::path target = Engine::Application::DataFolder() / "Synced" / "Save.json";
+    const fs::path note = main.string() + ".arrived.untold";
+    std::vector<std::pair<std::string, std::string>> told;
+    PersistenceFileManager::OnSaveArrived.Add(
+        this, [&told](const std::string& file, const std::string& kept) { told.emplace_back(file, kept); });
+    // What arrives, if anything, and how.
+    struct Arrival {
+        const char* what;
+        std::function<void(const fs::path&)> arrive;
+        std::optional<std::string> kept;
+    };
+    const auto renameOver = [](const std::string& bytes) {
+        return [bytes](const fs::path& file) {
+            Engine::Files().Write(file.string() + ".part", bytes);
+            fs::rename(file.string() + ".part", file);
+        };
+    };
+    const std::string other = SaveWith(300);
+    const Arrival arrivals[]{
+        {"another save, renamed over it", renameOver(other), other},
+        {"another save, written into it", [&](const fs::path& file) { Engine::Files().Write(file, other); }, other},
+        {"a file that is no save", renameOver("not a save"), "not a save"},
+        {"the game's own save, brought back",
+         [&](const fs::path& file) { renameOver (*Engine::Files().Read(file))(file); }, std::nullopt},
+        {"nothing, as it was deleted", [](const fs::path& file) { fs::remove(file); }, std::nullopt},
+    };
+    for (const auto& [where, file] : {std::pair("a plain save", main), std::pair("a linked save", target)}) {
+        for (const Arrival& arrival : arrivals) {
+            SCOPED_TRACE(std::string(where) + ", " + arrival.what);
+            Persistence::Unload();
+            told.clear();
+            fs::remove_all(main.parent_path());
+            fs::remove_all(target.parent_path());
+            fs::create_directories(main.parent_path());
+            fs::create_directories(target.parent_path());
+            Engine::Files().Write(file, SaveWith(3));
+            if (file != main) {
+                fs::create_symlink(file, main);
+            }
+            EXPECT_EQ(Persistence::GetGameSession().totalRocketsLaunched, 3);
+            // Its own writes, each a new file, are never taken for one that arrived.
+            Flush(4);
+            Flush(5);
+            Engine::Worker::Drain();
+            arrival.arrive(file);
+            Flush(6);
+            Engine::Worker::Drain();
+            Step();
+            const fs::path kept = file.string() + ".arrived-1";
+            EXPECT_EQ(Engine::Files().Read(kept), arrival.kept);
+            using Told = std::vector<std::pair<std::string, std::string>>;
+            const Told expected = arrival.kept ? Told{{file.string(), kept.string()}} : Told{};
+            EXPECT_EQ(told, expected);
+            EXPECT_EQ(
+                PersistenceFileManager::Read<GameSaveFile>(MainFile)->Model().gameSessionModel.totalRocketsLaunched, 6);
+            EXPECT_EQ(fs::is_symlink(main), file != main);
+            if (!arrival.kept) {
+                continue;
+            }
+            // Until the player has read of it, each start tells of it again.
+            EXPECT_EQ(RocketsAtNextStart(), 6);
+            EXPECT_EQ(told.size(), 2);
+            PersistenceFileManager::ToldOfArrival(MainFile, kept.string());
+            EXPECT_FALSE(fs::exists(note));
+            EXPECT_EQ(RocketsAtNextStart(), 6);
+            EXPECT_EQ(told.size(), 2);
+            EXPECT_EQ(Engine::Files().Read(kept), arrival.kept);
+        }
+    }
+    PersistenceFileManager::OnSaveArrived.RemoveAll(this);
+}
+
+/// The game never writes over a file that it did not write, not even when it cannot move it out of the way.
+TEST_F(SaveFile, AFileThatArrivedIsNotWrittenOverUntilItCanBeKept) {
+    ExpectError("flaky disk");
+    Put(MainFile, SaveWith(3));
+    EXPECT_EQ(Persistence::GetGameSession().totalRocketsLaunched, 3);
+    FlakyDisk disk;
+    const std::string other = SaveWith(300);
+    Put(MainFile, other);
+    disk.FailRenames();
+    Flush(4);
+    EXPECT_EQ(Contents(MainFile), other);
+    EXPECT_FALSE(Contents("ActiveSave.json.arrived-1"));
+    disk.Recover();
+    Flush(5);
+    EXPECT_EQ(Contents("ActiveSave.json.arrived-1"), other);
+    EXPECT_EQ(RocketsAtNextStart(), 5);
 }
 
 TEST_F(SaveFile, UnreadableFileIsNotWrittenOverUntilItCanBeMoved) {

@@ -265,6 +265,16 @@ std::filesystem::path KeepAside(const std::filesystem::path& path, std::string_v
     return backup;
 }
 
+std::filesystem::path KeepAsideNoted(const std::filesystem::path& path, std::string_view label,
+                                     const std::filesystem::path& note) {
+    const std::filesystem::path backup = UnusedName(path, label);
+    ReadOrSetAside(note);
+    Files().WriteAtomically(note, backup.string());
+    Files().Rename(path, backup);
+    Files().Sync(path.parent_path());
+    return backup;
+}
+
 std::optional<std::filesystem::path> UntoldBackup(const std::filesystem::path& path) {
     try {
         const std::string name = ReadNote(path).first;
@@ -284,6 +294,18 @@ std::string UntoldCause(const std::filesystem::path& path) {
         // UntoldBackup() has said why.
         return {};
     }
+}
+
+std::optional<std::filesystem::path> NotedBackup(const std::filesystem::path& note) {
+    try {
+        const std::optional<std::string> name = Files().ReadOwn(note);
+        if (name && std::filesystem::path(*name).is_absolute() && IsNameTaken(*name)) {
+            return *name;
+        }
+    } catch (const std::exception& error) {
+        Log::Warning("The note {} cannot be read: {}", note.string(), error.what());
+    }
+    return std::nullopt;
 }
 
 void ForgetUntoldBackup(const std::filesystem::path& path) {

@@ -87,11 +87,19 @@ std::filesystem::path SetAsideUnusable(const std::filesystem::path& path);
 /// the cause, if one is given, on a line of its own.
 std::filesystem::path KeepAside(const std::filesystem::path& path, std::string_view label, std::string_view cause = {});
 
+/// The same, where the note cannot stay beside the file, as in a folder that another program keeps in step with other
+/// devices: the note is `note`, and names the backup by its whole path. NotedBackup() reads it.
+std::filesystem::path KeepAsideNoted(const std::filesystem::path& path, std::string_view label,
+                                     const std::filesystem::path& note);
+
 /// The backup that KeepAside() made of the file, while the player has not been told of it and it is still there.
 std::optional<std::filesystem::path> UntoldBackup(const std::filesystem::path& path);
 
 /// The cause that KeepAside() was given for the untold backup, or nothing.
 std::string UntoldCause(const std::filesystem::path& path);
+
+/// The backup that a note given to KeepAsideNoted() names, while it is still there.
+std::optional<std::filesystem::path> NotedBackup(const std::filesystem::path& note);
 
 /// The player has been told of the file's backup.
 void ForgetUntoldBackup(const std::filesystem::path& path);

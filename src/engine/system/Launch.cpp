@@ -58,28 +58,6 @@ Vec2i ParseInsets(const std::string& text) {
     return insets;
 }
 
-/// Made as the save's temporary files are: never through a link, and never waiting on a pipe. Whatever else has the
-/// name is removed, so that a plain file takes its place; a plain file stays, since another copy may hold it.
-int OpenLockFile(const std::filesystem::path& file) {
-    for (int attempt = 0;; ++attempt) {
-        const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-        struct stat status{};
-        if (descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
-            return descriptor;
-        }
-        const int problem = descriptor >= 0 ? EINVAL : errno;
-        if (descriptor >= 0) {
-            close(descriptor);
-        }
-        std::error_code ignored;
-        if (attempt > 0 || (problem != ELOOP && problem != EISDIR && problem != EINVAL && problem != ENXIO) ||
-            !std::filesystem::remove(file, ignored)) {
-            errno = problem;
-            return -1;
-        }
-    }
-}
-
 /// The locks that this process holds, which keep each folder made in their data folders from then on.
 std::set<DataFolderLock*>& LiveLocks() {
     static std::set<DataFolderLock*> locks;
@@ -103,6 +81,26 @@ bool IsLockHeld(const std::filesystem::path& file) {
 }
 
 } // namespace
+
+int OpenLockFile(const std::filesystem::path& file) {
+    for (int attempt = 0;; ++attempt) {
+        const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        struct stat status{};
+        if (descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+            return descriptor;
+        }
+        const int problem = descriptor >= 0 ? EINVAL : errno;
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+        std::error_code ignored;
+        if (attempt > 0 || (problem != ELOOP && problem != EISDIR && problem != EINVAL && problem != ENXIO) ||
+            !std::filesystem::remove(file, ignored)) {
+            errno = problem;
+            return -1;
+        }
+    }
+}
 
 void LaunchOptions::AddFlags(CLI::App& parser, std::string_view name) {
     defaultName = name;

@@ -74,6 +74,11 @@ private:
     std::set<std::filesystem::path> keptFolders;
 };
 
+/// Opens a file that is only ever locked, made as the save's temporary files are: never through a link, and never
+/// waiting on a pipe. Whatever else has the name is removed, so that a plain file takes its place; a plain file stays,
+/// since another copy may hold it. -1, with errno set, where it cannot be.
+int OpenLockFile(const std::filesystem::path& file);
+
 /// Parses the command line and runs a program's body. A bad flag or an exception is one line and a non-zero status.
 int RunProgram(CLI::App& parser, int argc, char** argv, const std::function<int()>& body);
 

@@ -131,6 +131,11 @@ inline constexpr Term rate_us_popup_positive_button{"Main/rate_us_popup_positive
 inline constexpr Term research_hard_buy_confirmation_description{"Main/research_hard_buy_confirmation_description"};
 inline constexpr Term research_hard_buy_confirmation_title{"Main/research_hard_buy_confirmation_title"};
 inline constexpr Term resource_payload_general{"Main/resource_payload_general"};
+inline constexpr Term save_arrived_file{"Main/save_arrived_file"};
+inline constexpr Term save_arrived_game{"Main/save_arrived_game"};
+inline constexpr Term save_arrived_game_played{"Main/save_arrived_game_played"};
+inline constexpr Term save_arrived_popup_description{"Main/save_arrived_popup_description"};
+inline constexpr Term save_arrived_popup_title{"Main/save_arrived_popup_title"};
 inline constexpr Term save_connect_popup_description{"Main/save_connect_popup_description"};
 inline constexpr Term save_device_error_popup_description{"Main/save_device_error_popup_description"};
 inline constexpr Term save_failed_popup_title{"Main/save_failed_popup_title"};
