@@ -184,6 +184,7 @@ bool StillWorld::CountDrawing(double milliseconds) {
 }
 
 void StillWorld::LetGoForAWhile() {
+    ++timesLetGo;
     isHolding = false;
     restingScene = lastScene;
     restFrames = RestlessFrames;

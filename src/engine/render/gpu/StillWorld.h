@@ -64,6 +64,8 @@ public:
     void CountCopy(double milliseconds);
     /// With this off, no picture is let go for what its copies cost.
     void SetWeighsCopies(bool weighs) { weighsCopies = weighs; }
+    /// How often a picture has been let go for what its copies cost.
+    std::uint32_t TimesLetGo() const { return timesLetGo; }
     /// Where the kept picture is, made for this size and use on first need.
     const RenderTarget& Picture(Vec2i size, RenderTarget::Use use);
 
@@ -117,6 +119,7 @@ private:
     double leastCopyCost = 0;
     std::uint32_t copies = 0;
     bool weighsCopies = true;
+    std::uint32_t timesLetGo = 0;
     std::uint64_t restingScene = 0;
     std::uint32_t restFrames = 0;
     std::unique_ptr<RenderTarget> picture;
