@@ -228,10 +228,10 @@ void StillWorld::LetGoForAWhile() {
     ++timesLetGo;
     isHolding = false;
     // A view whose trial fails waits twice as long for the next.
-    lettingsGo = isOnTrial && lastScene == restingScene ? lettingsGo + 1 : 0;
+    failedTrials = isOnTrial && lastScene == restingScene ? failedTrials + 1 : 0;
     isOnTrial = false;
     restingScene = lastScene;
-    restFrames = std::min(RetryFrames << std::min(lettingsGo, 8u), RestlessFrames);
+    restFrames = std::min(RetryFrames << std::min(failedTrials, 8u), RestlessFrames);
 }
 
 void StillWorld::CountCopy(double milliseconds) {

@@ -53,7 +53,7 @@ public:
     /// to 1.3 times its drawing, and the map's, a sky with a few planets, 2 to 2.5 times.
     static constexpr double CopyAllowance = 1.5;
     /// Frames for which a view whose picture was let go for its cost keeps none before it is tried again, with copies
-    /// weighed afresh; twice as many each time that its picture is let go again, up to RestlessFrames.
+    /// weighed afresh; twice as many after each trial that fails, up to RestlessFrames.
     static constexpr std::uint32_t RetryFrames = 60;
 
     /// Whether the renderer can copy a whole target of this use, samples and depth included.
@@ -145,7 +145,7 @@ private:
     /// being weighed now.
     std::uint64_t restingScene = 0;
     std::uint32_t restFrames = 0;
-    std::uint32_t lettingsGo = 0;
+    std::uint32_t failedTrials = 0;
     bool isTrialDue = false;
     bool isOnTrial = false;
     std::unique_ptr<RenderTarget> picture;
