@@ -84,7 +84,7 @@ void HangarUndrawn(benchmark::State& state) {
 }
 
 /// Besides the frames' times, the share of the frames that started from the kept picture of the still world, that of
-/// the last third, and how often the picture was let go for what its copies cost.
+/// the last third, and how often the picture was let go for what its copies cost, the logos' frames included.
 void HangarDrawn(benchmark::State& state, bool smoothsEdges) {
     DrawnGame drawn;
     drawn.renderer.SetSmoothsEdges(smoothsEdges);
@@ -94,7 +94,6 @@ void HangarDrawn(benchmark::State& state, bool smoothsEdges) {
     std::int64_t frames = 0;
     std::int64_t keptFrames = 0;
     std::int64_t keptLastFrames = 0;
-    const int letGoBefore = drawn.renderer.KeptPicturesLetGo();
     MeasureFrames(state, [&] {
         drawn.Turn();
         mostDrawCalls = std::max(mostDrawCalls, drawn.renderer.DrawCalls());
@@ -111,7 +110,7 @@ void HangarDrawn(benchmark::State& state, bool smoothsEdges) {
     state.counters["kept_share"] = static_cast<double>(keptFrames) / static_cast<double>(frames);
     state.counters["kept_last_share"] =
         static_cast<double>(keptLastFrames) / static_cast<double>(frames - std::min(frames, lastThird));
-    state.counters["let_go"] = drawn.renderer.KeptPicturesLetGo() - letGoBefore;
+    state.counters["let_go"] = drawn.renderer.KeptPicturesLetGo();
     state.counters["resident_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
