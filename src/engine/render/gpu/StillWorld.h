@@ -53,8 +53,9 @@ public:
     /// to 1.3 times its drawing, and the map's, a sky with a few planets, 2 to 2.5 times.
     static constexpr double CopyAllowance = 1.5;
     /// Frames for which a view whose picture was let go for its cost keeps none before it is tried again, with copies
-    /// weighed afresh; twice as many after each trial that fails, up to RestlessFrames.
-    static constexpr std::uint32_t RetryFrames = 60;
+    /// weighed afresh, two seconds at 60 frames a second; twice as many after each trial that fails, up to
+    /// RestlessFrames. A trial of the map costs some seven copies, which a screen opened twice in a row does not meet.
+    static constexpr std::uint32_t RetryFrames = 120;
 
     /// Whether the renderer can copy a whole target of this use, samples and depth included.
     static bool CanKeep(RenderTarget::Use use);
