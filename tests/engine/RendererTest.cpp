@@ -391,42 +391,97 @@ TEST_F(Drawing, TheStillWorldHoldsWhatStayedAsItWasAndLetsItGoOnceAnyOfItMovesOr
 }
 
 // A software renderer copies the picture on the drawing thread, and a picture of a large sky that holds a few planets
-// would cost that thread more than it spares; a graphics card's copy costs it nothing.
+// would cost that thread more than it spares; a graphics card's copy costs it nothing. The first copy of a run is cold,
+// and the machine's load comes and goes, so what counts is what the copies cost once they have settled.
 TEST_F(Drawing, APictureWhoseCopyCostsMoreThanDrawingWhatItHoldsIsLetGoForAWhile) {
     using Plan = StillWorld::Plan;
-    const std::vector<StillWorld::Item> items{{1, 7}, {2, 9}};
-    // Frames of one view, each copy and each drawing of the held items costing as given; the last frame's plan.
-    const auto play = [&](StillWorld& still, std::uint32_t frames, std::uint64_t scene, double copying,
-                          double drawing = 1) {
-        Plan plan = Plan::None;
-        for (std::uint32_t frame = 0; frame < frames; ++frame) {
-            plan = still.Choose(scene, items, true);
-            // As the painter, which takes the picture only where it is still to be kept.
-            if (plan == Plan::Reuse || (plan == Plan::Rebuild && still.CountDrawing(drawing))) {
-                still.CountCopy(copying);
-            }
-        }
-        return plan;
-    };
-    // A copy that costs as much as drawing what it holds still spares the renderer's other threads those pixels.
-    StillWorld cheap;
-    cheap.Picture({Size, Size}, RenderTarget::Use::RoughScene).BindForDrawing();
-    EXPECT_EQ(play(cheap, StillWorld::SettledFrames + 100, 1, 1), Plan::Reuse);
+    // Frames of one view of two items, each copy costing `copying`, or what `cold` gives for the first copies of the
+    // run, and each drawing of the held items `drawing`; the plans, and how many copies were made.
+    struct Weighing {
+        Weighing() { still.Picture({Size, Size}, RenderTarget::Use::RoughScene).BindForDrawing(); }
 
-    StillWorld dear;
-    dear.Picture({Size, Size}, RenderTarget::Use::RoughScene).BindForDrawing();
-    EXPECT_EQ(play(dear, StillWorld::SettledFrames + StillWorld::WeighedCopies, 1, 2), Plan::Reuse);
-    EXPECT_EQ(play(dear, 1, 1, 2), Plan::None);
+        std::vector<Plan> Play(std::uint32_t frames, std::uint64_t scene = 1) {
+            std::vector<Plan> plans;
+            for (std::uint32_t frame = 0; frame < frames; ++frame) {
+                plans.push_back(still.Choose(scene, items, true));
+                // As the painter, which takes the picture only where it is still to be kept.
+                if (plans.back() == Plan::Reuse || (plans.back() == Plan::Rebuild && still.CountDrawing(drawing))) {
+                    still.CountCopy(copies < cold.size() ? cold[copies] : copying);
+                    ++copies;
+                }
+            }
+            return plans;
+        }
+        /// Whether the last of these frames started from the picture.
+        bool Keeps(std::uint32_t frames, std::uint64_t scene = 1) { return Play(frames, scene).back() == Plan::Reuse; }
+
+        const std::vector<StillWorld::Item> items{{1, 7}, {2, 9}};
+        StillWorld still;
+        std::vector<double> cold;
+        double copying = 1;
+        double drawing = 1;
+        std::size_t copies = 0;
+    };
+    const auto count = [](const std::vector<Plan>& plans, Plan plan) { return std::ranges::count(plans, plan); };
+    constexpr std::uint32_t Weighed = StillWorld::SettledFrames + StillWorld::WeighedCopies;
+
+    // A copy that costs the drawing thread somewhat more than drawing what it holds still spares the renderer's other
+    // threads those pixels; a first copy into fresh memory several times dearer, and the next ones dearer too, decide
+    // nothing once the copies that follow settle.
+    const std::vector<std::pair<std::vector<double>, double>> kept{
+        {{}, 2.8}, {{}, 3.4}, {{17.8, 4.0, 3.7}, 2}, {{17.8, 4.0, 3.7}, 3.4}, {{17.8, 9, 9}, 2}};
+    for (const auto& [cold, copying] : kept) {
+        Weighing run;
+        run.cold = cold;
+        run.copying = copying;
+        run.drawing = 2.8;
+        EXPECT_TRUE(run.Keeps(Weighed + 600)) << cold.size() << ", " << copying;
+        EXPECT_EQ(run.still.TimesLetGo(), 0u) << cold.size() << ", " << copying;
+    }
+
+    // Let go while the machine is loaded, it is tried again soon with its copies weighed afresh, and kept once they
+    // have settled, such as the hangar's on a machine whose other work has ended.
+    Weighing settling;
+    settling.copying = 5;
+    settling.drawing = 2.8;
+    EXPECT_TRUE(settling.Keeps(Weighed));
+    EXPECT_FALSE(settling.Keeps(1));
     // Rough frames for the window then go straight into it again.
-    EXPECT_FALSE(dear.IsSettled());
-    EXPECT_EQ(play(dear, StillWorld::RestlessFrames - 1, 1, 2), Plan::None);
-    EXPECT_EQ(play(dear, 1, 1, 2), Plan::Rebuild);
-    // As the copies made so far cost more, that picture is not even taken.
-    EXPECT_EQ(play(dear, 1, 1, 2), Plan::None);
-    EXPECT_FALSE(dear.IsSettled());
-    // Another view, whose held items cost more to draw, is weighed at once by the copies made so far.
-    EXPECT_EQ(play(dear, StillWorld::SettledFrames + 1, 2, 2, 4), Plan::Rebuild);
-    EXPECT_EQ(play(dear, 100, 2, 2), Plan::Reuse);
+    EXPECT_FALSE(settling.still.IsSettled());
+    settling.copying = 2;
+    EXPECT_EQ(count(settling.Play(StillWorld::RetryFrames - 1), Plan::None), StillWorld::RetryFrames - 1);
+    EXPECT_EQ(settling.Play(1).back(), Plan::Rebuild);
+    EXPECT_EQ(count(settling.Play(2 * StillWorld::RestlessFrames), Plan::Reuse), 2 * StillWorld::RestlessFrames);
+    EXPECT_EQ(settling.still.TimesLetGo(), 1u);
+    // A load that comes back lets it go again, and it is tried again as soon.
+    settling.copying = 5;
+    EXPECT_FALSE(settling.Keeps(StillWorld::WeighedCopies));
+    settling.copying = 2;
+    EXPECT_TRUE(settling.Keeps(StillWorld::RetryFrames + StillWorld::WeighedCopies));
+    EXPECT_EQ(settling.still.TimesLetGo(), 2u);
+
+    // One whose settled copies stay dearer, such as the map's sky, is let go after each trial, and tried again ever
+    // more rarely: over its last 1,200 frames, at most twice.
+    Weighing dear;
+    dear.copying = 3;
+    dear.drawing = 1.5;
+    const std::vector<Plan> plans = dear.Play(StillWorld::SettledFrames + 12 * StillWorld::RestlessFrames);
+    const std::vector<Plan> last(plans.end() - 2 * StillWorld::RestlessFrames, plans.end());
+    EXPECT_LE(count(last, Plan::Rebuild), 2);
+    EXPECT_LE(count(last, Plan::Reuse), 2 * (StillWorld::WeighedCopies - 1));
+    EXPECT_GE(dear.still.TimesLetGo(), 6u);
+    EXPECT_EQ(plans.back(), Plan::None);
+    // Another view, whose held items cost less to draw than the copies made so far, is weighed by them at once and
+    // takes no copy, and so does a view that comes back before its while is over, as the map opened again.
+    for (const std::uint64_t scene : {2, 1}) {
+        const std::size_t copies = dear.copies;
+        EXPECT_EQ(dear.Play(StillWorld::SettledFrames + 1, scene).back(), Plan::Rebuild) << scene;
+        EXPECT_EQ(dear.Play(1, scene).back(), Plan::None) << scene;
+        EXPECT_EQ(dear.copies, copies) << scene;
+    }
+    // One whose held items cost more to draw than those copies is kept.
+    dear.drawing = 4;
+    EXPECT_TRUE(dear.Keeps(StillWorld::SettledFrames + 100, 3));
 }
 
 // The window's buffers are rasterised the other way up, which may round a blend or split a shared edge otherwise.

@@ -13,12 +13,19 @@
 #include "universe/UniverseMap.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <time.h>
 
 using namespace Engine;
 
 namespace {
+
+/// The frames of each run of the drawn hangar: 600, or FRAMES from the environment.
+int DrawnFrames() {
+    const char* frames = std::getenv("FRAMES");
+    return frames != nullptr && std::atoi(frames) > 0 ? std::atoi(frames) : 600;
+}
 
 /// The game with a hidden window to draw in.
 struct DrawnGame {
@@ -76,20 +83,34 @@ void HangarUndrawn(benchmark::State& state) {
     MeasureFrames(state, [] { Frame::Step(); });
 }
 
+/// Besides the frames' times, the share of the frames that started from the kept picture of the still world, that of
+/// the last third, and how often the picture was let go for what its copies cost, the logos' frames included.
 void HangarDrawn(benchmark::State& state, bool smoothsEdges) {
     DrawnGame drawn;
     drawn.renderer.SetSmoothsEdges(smoothsEdges);
     int mostDrawCalls = 0;
     int mostTriangles = 0;
+    const std::int64_t lastThird = state.max_iterations - state.max_iterations / 3;
+    std::int64_t frames = 0;
+    std::int64_t keptFrames = 0;
+    std::int64_t keptLastFrames = 0;
     MeasureFrames(state, [&] {
         drawn.Turn();
         mostDrawCalls = std::max(mostDrawCalls, drawn.renderer.DrawCalls());
         mostTriangles = std::max(mostTriangles, drawn.renderer.Triangles());
+        const bool isKept = drawn.renderer.StartedFromKeptPicture();
+        keptFrames += isKept ? 1 : 0;
+        keptLastFrames += isKept && frames >= lastThird ? 1 : 0;
+        ++frames;
     });
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["draw_calls"] = mostDrawCalls;
     state.counters["triangles"] = mostTriangles;
+    state.counters["kept_share"] = static_cast<double>(keptFrames) / static_cast<double>(frames);
+    state.counters["kept_last_share"] =
+        static_cast<double>(keptLastFrames) / static_cast<double>(frames - std::min(frames, lastThird));
+    state.counters["let_go"] = drawn.renderer.KeptPicturesLetGo();
     state.counters["resident_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
@@ -126,8 +147,8 @@ void EnterHangar(benchmark::State& state) {
 }
 
 BENCHMARK(HangarUndrawn)->Iterations(1200)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HangarDrawn, Smooth, true)->Iterations(600)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HangarDrawn, Rough, false)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HangarDrawn, Smooth, true)->Iterations(DrawnFrames())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HangarDrawn, Rough, false)->Iterations(DrawnFrames())->Unit(benchmark::kMillisecond);
 BENCHMARK(EnterHangar)->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenScreen, Challenges, "//ChallengesTab/Button")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenScreen, Research, "//ResearchTab/Button")->Iterations(1)->Unit(benchmark::kMillisecond);

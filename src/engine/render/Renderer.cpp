@@ -43,6 +43,7 @@ Renderer::~Renderer() = default;
 void Renderer::Draw() {
     drawCalls = 0;
     triangles = 0;
+    startedFromKeptPicture = false;
     StreamBuffer::BeginPicture();
     if (!windowTarget || windowTarget->Size() != Screen::Size()) {
         windowTarget = std::make_unique<RenderTarget>(Screen::Size(), RenderTarget::Use::Window);
@@ -115,6 +116,7 @@ void Renderer::DrawCamera(Camera& camera, const RenderTarget& world, bool isFirs
     }
     drawList->Gather(camera, hiddenAreas, keeping);
     const bool isKept = keeping && drawList->StillPlan() != StillWorld::Plan::None;
+    startedFromKeptPicture = startedFromKeptPicture || (isKept && drawList->StillPlan() == StillWorld::Plan::Reuse);
     painter->Paint(camera, *drawList, world, isKept ? stillWorld.get() : nullptr);
     CanvasRenderer::DrawFor(camera);
 
@@ -135,6 +137,10 @@ void Renderer::SetSmoothsEdges(bool smooths) {
 
 void Renderer::SetWeighsKeptPicture(bool weighs) {
     stillWorld->SetWeighsCopies(weighs);
+}
+
+int Renderer::KeptPicturesLetGo() const {
+    return static_cast<int>(stillWorld->TimesLetGo());
 }
 
 void Renderer::Finish() const {

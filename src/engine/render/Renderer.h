@@ -48,6 +48,10 @@ public:
     /// Of the last picture.
     int DrawCalls() const { return drawCalls; }
     int Triangles() const { return triangles; }
+    /// Whether the last picture's world started from the kept picture of what stands still, and how often a kept
+    /// picture has been let go for what its copies cost, for whoever measures it.
+    bool StartedFromKeptPicture() const { return startedFromKeptPicture; }
+    int KeptPicturesLetGo() const;
     /// Whatever draws reports each call here.
     static void CountDrawCall(int triangleCount);
 
@@ -63,6 +67,7 @@ private:
     Window& window;
     bool smoothsEdges = true;
     bool isForWindow;
+    bool startedFromKeptPicture = false;
     /// The window's own picture, at the screen's size.
     std::unique_ptr<RenderTarget> windowTarget;
     /// The world's samples and the finished picture, where they are not the window's.

@@ -204,13 +204,13 @@ void ScenePainter::Paint(const Camera& camera, const DrawList& list, const Rende
         glClear(GL_DEPTH_BUFFER_BIT | (camera.DrawsSky() ? 0 : GL_COLOR_BUFFER_BIT));
         const double drawingStart = ThreadMilliseconds();
         PaintOpaque(list.KeptBatches(), camera);
-        const bool isWorthKeeping = still->CountDrawing(ThreadMilliseconds() - drawingStart);
         glDepthMask(GL_FALSE);
         if (camera.DrawsSky()) {
             PaintSky(camera);
             lastBatch.reset();
         }
         glDepthMask(GL_TRUE);
+        const bool isWorthKeeping = still->CountDrawing(ThreadMilliseconds() - drawingStart);
         if (isWorthKeeping) {
             const double copyStart = ThreadMilliseconds();
             target.CopyWholeTo(*keptPicture);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -13,6 +14,18 @@ constexpr std::size_t HeldPerUnheld = 4;
 /// Where a source falls in the table of sources.
 std::size_t Spread(std::uint64_t source) {
     return static_cast<std::size_t>((source ^ source >> 32) * 0x9E37'79B9'7F4A'7C15u >> 16);
+}
+
+/// The middle of the first `count` costs, or the mean of the two middle ones.
+template <std::size_t Size>
+double MedianOf(std::array<double, Size> costs, std::uint32_t count) {
+    const auto end = costs.begin() + count;
+    const auto middle = costs.begin() + count / 2;
+    std::nth_element(costs.begin(), middle, end);
+    if (count % 2 == 1) {
+        return *middle;
+    }
+    return (*middle + *std::max_element(costs.begin(), middle)) / 2;
 }
 
 } // namespace
@@ -56,7 +69,14 @@ std::uint32_t StillWorld::TrackOf(std::uint64_t source, std::uint32_t expected) 
 StillWorld::Plan StillWorld::Choose(std::uint64_t scene, std::span<const Item> items, bool mayKeep) {
     sceneFrames = scene == lastScene ? sceneFrames + 1 : 0;
     lastScene = scene;
-    restFrames = restFrames > 0 && scene == restingScene ? restFrames - 1 : 0;
+    // A view that stood still for the whole while is tried again; one left meanwhile is weighed at once, on its
+    // return, by the copies made so far.
+    if (scene != restingScene) {
+        restFrames = 0;
+        isTrialDue = false;
+    } else if (restFrames > 0) {
+        isTrialDue = --restFrames == 0;
+    }
     kept.clear();
 
     // How long each source has given what it gives now. Sources come in much the same order from frame to frame, so
@@ -102,9 +122,11 @@ StillWorld::Plan StillWorld::Choose(std::uint64_t scene, std::span<const Item> i
         return Plan::None;
     }
     if (isHolding && heldScene == scene && picture && picture->HasStorage()) {
-        if (weighsCopies && copies >= WeighedCopies && leastCopyCost > drawingCost) {
+        if (IsCopyDearer()) {
             LetGoForAWhile();
         } else if (IsHeldDrawnAgain(items)) {
+            // Once weighed in full, a trial has passed.
+            isOnTrial = isOnTrial && copies < WeighedCopies;
             return Plan::Reuse;
         }
         kept.clear();
@@ -175,29 +197,55 @@ bool StillWorld::IsHeldDrawnAgain(std::span<const Item> items) {
 }
 
 bool StillWorld::CountDrawing(double milliseconds) {
-    drawingCost = milliseconds;
-    if (weighsCopies && copies >= WeighedCopies && leastCopyCost > drawingCost) {
+    if (drawnScene != heldScene) {
+        drawnScene = heldScene;
+        drawings = 0;
+        nextDrawing = 0;
+    }
+    drawingCosts[nextDrawing] = milliseconds;
+    nextDrawing = (nextDrawing + 1) % WeighedDrawings;
+    drawings = std::min(drawings + 1, WeighedDrawings);
+    settledDrawing = MedianOf(drawingCosts, drawings);
+    if (std::exchange(isTrialDue, false)) {
+        // What the copies cost may have changed with the machine's load since they were weighed.
+        copies = 0;
+        nextCopy = 0;
+        isOnTrial = true;
+        return true;
+    }
+    if (IsCopyDearer()) {
         LetGoForAWhile();
         return false;
     }
     return true;
 }
 
+bool StillWorld::IsCopyDearer() const {
+    return weighsCopies && copies == WeighedCopies && settledCopy > settledDrawing * CopyAllowance;
+}
+
 void StillWorld::LetGoForAWhile() {
+    ++timesLetGo;
     isHolding = false;
+    // A view whose trial fails waits twice as long for the next.
+    failedTrials = isOnTrial && lastScene == restingScene ? failedTrials + 1 : 0;
+    isOnTrial = false;
     restingScene = lastScene;
-    restFrames = RestlessFrames;
+    restFrames = std::min(RetryFrames << std::min(failedTrials, 8u), RestlessFrames);
 }
 
 void StillWorld::CountCopy(double milliseconds) {
-    leastCopyCost = copies == 0 ? milliseconds : std::min(leastCopyCost, milliseconds);
-    ++copies;
+    copyCosts[nextCopy] = milliseconds;
+    nextCopy = (nextCopy + 1) % WeighedCopies;
+    copies = std::min(copies + 1, WeighedCopies);
+    settledCopy = MedianOf(copyCosts, copies);
 }
 
 const RenderTarget& StillWorld::Picture(Vec2i size, RenderTarget::Use use) {
     if (!picture || picture->Size() != size || picture->GetUse() != use) {
         picture = std::make_unique<RenderTarget>(size, use);
         copies = 0;
+        nextCopy = 0;
     }
     return *picture;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderTarget.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -42,8 +43,19 @@ public:
     /// would have the picture drawn again when it moves.
     static constexpr std::uint32_t RestlessFrames = 600;
 
-    /// Copies of the picture weighed against drawing what it holds before it is let go for costing more.
-    static constexpr std::uint32_t WeighedCopies = 3;
+    /// The last copies of the picture, whose median is weighed against drawing what it holds, so that neither the
+    /// first, cold copy of a run nor a burst of other work decides alone.
+    static constexpr std::uint32_t WeighedCopies = 7;
+    /// The last drawings of what a view's picture holds, whose median is weighed likewise.
+    static constexpr std::uint32_t WeighedDrawings = 5;
+    /// How many times what drawing the held items costs the drawing thread a settled copy may cost it, for the pixels
+    /// that the copy spares the renderer's other threads: on a software renderer the hangar's settled copies cost 0.9
+    /// to 1.3 times its drawing, and the map's, a sky with a few planets, 2 to 2.5 times.
+    static constexpr double CopyAllowance = 1.5;
+    /// Frames for which a view whose picture was let go for its cost keeps none before it is tried again, with copies
+    /// weighed afresh, two seconds at 60 frames a second; twice as many after each trial that fails, up to
+    /// RestlessFrames. A trial of the map costs some seven copies, which a screen opened twice in a row does not meet.
+    static constexpr std::uint32_t RetryFrames = 120;
 
     /// Whether the renderer can copy a whole target of this use, samples and depth included.
     static bool CanKeep(RenderTarget::Use use);
@@ -55,15 +67,18 @@ public:
     std::span<const std::uint32_t> KeptItems() const { return kept; }
     /// Whether the view has stood still long enough that the next frame would keep a picture.
     bool IsSettled() const { return sceneFrames >= SettledFrames && settledItems > 0 && restFrames == 0; }
-    /// The processor time of the drawing thread, in milliseconds, that drawing what the picture is to hold took, and
-    /// that each copy of a picture of its size took. A software renderer copies on that thread, and a large picture
-    /// that holds little, such as a sky with a few planets, then costs it more than drawing them: such a picture is let
-    /// go, and none is kept from that view for a long while. Whether the picture is still to be taken, which it is not
-    /// where the copies made so far already cost more.
+    /// The processor time of the drawing thread, in milliseconds, that drawing what the picture is to hold took, with
+    /// the sky behind it, and that each copy of a picture of its size took. A software renderer copies on that thread,
+    /// and a large picture that holds little, such as a sky with a few planets, then costs it more than drawing them:
+    /// such a picture is let go once its settled copies cost more than its drawings allow, and that view keeps none for
+    /// a while. Whether the picture is still to be taken, which it is not where the copies made so far already cost
+    /// more, unless the view is being tried again after such a while, when its copies are weighed afresh.
     bool CountDrawing(double milliseconds);
     void CountCopy(double milliseconds);
     /// With this off, no picture is let go for what its copies cost.
     void SetWeighsCopies(bool weighs) { weighsCopies = weighs; }
+    /// How often a picture has been let go for what its copies cost.
+    std::uint32_t TimesLetGo() const { return timesLetGo; }
     /// Where the kept picture is, made for this size and use on first need.
     const RenderTarget& Picture(Vec2i size, RenderTarget::Use use);
 
@@ -90,7 +105,9 @@ private:
     /// Whether this frame gives everything that the picture holds, as it was, and not too much that has settled
     /// besides; the held items are then the kept ones.
     bool IsHeldDrawnAgain(std::span<const Item> items);
-    /// Keeps no picture of the last view for a long while, or until it changes.
+    /// Whether the settled copies cost more than the settled drawings allow.
+    bool IsCopyDearer() const;
+    /// Keeps no picture of the last view for a while, or until it changes.
     void LetGoForAWhile();
 
     std::uint64_t lastScene = 0;
@@ -111,14 +128,27 @@ private:
     std::vector<std::uint64_t> sortedHeld;
     std::uint64_t heldScene = 0;
     bool isHolding = false;
-    /// What drawing the held items cost, the least that a copy of the picture has cost and how many were made, and for
-    /// how many more frames the view that was not worth keeping keeps none.
-    double drawingCost = 0;
-    double leastCopyCost = 0;
+    /// What the last drawings of the held items of the view `drawnScene` cost and the last copies of the picture, each
+    /// in turn in its ring, how many of each there are (up to the ring's size), and their medians.
+    std::array<double, WeighedDrawings> drawingCosts{};
+    std::array<double, WeighedCopies> copyCosts{};
+    std::uint32_t drawings = 0;
     std::uint32_t copies = 0;
+    std::uint32_t nextDrawing = 0;
+    std::uint32_t nextCopy = 0;
+    double settledDrawing = 0;
+    double settledCopy = 0;
+    std::uint64_t drawnScene = 0;
     bool weighsCopies = true;
+    std::uint32_t timesLetGo = 0;
+    /// The view that was not worth keeping, for how many more frames it keeps none, how many of its trials in a row
+    /// have failed, and whether the next picture of it is a trial whose copies are weighed afresh, as the one that is
+    /// being weighed now.
     std::uint64_t restingScene = 0;
     std::uint32_t restFrames = 0;
+    std::uint32_t failedTrials = 0;
+    bool isTrialDue = false;
+    bool isOnTrial = false;
     std::unique_ptr<RenderTarget> picture;
 };
 
