@@ -41,7 +41,7 @@ TEST_F(DailyRewardTest, OneRowForEachLocalDay) {
     EXPECT_EQ(ClaimDay(), 0);
 }
 
-TEST_F(DailyRewardTest, ASavedTimeMoreThanADayAheadWaitsADayAndIsLeftAsSaved) {
+TEST_F(DailyRewardTest, ASavedTimeMoreThanADayAheadWaitsADayAndIsHeldThere) {
     using Engine::TimeSpan;
     // Eight in the morning, local time, two hours east of Greenwich.
     Engine::WallClock::Simulate(*Engine::DateTime::FromIso("2026-12-30T06:00:00Z"), TimeSpan::FromHours(2));
@@ -58,7 +58,7 @@ TEST_F(DailyRewardTest, ASavedTimeMoreThanADayAheadWaitsADayAndIsLeftAsSaved) {
     for (const auto& [saved, left] : cases) {
         model.nextDailyRewardTime = now + saved;
         EXPECT_EQ(rewards.DailyRewardTimeLeft(), left) << saved.TotalHours() << " h";
-        EXPECT_EQ(model.nextDailyRewardTime, now + saved);
+        EXPECT_EQ(model.nextDailyRewardTime, now + left);
     }
 
     // It comes a day later, and the next one at the midnight after that.

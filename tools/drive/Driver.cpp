@@ -143,6 +143,14 @@ void Driver::Away(double seconds) {
     Step();
 }
 
+void Driver::MoveClock(double seconds) {
+    Application::SetPaused(true);
+    Worker::Drain();
+    WallClock::Move(TimeSpan::FromSeconds(seconds));
+    Application::SetPaused(false);
+    Step();
+}
+
 void Driver::Look() {
     for (const ScreenSurvey::Item& item : ScreenSurvey::Items()) {
         const Rect& area = item.area;
