@@ -170,7 +170,7 @@ Ending RunLine(Driver& driver, const std::string& line) {
         return words[0] == "quit" ? Ending::Quit : Ending::Crash;
     }
     if (words[0] == "closed") {
-        if (words.Has(2) && words[2] != "reboot") {
+        if (words.Number(1) < 0 || (words.Has(2) && words[2] != "reboot")) {
             throw DriveFailure("expected closed SECONDS [reboot]");
         }
         driver.Close({.seconds = words.Number(1), .reboots = words.Has(2)});

@@ -58,16 +58,17 @@ void StartClock(const std::string& utc) {
     }
 }
 
-/// Where the clocks stand when the next run starts.
+/// Where the clocks stand when the next run starts. The file keeps the wall clock in whole seconds, and the boot clock
+/// moves on by as much.
 std::string NextClock(const Driver::Closing& closing) {
-    const DateTime wall = WallClock::UtcNow().AddSeconds(closing.seconds);
+    const std::string wall = WallClock::UtcNow().AddSeconds(closing.seconds).ToString();
+    const TimeSpan passed = *DateTime::FromIso(wall) - WallClock::UtcNow();
     if (closing.reboots) {
         // The machine has been up for half a minute when the game starts again, or less if it was closed for less.
-        return fmt::format("{} {} {}", wall.ToString(), std::min(closing.seconds, 30.0),
+        return fmt::format("{} {} {}", wall, std::clamp(passed.TotalSeconds(), 0.0, 30.0),
                            WallClock::SimulatedBoot() + 1);
     }
-    return fmt::format("{} {} {}", wall.ToString(),
-                       (WallClock::SinceBoot() + TimeSpan::FromSeconds(closing.seconds)).TotalSeconds(),
+    return fmt::format("{} {} {}", wall, (WallClock::SinceBoot() + std::max(passed, TimeSpan{})).TotalSeconds(),
                        WallClock::SimulatedBoot());
 }
 
