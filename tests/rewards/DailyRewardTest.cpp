@@ -71,6 +71,32 @@ TEST_F(DailyRewardTest, ASavedTimeMoreThanADayAheadWaitsADayAndIsHeldThere) {
     EXPECT_EQ(rewards.DailyRewardTimeLeft(), TimeSpan::FromHours(16));
 }
 
+TEST_F(DailyRewardTest, ACountdownOverAChangeOfDaylightSavingCountsTheHoursThatPass) {
+    const char* const zone = std::getenv("TZ");
+    const std::string before = zone ? zone : "";
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    // Half past midnight, summer time, on the night that the clocks go back from three to two.
+    Engine::WallClock::Simulate(*Engine::DateTime::FromIso("2030-10-26T22:30:00Z"), std::nullopt);
+    EXPECT_EQ(ClaimDay(), 1);
+    EXPECT_EQ(rewards.DailyRewardTimeLeft(), Engine::TimeSpan::FromHours(24.5));
+    Advance(24.5 * 60 - 1);
+    EXPECT_EQ(ClaimDay(), 0);
+    Advance(1);
+    EXPECT_EQ(ClaimDay(), 2);
+    // And in spring, the night that the clocks go forward from two to three.
+    Engine::WallClock::Simulate(*Engine::DateTime::FromIso("2031-03-29T23:30:00Z"), std::nullopt);
+    model = {};
+    EXPECT_EQ(ClaimDay(), 1);
+    EXPECT_EQ(rewards.DailyRewardTimeLeft(), Engine::TimeSpan::FromHours(22.5));
+    if (zone) {
+        setenv("TZ", before.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+}
+
 TEST_F(DailyRewardTest, TheCalendarStartsAgainAfterItsEnd) {
     model.dailyRewardIndex = 29;
     EXPECT_EQ(ClaimDay(), 30);

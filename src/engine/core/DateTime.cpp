@@ -31,11 +31,12 @@ constexpr std::int64_t TicksMask = UtcBit - 1;
 std::atomic<bool> isSimulated = false;
 std::atomic<std::int64_t> simulatedTicks = 0;
 std::atomic<std::int64_t> simulatedOffset = 0;
+std::atomic<bool> hasSimulatedZone = false;
 std::atomic<std::int64_t> simulatedSinceBoot = 0;
 std::atomic<std::int64_t> simulatedBoot = 1;
 
 TimeSpan ZoneOffsetAt(std::int64_t utcTicks) {
-    if (isSimulated) {
+    if (isSimulated && hasSimulatedZone) {
         return {simulatedOffset};
     }
     const std::time_t seconds = (utcTicks - UnixEpochTicks) / TimeSpan::TicksPerSecond;
@@ -181,9 +182,10 @@ std::string WallClock::BootId() {
     return id;
 }
 
-void WallClock::Simulate(DateTime utcNow, TimeSpan zoneOffset) {
+void WallClock::Simulate(DateTime utcNow, std::optional<TimeSpan> zoneOffset) {
     simulatedTicks = utcNow.Ticks();
-    simulatedOffset = zoneOffset.ticks;
+    simulatedOffset = zoneOffset.value_or(TimeSpan{}).ticks;
+    hasSimulatedZone = zoneOffset.has_value();
     simulatedSinceBoot = TimeSpan::FromHours(1).ticks;
     simulatedBoot = 1;
     isSimulated = true;

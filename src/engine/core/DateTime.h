@@ -103,8 +103,9 @@ TimeSpan SinceBoot();
 /// Tells one boot from another; empty where the system does not say.
 std::string BootId();
 
-/// From now on both clocks move only with the frames and with the calls below, and the game's clock starts anew.
-void Simulate(DateTime utcNow, TimeSpan zoneOffset = {});
+/// From now on both clocks move only with the frames and with the calls below, and the game's clock starts anew. The
+/// zone is this offset, or with none the system's.
+void Simulate(DateTime utcNow, std::optional<TimeSpan> zoneOffset = TimeSpan{});
 /// Lets a span of time pass on both simulated clocks; a negative span sets the wall clock back, and passes no time.
 void Advance(TimeSpan span);
 /// Moves the simulated wall clock alone, back or forward, while no time passes.
