@@ -136,17 +136,17 @@ void Driver::Back() {
 }
 
 void Driver::Away(double seconds) {
-    Application::SetPaused(true);
-    Worker::Drain();
-    WallClock::Advance(TimeSpan::FromSeconds(seconds));
-    Application::SetPaused(false);
-    Step();
+    WhilePaused([seconds] { WallClock::Advance(TimeSpan::FromSeconds(seconds)); });
 }
 
 void Driver::MoveClock(double seconds) {
+    WhilePaused([seconds] { WallClock::Move(TimeSpan::FromSeconds(seconds)); });
+}
+
+void Driver::WhilePaused(const std::function<void()>& meanwhile) {
     Application::SetPaused(true);
     Worker::Drain();
-    WallClock::Move(TimeSpan::FromSeconds(seconds));
+    meanwhile();
     Application::SetPaused(false);
     Step();
 }

@@ -66,6 +66,8 @@ public:
 
 private:
     void HandleMessage(const Engine::Log::Message& message);
+    /// Pauses, lets the world change, and resumes.
+    void WhilePaused(const std::function<void()>& meanwhile);
 
     std::vector<std::string> expectedErrors;
     std::optional<std::string> newError;
