@@ -4,10 +4,13 @@
 #include "challenges/missions/DailyMissionManager.h"
 #include "challenges/missions/PlayerMissions.h"
 #include "engine/core/GameClock.h"
+#include "engine/core/Worker.h"
 #include "engine/system/Application.h"
 #include "gamedata/leaders/SuperWorkerBalance.h"
 #include "leaders/LeaderTest.h"
 #include "persistence/GameSessionModel.h"
+#include "persistence/Persistence.h"
+#include "persistence/PersistenceFileManager.h"
 #include "platform/Platform.h"
 #include "rewards/Rewards.h"
 #include "services/remote/RemoteSettings.h"
@@ -236,6 +239,56 @@ TEST_F(Clock, TheFreeSwapComesADayAfterTheLastOneHoweverTheClockMoves) {
     EXPECT_FALSE(missions.HasFreeReplace());
     Away(10);
     EXPECT_TRUE(missions.HasFreeReplace());
+}
+
+/// Saves that hold one time far ahead of the clock.
+class ClockSave : public GameTest {
+protected:
+    static TimeSpan BatteryLeft() {
+        const auto& boosts = IncomeBoostManager::Current().ActiveIncomeBoosts();
+        return boosts.empty() ? TimeSpan{} : boosts.front()->TimeLeft();
+    }
+};
+
+TEST_F(ClockSave, OneTimeFarAheadEndsNoRunningBatteryAndADamagedClockIsRepaired) {
+    const DateTime now = DateTime::UtcNow();
+    const auto binary = [](DateTime time) { return std::to_string(time.ToBinary()); };
+    const std::string session = R"("GameSessionModel": {)";
+    const struct {
+        const char* what;
+        std::string from, to;
+    } cases[] = {
+        {"the gift's next time a day beyond its length", R"("nextDailyRewardTime": -8583075460854775808)",
+         R"("nextDailyRewardTime": )" + std::to_string(-8583075460854775808 + TimeSpan::FromDays(1).ticks)},
+        {"an old record of the clock a day ahead", session,
+         session + R"("WallClock": {"latestSeen": )" + binary(now.AddDays(1)) + R"(, "latestShown": )" + binary(now) +
+             "},"},
+        {"a damaged clock, seventy years ahead", session,
+         session + R"("GameClock": {"time": )" + binary(now.AddDays(70 * 365)) + R"(, "bootStart": )" +
+             binary(now.AddHours(-1)) + R"(, "sinceBoot": 3600, "boot": "another"},)"},
+    };
+    for (const auto& [what, from, to] : cases) {
+        SCOPED_TRACE(what);
+        Engine::WallClock::Simulate(now);
+        std::string text = SampleSaveText("LateGame");
+        ASSERT_NE(text.find(from), std::string::npos);
+        text.replace(text.find(from), from.size(), to);
+        PersistenceFileManager::WriteAllText(Persistence::TargetPath(), text);
+        Engine::Worker::Drain();
+        Boot();
+        const TimeSpan left = BatteryLeft();
+        ASSERT_GT(left, TimeSpan::FromHours(2.9));
+        EXPECT_NEAR((DateTime::UtcNow() - now).TotalSeconds(), 0, 30);
+        Engine::WallClock::Move(TimeSpan::FromSeconds(-60));
+        Play(2);
+        Engine::WallClock::Move(TimeSpan::FromSeconds(60));
+        Play(1);
+        EXPECT_NEAR(BatteryLeft().TotalSeconds(), (left - TimeSpan::FromSeconds(3)).TotalSeconds(), 0.5);
+        Restart();
+        EXPECT_NEAR(BatteryLeft().TotalSeconds(), (left - TimeSpan::FromSeconds(3)).TotalSeconds(), 3);
+        Engine::Application::Shutdown();
+        Platform::UseLocalServices();
+    }
 }
 
 } // namespace
