@@ -212,7 +212,7 @@ void WallClock::ResumeBoot(std::int64_t boot, TimeSpan sinceBoot) {
 }
 
 std::int64_t WallClock::SimulatedBoot() {
-    return simulatedBoot;
+    return isSimulated ? simulatedBoot.load() : 0;
 }
 
 } // namespace Engine

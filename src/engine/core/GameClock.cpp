@@ -25,6 +25,17 @@ struct State {
 std::mutex mutex;
 State state;
 
+/// The boot's id, read anew only when a simulated boot changes, as the clock is read many times a frame.
+const std::string& Boot() {
+    static std::string id;
+    static std::int64_t readFor = -1;
+    if (const std::int64_t boot = WallClock::SimulatedBoot(); boot != readFor || id.empty()) {
+        id = WallClock::BootId();
+        readFor = boot;
+    }
+    return id;
+}
+
 DateTime InUtc(DateTime time) {
     return DateTime(time.Ticks(), DateTime::Kind::Utc);
 }
@@ -32,7 +43,7 @@ DateTime InUtc(DateTime time) {
 /// Moves the clock on to now.
 void MoveOn(State& clock) {
     const TimeSpan sinceBoot = WallClock::SinceBoot();
-    const std::string boot = WallClock::BootId();
+    const std::string& boot = Boot();
     const DateTime wall = WallClock::UtcNow();
     if (!clock.isStarted) {
         clock = {.isStarted = true, .time = InUtc(wall), .sinceBoot = sinceBoot, .boot = boot};
