@@ -29,17 +29,14 @@ GameSession::GameSession(Engine::SceneObject& newSceneObject)
     managers->coroutineRunner = sceneObject->Add<::CoroutineRunner>();
 }
 
-GameSession::~GameSession() {
-    if (document) {
-        Engine::TimerClock::Release(&document->Model().gameSessionModel.wallClock);
-    }
-}
+GameSession::~GameSession() = default;
 
 void GameSession::Initialize() {
     GameSessionModel& model = Persistence::GetGameSession();
     document = Persistence::GameSaveFile();
     SaveRepair::Repair(document->Model());
-    Engine::TimerClock::Keep(&document->Model().gameSessionModel.wallClock);
+    const GameSessionModel& saved = document->Model().gameSessionModel;
+    Engine::GameClock::Adopt(saved.gameClock, saved.formerWallClock);
     BalanceDatabase::Initialize([] {
         const Engine::Ref<GameSession> session = Current();
         return session ? session->TotalRocketsLaunched() : 0;

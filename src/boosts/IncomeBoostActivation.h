@@ -1,16 +1,15 @@
 #pragma once
 
 #include "boosts/IncomeBoostType.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Fields.h"
-#include "engine/core/TimerClock.h"
 #include "foundation/HangarId.h"
 
 /// The saved record of one running income boost. It runs on the wall clock, also while the game is closed.
 struct IncomeBoostActivation {
     Engine::TimeSpan DurationSpan() const { return Engine::TimeSpan::FromSeconds(duration); }
-    /// Read as the start of a run (see TimerClock): while the clock is behind, the boost has what it had left when the
-    /// clock went back, and no more.
-    Engine::DateTime StartDate() const { return Engine::TimerClock::ReadRunStart(startDate, DurationSpan()); }
+    /// No later than now: a saved start after now, which the manager holds, has the whole duration left.
+    Engine::DateTime StartDate() const { return std::min(startDate, Engine::DateTime::UtcNow()); }
     Engine::DateTime EndDate() const { return StartDate() + DurationSpan(); }
     /// Negative once the boost has run out.
     Engine::TimeSpan TimeLeft() const { return EndDate() - Engine::DateTime::UtcNow(); }

@@ -59,7 +59,7 @@ void IncomeBoostManager::ActivateGlobalBoost(const IncomeBoostItem& incomeBoost)
     const IncomeBoostModel& data = incomeBoost.Data();
     const std::string id = data.ReferenceItemId();
     activations.push_back(std::make_shared<IncomeBoostActivation>(
-        HangarId::Invalid, data.type, Engine::TimerClock::Now(), data.multiplier, data.duration, id));
+        HangarId::Invalid, data.type, Engine::DateTime::UtcNow(), data.multiplier, data.duration, id));
     UpdateActiveBoosts();
     OnSpecificBoostActivated.Raise(id);
     OnBoostActivated.Raise();
@@ -104,6 +104,9 @@ Engine::Routine IncomeBoostManager::MultiplierUpdater() {
 }
 
 void IncomeBoostManager::ClearEndedBoosts() {
+    for (const auto& boost : activations) {
+        Engine::GameClock::Hold(boost->startDate, {});
+    }
     Activations ended;
     std::ranges::copy_if(activations, std::back_inserter(ended),
                          [](const auto& boost) { return boost->TimeLeft() <= Engine::TimeSpan{}; });

@@ -1,12 +1,25 @@
 #include "leaders/SuperWorkerBoostManager.h"
 
 #include "app/GameSession.h"
-#include "engine/core/TimerClock.h"
+#include "engine/core/GameClock.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "gamedata/leaders/SuperWorkerBalance.h"
 #include "leaders/SuperWorker.h"
 
 using Engine::DateTime;
+
+namespace {
+
+/// A saved end further ahead than its length from now is held there, and saved so.
+DateTime Held(std::int64_t saved, Engine::TimeSpan length, const std::function<void(std::int64_t)>& save) {
+    DateTime end = DateTime::FromBinary(saved);
+    if (Engine::GameClock::Hold(end, length).ToBinary() != saved) {
+        save(end.ToBinary());
+    }
+    return end;
+}
+
+} // namespace
 
 Engine::Routine SuperWorkerBoostManager::WaitUntil(std::function<DateTime()> time, std::function<void(double)> onStep) {
     double secondsLeft = 0;
@@ -24,14 +37,15 @@ SuperWorkerBoostManager::SuperWorkerBoostManager(const SuperWorker& owner, Super
       cooldownRoutine(*GameSession::Current()->CoroutineRunner()) {}
 
 DateTime SuperWorkerBoostManager::BoostEndTime() const {
-    return Engine::TimerClock::ReadRunEnd(DateTime::FromBinary(model.BoostEndTime()), BoostLength());
+    return Held(model.BoostEndTime(), BoostLength(), [this](std::int64_t end) { model.SetBoostEndTime(end); });
 }
 
 DateTime SuperWorkerBoostManager::CooldownEndTime() const {
     const Engine::TimeSpan cooldown = superWorker.IsDefault()
                                           ? Engine::TimeSpan{}
                                           : Engine::TimeSpan::FromSeconds(superWorker.Balance().AbilityCooldown());
-    return Engine::TimerClock::ReadWaitEnd(DateTime::FromBinary(model.CooldownEndTime()), BoostLength() + cooldown);
+    return Held(model.CooldownEndTime(), BoostLength() + cooldown,
+                [this](std::int64_t end) { model.SetCooldownEndTime(end); });
 }
 
 Engine::TimeSpan SuperWorkerBoostManager::BoostLength() const {
@@ -49,7 +63,7 @@ void SuperWorkerBoostManager::TriggerBoost(DateTime triggerTime) {
 }
 
 void SuperWorkerBoostManager::SetRemainingDuration(float timeLeft) {
-    EndBoostAt(Engine::TimerClock::Now().AddSeconds(timeLeft));
+    EndBoostAt(DateTime::UtcNow().AddSeconds(timeLeft));
     EvaluateBoost();
 }
 

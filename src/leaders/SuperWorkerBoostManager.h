@@ -2,7 +2,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
-#include "engine/core/TimerClock.h"
+#include "engine/core/GameClock.h"
 #include "foundation/routines/UniqueCoroutine.h"
 
 class SuperWorker;
@@ -26,8 +26,8 @@ public:
 
     SuperWorkerBoostManager(const SuperWorker& owner, SuperWorkerItemReference& savedState);
 
-    /// As timers read their saved times (see TimerClock): while the clock is behind them, the boost ends within one
-    /// duration, and the rest within one cooldown after that.
+    /// The boost ends within one duration from now, and the rest within one cooldown after that: a saved end further
+    /// ahead, as from a balance that shortened them, is held there (see GameClock::Hold).
     Engine::DateTime BoostEndTime() const;
     Engine::DateTime CooldownEndTime() const;
     bool BoostActive() const { return BoostEndTime() > Engine::DateTime::UtcNow(); }
@@ -35,7 +35,7 @@ public:
     bool BoostAvailable() const { return CooldownEndTime() < Engine::DateTime::UtcNow(); }
 
     /// Does nothing unless the boost is available.
-    void TriggerBoost(Engine::DateTime triggerTime = Engine::TimerClock::Now());
+    void TriggerBoost(Engine::DateTime triggerTime = Engine::DateTime::UtcNow());
     void SetRemainingDuration(float timeLeft);
     void ResetCooldown();
 

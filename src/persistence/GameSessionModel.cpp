@@ -21,5 +21,11 @@ void GameSessionModel::Describe(Engine::Fields& fields) {
     fields("OffersModel", offersModel);
     fields("GlobalResearchModel", globalResearchModel);
     fields("ArtifactResourceProgressModel", artifactResourceProgressModel);
-    fields("WallClock", wallClock);
+    if (fields.IsWriting()) {
+        gameClock = Engine::GameClock::Reading();
+    }
+    fields("GameClock", gameClock);
+    if (fields.IsReading()) {
+        fields("WallClock", formerWallClock);
+    }
 }

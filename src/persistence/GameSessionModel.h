@@ -4,7 +4,7 @@
 #include "boosts/instant/InstantBoostModel.h"
 #include "boosts/roulette/IncomeBoostRouletteModel.h"
 #include "challenges/artifacts/ArtifactModels.h"
-#include "engine/core/TimerClock.h"
+#include "engine/core/GameClock.h"
 #include "foundation/HangarId.h"
 #include "foundation/SemanticVersion.h"
 #include "missions/EndGameModel.h"
@@ -41,6 +41,8 @@ struct GameSessionModel {
     OffersModel offersModel;
     GlobalResearchModel globalResearchModel;
     ArtifactResourceProgressModelCollection artifactResourceProgressModel;
-    /// How far the clock has gone, which the timers read their saved times by.
-    Engine::ClockRecord wallClock;
+    /// Where the game's clock stood, which the next run goes on from.
+    Engine::GameClock::Record gameClock;
+    /// What a save before that record kept of the clock, which only its first load reads.
+    Engine::GameClock::WallClockRecord formerWallClock;
 };

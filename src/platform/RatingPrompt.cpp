@@ -1,6 +1,6 @@
 #include "platform/RatingPrompt.h"
 
-#include "engine/core/TimerClock.h"
+#include "engine/core/GameClock.h"
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
 
@@ -17,9 +17,13 @@ void LocalRatingPrompt::Initialize(std::string newStoreLink, Engine::TimeSpan ne
 }
 
 bool LocalRatingPrompt::MayAsk() const {
-    const auto postponedAt = DateTime::FromIso(Engine::Preferences::GetString(PostponedKey));
+    auto postponedAt = DateTime::FromIso(Engine::Preferences::GetString(PostponedKey));
+    if (postponedAt && *postponedAt > DateTime::UtcNow()) {
+        // Set by a clock that ran ahead: the rest begins now, and stays so.
+        Engine::Preferences::SetString(PostponedKey, Engine::GameClock::Hold(*postponedAt, {}).ToString());
+    }
     return !Engine::Preferences::Has(RatedKey) &&
-           (!postponedAt || DateTime::UtcNow() - Engine::TimerClock::ReadWaitStart(*postponedAt) >= postponeCooldown);
+           (!postponedAt || DateTime::UtcNow() - *postponedAt >= postponeCooldown);
 }
 
 void LocalRatingPrompt::Rate() {
@@ -28,5 +32,5 @@ void LocalRatingPrompt::Rate() {
 }
 
 void LocalRatingPrompt::Postpone() {
-    Engine::Preferences::SetString(PostponedKey, Engine::TimerClock::Now().ToString());
+    Engine::Preferences::SetString(PostponedKey, DateTime::UtcNow().ToString());
 }

@@ -1,7 +1,7 @@
 #include "rewards/Rewards.h"
 
 #include "app/GameSession.h"
-#include "engine/core/TimerClock.h"
+#include "engine/core/GameClock.h"
 #include "gamedata/Settings.h"
 #include "inventory/lootboxes/LootBoxCatalog.h"
 #include "rewards/RewardsModel.h"
@@ -57,11 +57,11 @@ void Rewards::SetCurrentDailyRewardIndex(int index) {
 
 Engine::DateTime Rewards::NextDailyRewardTime() const {
     // A claim sets the next local midnight, which is at most a day ahead.
-    return Engine::TimerClock::ReadLocalWaitEnd(model.nextDailyRewardTime, Engine::TimeSpan::FromDays(1));
+    return Engine::GameClock::Hold(model.nextDailyRewardTime, Engine::TimeSpan::FromDays(1));
 }
 
 void Rewards::SetNextDailyRewardTime(Engine::DateTime time) {
-    model.nextDailyRewardTime = Engine::TimerClock::SaveLocalWaitEnd(time, Engine::TimeSpan::FromDays(1));
+    model.nextDailyRewardTime = time;
 }
 
 const DailyRewardDatabaseEntry* Rewards::GetNextDailyReward() {

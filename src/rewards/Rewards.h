@@ -26,11 +26,11 @@ public:
     int CurrentDailyRewardIndex() const;
     void SetCurrentDailyRewardIndex(int index);
 
-    /// In local time, as timers read their saved times (see TimerClock): while the clock is behind the last claim, no
-    /// more than a day ahead.
+    /// In local time, and no more than a day ahead (see GameClock::Hold).
     Engine::DateTime NextDailyRewardTime() const;
     void SetNextDailyRewardTime(Engine::DateTime time);
-    Engine::TimeSpan DailyRewardTimeLeft() const { return NextDailyRewardTime() - Engine::DateTime::Now(); }
+    /// The time that passes until then, also over a change of daylight saving.
+    Engine::TimeSpan DailyRewardTimeLeft() const { return NextDailyRewardTime().ToUtc() - Engine::DateTime::UtcNow(); }
     bool IsRewardAvailable() const { return DailyRewardTimeLeft() <= Engine::TimeSpan(); }
 
     /// Hands out the next row for the caller to pay, or null until midnight. Days that were missed skip no row.

@@ -3,11 +3,15 @@
 #include "boosts/roulette/BoostRoulette.h"
 #include "challenges/missions/DailyMissionManager.h"
 #include "challenges/missions/PlayerMissions.h"
-#include "engine/core/TimerClock.h"
+#include "engine/core/GameClock.h"
+#include "engine/core/Worker.h"
 #include "engine/system/Application.h"
 #include "gamedata/leaders/SuperWorkerBalance.h"
 #include "leaders/LeaderTest.h"
 #include "persistence/GameSessionModel.h"
+#include "persistence/Persistence.h"
+#include "persistence/PersistenceFileManager.h"
+#include "platform/Platform.h"
 #include "rewards/Rewards.h"
 #include "services/remote/RemoteSettings.h"
 #include "store/batteries/IncomeBoostOfferRotation.h"
@@ -22,11 +26,32 @@ namespace {
 /// The timers of the game as the clock goes back and comes forward again, in play and between sessions.
 class Clock : public LeaderTest {
 protected:
+    /// Time spent away, with both clocks running on.
     static void Away(double seconds) {
+        Paused([&] { Engine::WallClock::Advance(TimeSpan::FromSeconds(seconds)); });
+    }
+    /// The wall clock alone moved, while no time passes.
+    static void MoveClock(double seconds) {
+        Paused([&] { Engine::WallClock::Move(TimeSpan::FromSeconds(seconds)); });
+    }
+    static void Paused(const std::function<void()>& meanwhile) {
         Engine::Application::SetPaused(true);
-        Engine::WallClock::Advance(TimeSpan::FromSeconds(seconds));
+        meanwhile();
         Engine::Application::SetPaused(false);
         Step();
+    }
+    /// The game quits, and starts again as a new run after so long, on the same boot or after a restart of the machine.
+    static void Closed(double seconds, bool reboots) {
+        Engine::Application::Shutdown();
+        Engine::GameClock::Reset();
+        if (reboots) {
+            Engine::WallClock::Move(TimeSpan::FromSeconds(seconds));
+            Engine::WallClock::Reboot(TimeSpan::FromSeconds(30));
+        } else {
+            Engine::WallClock::Advance(TimeSpan::FromSeconds(seconds));
+        }
+        Platform::UseLocalServices();
+        Boot();
     }
 
     static SuperWorker& Otto() { return Leaders().GetSuperWorker("super_worker_02"); }
@@ -63,7 +88,7 @@ protected:
             {"the wheel's rest",
              [] {
                  Session().Model().boostRouletteModel.cooldownEndTime =
-                     Engine::TimerClock::Now().AddSeconds(Session().BoostRoulette().Cooldown());
+                     DateTime::UtcNow().AddSeconds(Session().BoostRoulette().Cooldown());
              },
              [] { return Session().BoostRoulette().RemainingCooldown(); },
              [] { return TimeSpan::FromSeconds(Session().BoostRoulette().Cooldown()); }},
@@ -105,97 +130,98 @@ protected:
     }
 };
 
-TEST_F(Clock, ATimerStandsAsItWasOnceTheClockHasComeBackAndWaitsNoLongerThanItsLengthMeanwhile) {
+TEST_F(Clock, ATimerCountsDownWhatIsPlayedWithTheClockSetBackAndLeftToRunAndTheClockForwardAgainChangesNothing) {
     const struct {
         const char* how;
-        std::function<void(double)> move;
-        /// A restart plays on for a moment.
-        double tolerance;
-    } moves[] = {
-        {"in play", Away, 0.5},
-        {"between sessions", [](double seconds) { Restart(seconds); }, 2},
-    };
-    for (const auto& [how, move, tolerance] : moves) {
+        /// The game closed meanwhile: not at all, on the same boot, or across a restart of the machine.
+        std::optional<bool> reboots;
+    } closings[] = {{"in play", std::nullopt}, {"closed", false}, {"closed across a reboot", true}};
+    for (const auto& [how, reboots] : closings) {
         for (const Timer& timer : Timers()) {
             SCOPED_TRACE(std::string(timer.name) + ", " + how);
-            const TimeSpan length = timer.length();
             timer.start();
             Away(timer.left().TotalSeconds() / 4);
-            TimeSpan left = timer.left();
-            const auto standsAsItWas = [&] {
-                EXPECT_NEAR(timer.left().TotalSeconds(), left.TotalSeconds(), tolerance);
-                left = timer.left();
+            const TimeSpan left = timer.left();
+            const double back = std::min(600.0, left.TotalSeconds() / 4);
+            const double tolerance = reboots ? 2 : 0.5;
+            const auto expectLeft = [&](double played) {
+                EXPECT_NEAR(timer.left().TotalSeconds(), (left - TimeSpan::FromSeconds(played)).TotalSeconds(),
+                            tolerance)
+                    << "after " << played << " s played";
             };
-            ASSERT_GT(left, TimeSpan{});
 
-            // A short set-back makes a wait wait until the clock reaches the time again, and leaves a run what it had.
-            move(-60);
-            EXPECT_NEAR(timer.left().TotalSeconds(),
-                        (timer.run ? left : std::min(left + TimeSpan::FromSeconds(60), length)).TotalSeconds(),
-                        tolerance);
-            move(60);
-            standsAsItWas();
-
-            // A long one holds a wait to its whole length from now, and takes nothing once the clock is back.
-            for (int trip = 0; trip < 2; ++trip) {
-                move(-2 * 86400);
-                EXPECT_LE(timer.left(), length + TimeSpan::FromSeconds(1));
-                if (timer.run) {
-                    standsAsItWas();
-                } else {
-                    EXPECT_GT(timer.left(), left);
-                }
-                move(2 * 86400);
-                standsAsItWas();
+            MoveClock(-back);
+            expectLeft(0);
+            if (reboots) {
+                Closed(back / 2, *reboots);
+            } else {
+                Away(back / 2);
             }
+            // Across a reboot the game goes by the wall clock, which is still behind where the game clock stood.
+            const double counted = reboots == true ? 0 : back / 2;
+            expectLeft(counted);
+            // Past the time that the clock had shown: no timer waits its set-back again, and none gets back what ran.
+            Away(back);
+            expectLeft(counted + back);
+            // The clock put right again takes nothing, and gives back only what a reboot did not count.
+            MoveClock(back);
+            expectLeft(1.5 * back);
         }
     }
 }
 
-TEST_F(Clock, ATimerStartedWhileTheClockIsBackRunsItsWholeLengthAndKeepsWhatIsLeftOnceTheClockIsForwardAgain) {
+TEST_F(Clock, AClockMovedBackAndForwardAgainGivesNothingAndTakesNothingAndOneSetForwardSkipsTheWait) {
+    for (const Timer& timer : Timers()) {
+        SCOPED_TRACE(timer.name);
+        timer.start();
+        Away(timer.left().TotalSeconds() / 4);
+        const TimeSpan left = timer.left();
+        MoveClock(-60);
+        for (int trip = 1; trip <= 3; ++trip) {
+            MoveClock(-trip * 86400.0);
+            EXPECT_NEAR(timer.left().TotalSeconds(), left.TotalSeconds(), 0.5) << "back " << trip << " days";
+            MoveClock(trip * 86400.0);
+            EXPECT_NEAR(timer.left().TotalSeconds(), left.TotalSeconds(), 0.5) << "forward " << trip << " days";
+        }
+        MoveClock(60);
+        EXPECT_NEAR(timer.left().TotalSeconds(), left.TotalSeconds(), 0.5);
+        MoveClock(timer.length().TotalSeconds());
+        EXPECT_LE(timer.left(), TimeSpan{});
+    }
+}
+
+TEST_F(Clock, ATimerStartedWhileTheClockIsBackRunsItsWholeLength) {
     for (const Timer& timer : Timers()) {
         if (timer.calendar) {
             continue;
         }
         SCOPED_TRACE(timer.name);
-        Away(-7200);
+        MoveClock(-7200);
         timer.start();
         EXPECT_NEAR(timer.left().TotalSeconds(), timer.length().TotalSeconds(), 0.5);
         Away(600);
-        Away(7200);
+        MoveClock(7200);
         EXPECT_NEAR(timer.left().TotalSeconds(), timer.length().TotalSeconds() - 600, 0.5);
         Restart(600);
         EXPECT_NEAR(timer.left().TotalSeconds(), timer.length().TotalSeconds() - 1200, 2);
     }
 }
 
-TEST_F(Clock, AGiftThatCameDueWhileTheClockIsBackStaysDueAsTheClockNearsItsTime) {
-    const auto rewards = []() -> Rewards& { return Session().Player().Rewards(); };
-    rewards().SetNextDailyRewardTime(DateTime::Now().Date().AddDays(1));
-    const double left = rewards().DailyRewardTimeLeft().TotalSeconds();
-    Away(-2 * 86400);
-    Away(86400);
-    EXPECT_TRUE(rewards().IsRewardAvailable());
-    // Within a day of its saved time, and still behind the latest time seen.
-    Away(left + (86400 - left) / 2);
-    EXPECT_TRUE(rewards().IsRewardAvailable());
-    Restart(60);
-    EXPECT_TRUE(rewards().IsRewardAvailable());
-}
-
-TEST_F(Clock, AClockLeftBackRunsEachTimerOutWithinItsLength) {
-    for (const Timer& timer : Timers()) {
-        SCOPED_TRACE(timer.name);
-        const TimeSpan length = timer.length();
-        timer.start();
-        Away(-3 * 365 * 86400.0);
-        EXPECT_NEAR(timer.left().TotalSeconds(), length.TotalSeconds(), 1);
-        Restart(length.TotalSeconds() / 2);
-        EXPECT_NEAR(timer.left().TotalSeconds(), length.TotalSeconds() / 2, 1) << "the wait goes on across a restart";
-        Away(length.TotalSeconds() / 2 + 1);
-        EXPECT_LE(timer.left(), TimeSpan{});
-        Away(3 * 365 * 86400.0);
-    }
+TEST_F(Clock, ARestShortenedByTheBalanceIsHeldToItAndNeverGrowsBack) {
+    const TimeSpan length =
+        TimeSpan::FromSeconds(Otto().Balance().AbilityDuration() + Otto().Balance().AbilityCooldown());
+    Otto().BoostManager().ResetCooldown();
+    Otto().BoostManager().TriggerBoost();
+    // A day ahead, as a longer rest that a balance has since shortened would have saved it.
+    const auto ahead = DateTime::UtcNow().AddDays(1);
+    SuperWorkerItemReference(Otto().GetPersistence()).SetCooldownEndTime(ahead.ToBinary());
+    EXPECT_NEAR((Otto().BoostManager().CooldownEndTime() - DateTime::UtcNow()).TotalSeconds(), length.TotalSeconds(),
+                0.5);
+    Away(length.TotalSeconds() / 2);
+    EXPECT_NEAR((Otto().BoostManager().CooldownEndTime() - DateTime::UtcNow()).TotalSeconds(),
+                length.TotalSeconds() / 2, 0.5);
+    Restart(length.TotalSeconds() / 2 + 1);
+    EXPECT_TRUE(Otto().BoostManager().BoostAvailable());
 }
 
 TEST_F(Clock, TheFreeSwapComesADayAfterTheLastOneHoweverTheClockMoves) {
@@ -203,12 +229,66 @@ TEST_F(Clock, TheFreeSwapComesADayAfterTheLastOneHoweverTheClockMoves) {
     missions.FillMissions();
     Session().DailyMissionManager().ConfirmReplaceMission(missions.DailyMissions().front()->missionInstanceId, 0);
     EXPECT_FALSE(missions.HasFreeReplace());
-    for (const double move : {-60.0, 60.0, -3 * 86400.0, 3 * 86400.0, 86400.0 - 10}) {
-        Away(move);
+    for (const double move : {-60.0, 60.0, -3 * 86400.0, 3 * 86400.0}) {
+        MoveClock(move);
         EXPECT_FALSE(missions.HasFreeReplace()) << move;
     }
+    // Set back, and left to run past the time that it had shown.
+    MoveClock(-1800);
+    Away(86400 - 10);
+    EXPECT_FALSE(missions.HasFreeReplace());
     Away(10);
     EXPECT_TRUE(missions.HasFreeReplace());
+}
+
+/// Saves that hold one time far ahead of the clock.
+class ClockSave : public GameTest {
+protected:
+    static TimeSpan BatteryLeft() {
+        const auto& boosts = IncomeBoostManager::Current().ActiveIncomeBoosts();
+        return boosts.empty() ? TimeSpan{} : boosts.front()->TimeLeft();
+    }
+};
+
+TEST_F(ClockSave, OneTimeFarAheadEndsNoRunningBatteryAndADamagedClockIsRepaired) {
+    const DateTime now = DateTime::UtcNow();
+    const auto binary = [](DateTime time) { return std::to_string(time.ToBinary()); };
+    const std::string session = R"("GameSessionModel": {)";
+    const struct {
+        const char* what;
+        std::string from, to;
+    } cases[] = {
+        {"the gift's next time a day beyond its length", R"("nextDailyRewardTime": -8583075460854775808)",
+         R"("nextDailyRewardTime": )" + std::to_string(-8583075460854775808 + TimeSpan::FromDays(1).ticks)},
+        {"an old record of the clock a day ahead", session,
+         session + R"("WallClock": {"latestSeen": )" + binary(now.AddDays(1)) + R"(, "latestShown": )" + binary(now) +
+             "},"},
+        {"a damaged clock, seventy years ahead", session,
+         session + R"("GameClock": {"time": )" + binary(now.AddDays(70 * 365)) + R"(, "bootStart": )" +
+             binary(now.AddHours(-1)) + R"(, "sinceBoot": 3600, "boot": "another"},)"},
+    };
+    for (const auto& [what, from, to] : cases) {
+        SCOPED_TRACE(what);
+        Engine::WallClock::Simulate(now);
+        std::string text = SampleSaveText("LateGame");
+        ASSERT_NE(text.find(from), std::string::npos);
+        text.replace(text.find(from), from.size(), to);
+        PersistenceFileManager::WriteAllText(Persistence::TargetPath(), text);
+        Engine::Worker::Drain();
+        Boot();
+        const TimeSpan left = BatteryLeft();
+        ASSERT_GT(left, TimeSpan::FromHours(2.9));
+        EXPECT_NEAR((DateTime::UtcNow() - now).TotalSeconds(), 0, 30);
+        Engine::WallClock::Move(TimeSpan::FromSeconds(-60));
+        Play(2);
+        Engine::WallClock::Move(TimeSpan::FromSeconds(60));
+        Play(1);
+        EXPECT_NEAR(BatteryLeft().TotalSeconds(), (left - TimeSpan::FromSeconds(3)).TotalSeconds(), 0.5);
+        Restart();
+        EXPECT_NEAR(BatteryLeft().TotalSeconds(), (left - TimeSpan::FromSeconds(3)).TotalSeconds(), 3);
+        Engine::Application::Shutdown();
+        Platform::UseLocalServices();
+    }
 }
 
 } // namespace

@@ -243,24 +243,27 @@ TEST_F(Roulette, CooldownRunsInTheBackgroundAndAcrossARestart) {
     EXPECT_TRUE(IsShown(Badge));
 }
 
-TEST_F(Roulette, ACooldownLastsNoLongerThanOneFromNowAfterTheClockWentBack) {
+TEST_F(Roulette, ACooldownIsLeftAsItWasByAClockSetBackAndLastsNoLongerThanOneFromNowFromAClockThatRanAhead) {
     const auto save = SmallHangar();
     save->Model().gameSessionModel.boostRouletteModel.cooldownEndTime = Engine::DateTime::UtcNow().AddHours(1);
     Start(save);
     const double cooldown = Rules().Cooldown();
     ASSERT_GT(cooldown, 3600);
-    const auto lastsOneCooldown = [&](const char* when) {
+    const auto lasts = [&](const char* when, double seconds) {
         Play(2);
-        EXPECT_NEAR(Rules().RemainingCooldown().TotalSeconds(), cooldown - 2, 0.5) << when;
-        Away(cooldown - 10);
+        EXPECT_NEAR(Rules().RemainingCooldown().TotalSeconds(), seconds - 2, 0.5) << when;
+        Away(seconds - 10);
         Play(2);
         EXPECT_FALSE(IsShown(Badge)) << when;
         Play(8);
         EXPECT_TRUE(IsShown(Badge)) << when;
     };
+    const auto lastsOneCooldown = [&](const char* when) { lasts(when, cooldown); };
 
+    // What it had when the clock went back, as the check below plays two seconds.
+    const double left = Rules().RemainingCooldown().TotalSeconds();
     Away(-2 * 365 * 86400.0);
-    lastsOneCooldown("set back during the cooldown");
+    lasts("set back during the cooldown", left);
 
     Session().Model().boostRouletteModel.cooldownEndTime = Engine::DateTime::UtcNow().AddDays(3 * 365);
     Restart();

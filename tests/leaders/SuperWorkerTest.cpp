@@ -138,22 +138,31 @@ TEST_F(SuperWorkerTest, BoostAndCooldownRunOnAcrossRestarts) {
     EXPECT_TRUE(Otto().BoostManager().BoostAvailable());
 }
 
-TEST_F(SuperWorkerTest, AClockSetBackLeavesTheBoostWhatItHadAndHoldsItsCooldownNoLongerThanATriggerNow) {
+TEST_F(SuperWorkerTest, AClockSetBackLeavesTheBoostAndItsCooldownAsTheyWereAndASaveAheadIsHeldToATriggerNow) {
     using Engine::DateTime;
     TriggerOttosBoost();
     const float duration = Otto().Balance().AbilityDuration();
     const float cooldown = Otto().Balance().AbilityCooldown();
     Play(3);
 
-    // While the boost runs, and then from a save that the clock ran ahead of.
-    Engine::WallClock::Advance(Engine::TimeSpan::FromDays(-2 * 365));
+    // While the boost runs, in play and across a restart.
+    Engine::WallClock::Move(Engine::TimeSpan::FromDays(-2 * 365));
     const DateTime now = DateTime::UtcNow();
     EXPECT_NEAR((Otto().BoostManager().BoostEndTime() - now).TotalSeconds(), duration - 3, 0.1);
-    EXPECT_EQ(Otto().BoostManager().CooldownEndTime(), now.AddSeconds(duration + cooldown));
+    EXPECT_NEAR((Otto().BoostManager().CooldownEndTime() - now).TotalSeconds(), duration + cooldown - 3, 0.1);
     Play(duration + 1);
     EXPECT_EQ(std::exchange(events, ""), "triggered start end ");
-
+    const DateTime rested = Otto().BoostManager().CooldownEndTime();
     Restart(-3 * 365 * 86400.0);
+    Watch(Otto());
+    EXPECT_EQ(Otto().BoostManager().CooldownEndTime(), rested);
+    EXPECT_FALSE(Otto().BoostManager().BoostAvailable());
+
+    // Saved by a clock three years ahead.
+    SuperWorkerItemReference saved = Otto().GetPersistence();
+    saved.SetBoostEndTime(DateTime::UtcNow().AddDays(3 * 365).ToBinary());
+    saved.SetCooldownEndTime(DateTime::UtcNow().AddDays(3 * 365).ToBinary());
+    Restart();
     Watch(Otto());
     EXPECT_TRUE(Otto().BoostManager().BoostActive());
     Play(duration + cooldown + 1.5f);

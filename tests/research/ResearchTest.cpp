@@ -123,12 +123,12 @@ TEST_F(ResearchTest, BadgeStaysOnForElevenChecksAndOffForTwentySeconds) {
     EXPECT_NEAR(secondsUntil(false, Number(-1e30)), 11, 0.05);
     EXPECT_NEAR(secondsUntil(true, Number(1e30)), 20, 0.05);
 
-    // A clock set back while the badge is lit, or while it stays off, holds it so from the next check on.
+    // A clock set back while the badge is lit, or while it stays off, changes nothing.
     const Engine::TimeSpan twoYearsBack = Engine::TimeSpan::FromDays(-2 * 365);
-    Engine::WallClock::Advance(twoYearsBack);
-    EXPECT_NEAR(secondsUntil(false, Number(-1e30)), 12, 0.05);
-    Engine::WallClock::Advance(twoYearsBack);
-    EXPECT_NEAR(secondsUntil(true, Number(1e30)), 21, 0.05);
+    Engine::WallClock::Move(twoYearsBack);
+    EXPECT_NEAR(secondsUntil(false, Number(-1e30)), 11, 0.05);
+    Engine::WallClock::Move(twoYearsBack);
+    EXPECT_NEAR(secondsUntil(true, Number(1e30)), 20, 0.05);
 
     Session().ResearchCenter()->Open();
     EXPECT_FALSE(badge->NotificationActive());

@@ -41,7 +41,7 @@ TEST_F(DailyRewardTest, OneRowForEachLocalDay) {
     EXPECT_EQ(ClaimDay(), 0);
 }
 
-TEST_F(DailyRewardTest, ASavedTimeMoreThanADayAheadWaitsADayAndIsLeftAsSaved) {
+TEST_F(DailyRewardTest, ASavedTimeMoreThanADayAheadWaitsADayAndIsHeldThere) {
     using Engine::TimeSpan;
     // Eight in the morning, local time, two hours east of Greenwich.
     Engine::WallClock::Simulate(*Engine::DateTime::FromIso("2026-12-30T06:00:00Z"), TimeSpan::FromHours(2));
@@ -58,7 +58,7 @@ TEST_F(DailyRewardTest, ASavedTimeMoreThanADayAheadWaitsADayAndIsLeftAsSaved) {
     for (const auto& [saved, left] : cases) {
         model.nextDailyRewardTime = now + saved;
         EXPECT_EQ(rewards.DailyRewardTimeLeft(), left) << saved.TotalHours() << " h";
-        EXPECT_EQ(model.nextDailyRewardTime, now + saved);
+        EXPECT_EQ(model.nextDailyRewardTime, now + left);
     }
 
     // It comes a day later, and the next one at the midnight after that.
@@ -69,6 +69,32 @@ TEST_F(DailyRewardTest, ASavedTimeMoreThanADayAheadWaitsADayAndIsLeftAsSaved) {
     Advance(1);
     EXPECT_EQ(ClaimDay(), 1);
     EXPECT_EQ(rewards.DailyRewardTimeLeft(), TimeSpan::FromHours(16));
+}
+
+TEST_F(DailyRewardTest, ACountdownOverAChangeOfDaylightSavingCountsTheHoursThatPass) {
+    const char* const zone = std::getenv("TZ");
+    const std::string before = zone ? zone : "";
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    // Half past midnight, summer time, on the night that the clocks go back from three to two.
+    Engine::WallClock::Simulate(*Engine::DateTime::FromIso("2030-10-26T22:30:00Z"), std::nullopt);
+    EXPECT_EQ(ClaimDay(), 1);
+    EXPECT_EQ(rewards.DailyRewardTimeLeft(), Engine::TimeSpan::FromHours(24.5));
+    Advance(24.5 * 60 - 1);
+    EXPECT_EQ(ClaimDay(), 0);
+    Advance(1);
+    EXPECT_EQ(ClaimDay(), 2);
+    // And in spring, the night that the clocks go forward from two to three.
+    Engine::WallClock::Simulate(*Engine::DateTime::FromIso("2031-03-29T23:30:00Z"), std::nullopt);
+    model = {};
+    EXPECT_EQ(ClaimDay(), 1);
+    EXPECT_EQ(rewards.DailyRewardTimeLeft(), Engine::TimeSpan::FromHours(22.5));
+    if (zone) {
+        setenv("TZ", before.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
 }
 
 TEST_F(DailyRewardTest, TheCalendarStartsAgainAfterItsEnd) {

@@ -118,10 +118,10 @@ TEST_F(IdleRewardTest, EachAbsenceIsPaidOnce) {
         EXPECT_NEAR(TakePaidSeconds(), 0, Slack);
     }
 
-    Away(-Day);
+    MoveClock(-Day);
     EXPECT_FALSE(IsOffered());
-    EXPECT_EQ(TakePaidSeconds(), 0);
-    Away(Day);
+    EXPECT_NEAR(TakePaidSeconds(), 0, Slack);
+    MoveClock(Day);
     EXPECT_NEAR(TakePaidSeconds(), 0, Slack);
 }
 
@@ -258,22 +258,22 @@ TEST_F(IdleRewardTest, AnOpenOfferGrowsOnlyByTheTimeBetweenAPauseAndItsResume) {
     } cases[] = {
         {"the clock set back and forward",
          [] {
-             Away(-3600);
-             Away(3600);
+             MoveClock(-3600);
+             MoveClock(3600);
          },
          "for 1h 00m", 3600},
         {"four times",
          [] {
              for (int time = 0; time < 4; ++time) {
-                 Away(-3600);
-                 Away(3600);
+                 MoveClock(-3600);
+                 MoveClock(3600);
              }
          },
          "for 1h 00m", 3600},
         {"set back, then forward further",
          [] {
-             Away(-3600);
-             Away(7200);
+             MoveClock(-3600);
+             MoveClock(7200);
          },
          "for 2h 00m", 7200},
         {"played with it open",
@@ -282,7 +282,7 @@ TEST_F(IdleRewardTest, AnOpenOfferGrowsOnlyByTheTimeBetweenAPauseAndItsResume) {
              Away(1);
          },
          "for 1h 00m", 3601},
-        {"set back a week", [] { Away(-7 * Day); }, "for 1h 00m", 3600},
+        {"set back a week", [] { MoveClock(-7 * Day); }, "for 1h 00m", 3600},
         // Too few star credits lead to the shop, which hides the popup until it closes.
         {"played in the shop",
          [] {
@@ -408,12 +408,12 @@ TEST_F(IdleRewardTest, AnOfferLeftOpenOverARestartAddsOnlyTheTimeTheGameWasClose
              restart(3600);
          },
          "for 2h 00m", collect, 1, 3600 + 600 * 3 + 3000},
-        // Nothing counts until the clock is back where it was; then the time forward counts.
+        // The clock put right again gives nothing; then the time away counts.
         {"the clock set back while closed",
          [&] {
              Play(600);
              restart(-7200);
-             Away(7200);
+             MoveClock(7200);
              ASSERT_TRUE(Shows("Your crews kept working for 1h 00m"));
              Away(1800);
          },

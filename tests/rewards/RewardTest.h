@@ -45,4 +45,11 @@ protected:
         Engine::Application::SetPaused(false);
         Play(0.3f);
     }
+    /// The same with the wall clock moved alone, while no time passes.
+    static void MoveClock(double seconds) {
+        Engine::Application::SetPaused(true);
+        Engine::WallClock::Move(Engine::TimeSpan::FromSeconds(seconds));
+        Engine::Application::SetPaused(false);
+        Play(0.3f);
+    }
 };

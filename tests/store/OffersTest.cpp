@@ -106,14 +106,19 @@ TEST_F(Offers, StartsThatTheClockHasNotReachedHoldNoOfferLongerThanOneStartedNow
         EXPECT_EQ(Shown("PiggyBankOfferBadgeUI") != nullptr, piggyBank) << away;
     }
 
-    // A clock set back while the badge counts down starts its time again, and it still runs out.
+    // A clock set back while the badge counts down changes nothing, and it runs out on time.
     ASSERT_TRUE(Shown("RegionalBundleOfferBadgeUI"));
     Engine::WallClock::Advance(TimeSpan::FromHours(20));
     Play(1.2f);
-    Engine::WallClock::Advance(TimeSpan::FromDays(-2 * 365));
+    const TimeSpan left = Session().OffersManager().GetOffer<RegionalBundleOffer>().TimeLeft();
+    Engine::WallClock::Move(TimeSpan::FromDays(-2 * 365));
     Play(1.2f);
-    EXPECT_TRUE(countsDownFromItsWholeTime());
-    Engine::WallClock::Advance(timer);
+    EXPECT_NEAR(Session().OffersManager().GetOffer<RegionalBundleOffer>().TimeLeft().TotalSeconds(),
+                left.TotalSeconds() - 1.2, 0.1);
+    Engine::WallClock::Advance(left - TimeSpan::FromSeconds(10));
+    Play(1.2f);
+    EXPECT_TRUE(Shown("RegionalBundleOfferBadgeUI"));
+    Engine::WallClock::Advance(TimeSpan::FromSeconds(10));
     Play(1.2f);
     EXPECT_FALSE(Shown("RegionalBundleOfferBadgeUI"));
 }
@@ -309,7 +314,7 @@ TEST_F(Shop, BatteryOffersSurviveAClockThatJumps) {
     EXPECT_GT(IncomeBoostOfferRotation::TimeLeft(model), Engine::TimeSpan());
 }
 
-TEST_F(Shop, BatteryOffersWaitNoLongerThanOnePeriodAfterTheClockWentBack) {
+TEST_F(Shop, BatteryOffersWaitNoLongerThanOnePeriodAndAClockSetBackChangesNothing) {
     using Engine::TimeSpan;
     Start();
     OpenShop();
@@ -318,8 +323,8 @@ TEST_F(Shop, BatteryOffersWaitNoLongerThanOnePeriodAfterTheClockWentBack) {
     const TimeSpan toMidnight = now.Date().AddDays(1) - now;
     ASSERT_GT(toMidnight, TimeSpan::FromHours(11));
 
-    // A saved end that no period begun before now could reach reads as one offer duration from now, and stays saved;
-    // one within reach reads as saved.
+    // A saved end that no period begun before now could reach is held to one offer duration from now; one within reach
+    // reads as saved.
     const struct {
         double duration;
         TimeSpan saved, left;
@@ -336,21 +341,23 @@ TEST_F(Shop, BatteryOffersWaitNoLongerThanOnePeriodAfterTheClockWentBack) {
         model.offerEndtime = now + saved;
         EXPECT_EQ(IncomeBoostOfferRotation::TimeLeft(model), left) << duration << " s, " << saved.TotalHours() << " h";
         EXPECT_EQ(IncomeBoostOfferRotation::IsDue(model), left < TimeSpan()) << saved.TotalHours() << " h";
-        EXPECT_EQ(model.offerEndtime.Value(), now + saved);
+        EXPECT_EQ(model.offerEndtime.Value(), now + left);
     }
     RemoteSettings::Offers::IncomeBoost::OfferDuration.SetValue(static_cast<float>(Day));
 
-    // The open shop keeps its offers, tells when they change, and changes them then.
+    // The open shop keeps its offers over a clock set back, tells when they change, and changes them then.
     Step();
     const std::string special = model.activeSpecialOffer;
-    Engine::WallClock::Advance(TimeSpan::FromDays(-2 * 365));
-    Step(60);
-    EXPECT_EQ(model.activeSpecialOffer, special);
-    EXPECT_EQ(TextOf("Batteries/Heading/Timer"), "New offers in 23h 59m");
-    Engine::WallClock::Advance(TimeSpan::FromHours(12));
+    const TimeSpan period = IncomeBoostOfferRotation::TimeLeft(model);
+    const std::string heading = TextOf("Batteries/Heading/Timer");
+    Engine::WallClock::Move(TimeSpan::FromDays(-2 * 365));
     Step(2);
     EXPECT_EQ(model.activeSpecialOffer, special);
-    Engine::WallClock::Advance(TimeSpan::FromHours(12));
+    EXPECT_EQ(TextOf("Batteries/Heading/Timer"), heading);
+    Engine::WallClock::Advance(period - TimeSpan::FromSeconds(10));
+    Step(2);
+    EXPECT_EQ(model.activeSpecialOffer, special);
+    Engine::WallClock::Advance(TimeSpan::FromSeconds(10));
     Step(2);
     EXPECT_NE(model.activeSpecialOffer, special);
     EXPECT_GT(IncomeBoostOfferRotation::TimeLeft(model), TimeSpan::FromHours(11));

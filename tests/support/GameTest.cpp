@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include "engine/core/GameClock.h"
+
 #include "app/ApplicationSession.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Application.h"
@@ -56,6 +58,8 @@ void GameTest::Boot(const std::shared_ptr<GameSaveFile>& save) {
 
 void GameTest::Restart(double secondsAway) {
     Engine::Application::Shutdown();
+    // A new run knows only what the save kept of the clock.
+    Engine::GameClock::Reset();
     Engine::WallClock::Advance(Engine::TimeSpan::FromSeconds(secondsAway));
     Platform::UseLocalServices();
     Boot();

@@ -157,9 +157,17 @@ void Driver::Back() {
 }
 
 void Driver::Away(double seconds) {
+    WhilePaused([seconds] { WallClock::Advance(TimeSpan::FromSeconds(seconds)); });
+}
+
+void Driver::MoveClock(double seconds) {
+    WhilePaused([seconds] { WallClock::Move(TimeSpan::FromSeconds(seconds)); });
+}
+
+void Driver::WhilePaused(const std::function<void()>& meanwhile) {
     Application::SetPaused(true);
     Worker::Drain();
-    WallClock::Advance(TimeSpan::FromSeconds(seconds));
+    meanwhile();
     Application::SetPaused(false);
     Step();
 }

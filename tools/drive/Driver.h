@@ -36,8 +36,19 @@ public:
     void Tap(Engine::Vec2 point, float heldSeconds = 0);
     void Drag(Engine::Vec2 from, Engine::Vec2 to, float seconds);
     void Back();
-    /// Pauses, moves the wall clock, and resumes.
+    /// Pauses, lets the time pass on the boot clock and the wall clock, and resumes. A negative span sets the wall
+    /// clock back, and passes no time.
     void Away(double seconds);
+    /// Pauses, moves the wall clock alone, back or forward, and resumes.
+    void MoveClock(double seconds);
+    /// What happens to the clocks once this run has quit: the time that passes before the next, and whether the machine
+    /// starts again meanwhile.
+    struct Closing {
+        double seconds = 1;
+        bool reboots = false;
+    };
+    void Close(Closing newClosing) { closing = newClosing; }
+    const Closing& ClosingTime() const { return closing; }
 
     /// Prints each visible label and tappable thing as a JSON line.
     static void Look();
@@ -59,12 +70,15 @@ public:
 
 private:
     void HandleMessage(const Engine::Log::Message& message);
+    /// Pauses, lets the world change, and resumes.
+    void WhilePaused(const std::function<void()>& meanwhile);
 
     std::vector<std::string> expectedErrors;
     std::optional<std::string> newError;
     bool stopsAtErrors = true;
     bool hasLoggedError = false;
     bool checksHands = false;
+    Closing closing;
 
     /// Made for the first picture, so that a run without one needs no GL.
     std::unique_ptr<Engine::Window> window;

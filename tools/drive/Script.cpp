@@ -131,6 +131,7 @@ const std::map<std::string_view, Command> Commands{
     {"seek", [](Driver& driver, const Words& words) { SeekInHangar(driver, words[1]); }},
     {"back", [](Driver& driver, const Words&) { driver.Back(); }},
     {"away", [](Driver& driver, const Words& words) { driver.Away(words.Number(1)); }},
+    {"clock", [](Driver& driver, const Words& words) { driver.MoveClock(words.Number(1)); }},
     {"look", [](Driver& driver, const Words&) { driver.Look(); }},
     {"clear", [](Driver& driver, const Words&) { driver.RequireInTheOpen(); }},
     {"shot", [](Driver& driver, const Words& words) { driver.Shoot(words.Unquoted(1)); }},
@@ -168,6 +169,13 @@ Ending RunLine(Driver& driver, const std::string& line) {
     }
     if (words[0] == "quit" || words[0] == "crash") {
         return words[0] == "quit" ? Ending::Quit : Ending::Crash;
+    }
+    if (words[0] == "closed") {
+        if (words.Number(1) < 0 || (words.Has(2) && words[2] != "reboot")) {
+            throw DriveFailure("expected closed SECONDS [reboot]");
+        }
+        driver.Close({.seconds = words.Number(1), .reboots = words.Has(2)});
+        return Ending::Quit;
     }
     const auto command = Commands.find(words[0]);
     if (command == Commands.end()) {

@@ -16,6 +16,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 using namespace Engine;
 
@@ -34,18 +35,41 @@ struct DriveOptions {
     bool isInWindow = false;
 };
 
-/// The simulated clock is kept in the data folder, so that a second run follows the first.
+/// The simulated clocks are kept in the data folder, so that a second run follows the first: the wall clock, and the
+/// boot clock in seconds and which boot it is.
 std::filesystem::path ClockFile() {
     return Application::DataFolder() / "DriveClock";
 }
 
+/// --utc sets the wall clock, also on a run that follows another on the same boot.
 void StartClock(const std::string& utc) {
-    const auto start =
-        DateTime::FromIso(utc.empty() ? Files().Read(ClockFile()).value_or("2030-01-07T12:00:00Z") : utc);
+    std::istringstream kept(Files().Read(ClockFile()).value_or("2030-01-07T12:00:00Z"));
+    std::string wall;
+    double sinceBoot = 0;
+    std::int64_t boot = 0;
+    kept >> wall >> sinceBoot >> boot;
+    const auto start = DateTime::FromIso(utc.empty() ? wall : utc);
     if (!start) {
         throw std::invalid_argument("--utc: expected something like 2030-01-07T12:00:00Z");
     }
     WallClock::Simulate(*start);
+    if (boot > 0) {
+        WallClock::ResumeBoot(boot, TimeSpan::FromSeconds(sinceBoot));
+    }
+}
+
+/// Where the clocks stand when the next run starts. The file keeps the wall clock in whole seconds, and the boot clock
+/// moves on by as much.
+std::string NextClock(const Driver::Closing& closing) {
+    const std::string wall = WallClock::UtcNow().AddSeconds(closing.seconds).ToString();
+    const TimeSpan passed = *DateTime::FromIso(wall) - WallClock::UtcNow();
+    if (closing.reboots) {
+        // The machine has been up for half a minute when the game starts again, or less if it was closed for less.
+        return fmt::format("{} {} {}", wall, std::clamp(passed.TotalSeconds(), 0.0, 30.0),
+                           WallClock::SimulatedBoot() + 1);
+    }
+    return fmt::format("{} {} {}", wall, (WallClock::SinceBoot() + std::max(passed, TimeSpan{})).TotalSeconds(),
+                       WallClock::SimulatedBoot());
 }
 
 /// Stands a template alone on a stage: a widget on its canvas, anything else before its camera.
@@ -126,7 +150,7 @@ int Run(const DriveOptions& options) {
     }
 
     const auto ending = Play(driver, file.is_open() ? file : std::cin);
-    Files().WriteAtomically(ClockFile(), DateTime::UtcNow().AddSeconds(1).ToString());
+    Files().WriteAtomically(ClockFile(), NextClock(driver.ClosingTime()));
     if (ending == Ending::Crash) {
         // What was handed to the disk arrives, so that the same script always leaves the same files.
         Worker::Drain();

@@ -2,7 +2,7 @@
 
 #include "app/GameSession.h"
 #include "boosts/roulette/IncomeBoostRouletteModel.h"
-#include "engine/core/TimerClock.h"
+#include "engine/core/GameClock.h"
 #include "foundation/Collections.h"
 #include "foundation/data/DatabaseAssetCollection.h"
 #include "foundation/routines/CoroutineRunner.h"
@@ -47,7 +47,9 @@ float BoostRoulette::Cooldown() const {
 }
 
 Engine::DateTime BoostRoulette::CooldownEndTime() const {
-    return Engine::TimerClock::ReadWaitEnd(model.cooldownEndTime.Value(), Engine::TimeSpan::FromSeconds(Cooldown()));
+    Engine::DateTime end = model.cooldownEndTime.Value();
+    model.cooldownEndTime.SetValue(Engine::GameClock::Hold(end, Engine::TimeSpan::FromSeconds(Cooldown())));
+    return end;
 }
 
 void BoostRoulette::Spin() {
@@ -109,7 +111,7 @@ void BoostRoulette::GenerateNewRoulette() {
 }
 
 void BoostRoulette::StartCooldown(float seconds) {
-    model.cooldownEndTime.SetValue(Engine::TimerClock::Now().AddSeconds(seconds));
+    model.cooldownEndTime.SetValue(Engine::DateTime::UtcNow().AddSeconds(seconds));
     timerRoutine.Start(CooldownRoutine());
 }
 

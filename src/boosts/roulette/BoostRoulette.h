@@ -53,8 +53,7 @@ public:
     /// In seconds.
     float Cooldown() const;
     bool OnCooldown() const override { return RemainingCooldown() > Engine::TimeSpan{}; }
-    /// As timers read their saved times (see TimerClock): while the clock is behind the spin, no more than one cooldown
-    /// ahead.
+    /// No more than one cooldown ahead (see GameClock::Hold).
     Engine::DateTime CooldownEndTime() const;
     /// Negative after its end.
     Engine::TimeSpan RemainingCooldown() const { return CooldownEndTime() - Engine::DateTime::UtcNow(); }

@@ -2,7 +2,7 @@
 
 #include "app/GameSession.h"
 #include "challenges/missions/DailyMissionDatabases.h"
-#include "engine/core/TimerClock.h"
+#include "engine/core/GameClock.h"
 #include "inventory/Inventory.h"
 #include "inventory/lootboxes/LootBoxCatalog.h"
 #include "production/Player.h"
@@ -69,14 +69,13 @@ std::shared_ptr<DefinedDailyMission> PlayerMissions::GetDailyMissionByInstanceId
 std::vector<DateTime> PlayerMissions::DailyMissionsCooldownDates() const {
     // Each slot waits behind the ones before it, so the one at a place in the queue is set at most that many cooldowns
     // ahead.
-    std::vector<DateTime> dates;
+    std::ranges::sort(model.dailyMissionsCooldownDates);
     Engine::TimeSpan length;
-    for (const DateTime date : model.dailyMissionsCooldownDates) {
+    for (DateTime& date : model.dailyMissionsCooldownDates) {
         length = length + MissionCooldownTime;
-        dates.push_back(Engine::TimerClock::ReadWaitEnd(date, length));
+        Engine::GameClock::Hold(date, length);
     }
-    std::ranges::sort(dates);
-    return dates;
+    return model.dailyMissionsCooldownDates;
 }
 
 Engine::TimeSpan PlayerMissions::CooldownRemaining() const {
@@ -86,7 +85,7 @@ Engine::TimeSpan PlayerMissions::CooldownRemaining() const {
 
 bool PlayerMissions::HasFreeReplace() const {
     return DateTime::UtcNow() >=
-           Engine::TimerClock::ReadWaitStart(model.dailyMissionFreeReplaceDate) + FreeReplaceCooldownTime;
+           Engine::GameClock::Hold(model.dailyMissionFreeReplaceDate, {}) + FreeReplaceCooldownTime;
 }
 
 void PlayerMissions::FillMissions() {
@@ -118,7 +117,7 @@ std::string PlayerMissions::ReplaceMission(std::string_view missionInstanceId) {
     Missions others = model.dailyMissions;
     std::erase(others, slot);
     slot = GenerateNewMission(others);
-    model.dailyMissionFreeReplaceDate = Engine::TimerClock::Now();
+    model.dailyMissionFreeReplaceDate = DateTime::UtcNow();
     return slot->missionInstanceId;
 }
 
@@ -143,34 +142,17 @@ PlayerMissions::Missions::iterator PlayerMissions::SlotOf(std::string_view missi
 }
 
 void PlayerMissions::EvaluateCooldowns() {
-    // A date that is exactly now has to go as well, because it no longer counts as an active cooldown. Those that read
-    // as over go; the next slot's wait begins as the one before it ends, so once one has gone the others are saved as
-    // they read at their new places, or else a queue that a clock set back holds would come back all at once.
-    std::ranges::sort(model.dailyMissionsCooldownDates);
-    auto dates = DailyMissionsCooldownDates();
-    const auto over = std::ranges::count_if(dates, [now = DateTime::UtcNow()](DateTime date) { return date <= now; });
-    if (over > 0) {
-        dates.erase(dates.begin(), dates.begin() + over);
-        SaveCooldownDates(dates);
-    }
-}
-
-void PlayerMissions::SaveCooldownDates(const std::vector<DateTime>& dates) {
-    model.dailyMissionsCooldownDates.clear();
-    Engine::TimeSpan length;
-    for (const DateTime date : dates) {
-        length = length + MissionCooldownTime;
-        model.dailyMissionsCooldownDates.push_back(Engine::TimerClock::SaveWaitEnd(date, length));
-    }
+    // A date that is exactly now has to go as well, because it no longer counts as an active cooldown.
+    DailyMissionsCooldownDates();
+    std::erase_if(model.dailyMissionsCooldownDates, [now = DateTime::UtcNow()](DateTime date) { return date <= now; });
 }
 
 void PlayerMissions::AddCooldownDate() {
     EvaluateCooldowns();
     // Slots come back one at a time, so this one waits behind any that are cooling down.
     const auto dates = DailyMissionsCooldownDates();
-    model.dailyMissionsCooldownDates.push_back(Engine::TimerClock::SaveWaitEnd(
-        (dates.empty() ? DateTime::UtcNow() : dates.back()) + MissionCooldownTime,
-        Engine::TimeSpan{MissionCooldownTime.ticks * std::ssize(dates) + MissionCooldownTime.ticks}));
+    model.dailyMissionsCooldownDates.push_back((dates.empty() ? DateTime::UtcNow() : dates.back()) +
+                                               MissionCooldownTime);
 }
 
 void PlayerMissions::EvaluateSuperMissionLootBoxReward() const {

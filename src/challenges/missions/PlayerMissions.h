@@ -34,8 +34,8 @@ public:
     std::shared_ptr<DefinedDailyMission> GetDailyMissionByInstanceId(std::string_view instanceId) const;
     int CompletedMissionsCount() const { return model.completedMissionCount; }
 
-    /// The earliest first, as timers read their saved times (see TimerClock): while the clock is behind them, the one
-    /// at each place in the queue no more cooldowns ahead than its place.
+    /// The earliest first, the one at each place in the queue no more cooldowns ahead than its place: one further ahead
+    /// is held there (see GameClock::Hold).
     std::vector<Engine::DateTime> DailyMissionsCooldownDates() const;
     void ClearCooldowns() { model.dailyMissionsCooldownDates.clear(); }
     /// Until the earliest date; far below zero when there is none.

@@ -1,6 +1,6 @@
 #include "engine/core/DateTime.h"
 
-#include "engine/core/TimerClock.h"
+#include "engine/core/GameClock.h"
 
 #include <fmt/format.h>
 
@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
 
 namespace Engine {
 namespace {
@@ -30,9 +31,12 @@ constexpr std::int64_t TicksMask = UtcBit - 1;
 std::atomic<bool> isSimulated = false;
 std::atomic<std::int64_t> simulatedTicks = 0;
 std::atomic<std::int64_t> simulatedOffset = 0;
+std::atomic<bool> hasSimulatedZone = false;
+std::atomic<std::int64_t> simulatedSinceBoot = 0;
+std::atomic<std::int64_t> simulatedBoot = 1;
 
 TimeSpan ZoneOffsetAt(std::int64_t utcTicks) {
-    if (isSimulated) {
+    if (isSimulated && hasSimulatedZone) {
         return {simulatedOffset};
     }
     const std::time_t seconds = (utcTicks - UnixEpochTicks) / TimeSpan::TicksPerSecond;
@@ -71,11 +75,7 @@ DateTime::DateTime(std::int64_t newTicks, Kind newKind)
     : ticks(std::clamp<std::int64_t>(newTicks, 0, MaxTicks)), kind(newKind) {}
 
 DateTime DateTime::UtcNow() {
-    if (isSimulated) {
-        return DateTime(simulatedTicks, Kind::Utc);
-    }
-    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    return UnixEpoch() + TimeSpan{std::chrono::duration_cast<TickDuration>(sinceEpoch).count()};
+    return GameClock::Now();
 }
 
 DateTime DateTime::Max() {
@@ -151,15 +151,68 @@ std::string DateTime::ToString() const {
                        time.Seconds(), kind == Kind::Utc ? "Z" : "");
 }
 
-void WallClock::Simulate(DateTime utcNow, TimeSpan zoneOffset) {
+DateTime WallClock::UtcNow() {
+    if (isSimulated) {
+        return DateTime(simulatedTicks, DateTime::Kind::Utc);
+    }
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return DateTime::UnixEpoch() + TimeSpan{std::chrono::duration_cast<TickDuration>(sinceEpoch).count()};
+}
+
+TimeSpan WallClock::SinceBoot() {
+    if (isSimulated) {
+        return {simulatedSinceBoot};
+    }
+    timespec since{};
+    clock_gettime(CLOCK_BOOTTIME, &since);
+    return {since.tv_sec * TimeSpan::TicksPerSecond + since.tv_nsec / 100};
+}
+
+std::string WallClock::BootId() {
+    if (isSimulated) {
+        return fmt::format("simulated boot {}", simulatedBoot.load());
+    }
+    // The kernel makes one anew at each start.
+    static const std::string id = [] {
+        std::ifstream file("/proc/sys/kernel/random/boot_id");
+        std::string line;
+        std::getline(file, line);
+        return line;
+    }();
+    return id;
+}
+
+void WallClock::Simulate(DateTime utcNow, std::optional<TimeSpan> zoneOffset) {
     simulatedTicks = utcNow.Ticks();
-    simulatedOffset = zoneOffset.ticks;
+    simulatedOffset = zoneOffset.value_or(TimeSpan{}).ticks;
+    hasSimulatedZone = zoneOffset.has_value();
+    simulatedSinceBoot = TimeSpan::FromHours(1).ticks;
+    simulatedBoot = 1;
     isSimulated = true;
-    TimerClock::ForgetOwnRecord();
+    GameClock::Reset();
 }
 
 void WallClock::Advance(TimeSpan span) {
     simulatedTicks = (DateTime(simulatedTicks) + span).Ticks();
+    simulatedSinceBoot = (TimeSpan{simulatedSinceBoot} + std::max(span, TimeSpan{})).ticks;
+}
+
+void WallClock::Move(TimeSpan span) {
+    simulatedTicks = (DateTime(simulatedTicks) + span).Ticks();
+}
+
+void WallClock::Reboot(TimeSpan sinceBoot) {
+    ++simulatedBoot;
+    simulatedSinceBoot = sinceBoot.ticks;
+}
+
+void WallClock::ResumeBoot(std::int64_t boot, TimeSpan sinceBoot) {
+    simulatedBoot = boot;
+    simulatedSinceBoot = sinceBoot.ticks;
+}
+
+std::int64_t WallClock::SimulatedBoot() {
+    return isSimulated ? simulatedBoot.load() : 0;
 }
 
 } // namespace Engine

@@ -48,6 +48,7 @@ public:
     DateTime() = default;
     explicit DateTime(std::int64_t newTicks, Kind newKind = Kind::Unspecified);
 
+    /// The game's clock, which never goes back (see GameClock): what every timer reads as now.
     static DateTime UtcNow();
     static DateTime Now() { return UtcNow().ToLocal(); }
     static DateTime Min() { return {}; }
@@ -91,13 +92,30 @@ private:
     Kind kind = Kind::Unspecified;
 };
 
-/// Where DateTime::UtcNow() comes from: the system's clock and zone, until a test or a script takes over.
+/// Where the game's clock takes its time from: the system's wall clock and zone, and its boot clock, which counts a
+/// machine asleep too, until a test or a script takes over.
 namespace WallClock {
 
-/// From now on the clock shows this time, and moves only with the frames and with Advance().
-void Simulate(DateTime utcNow, TimeSpan zoneOffset = {});
-/// Moves a simulated clock, also backwards. The system's clock is left alone.
+/// The wall clock, in UTC, which may be set back or forward at any time.
+DateTime UtcNow();
+/// The boot clock: the time since the machine started, which never goes back on one boot.
+TimeSpan SinceBoot();
+/// Tells one boot from another; empty where the system does not say.
+std::string BootId();
+
+/// From now on both clocks move only with the frames and with the calls below, and the game's clock starts anew. The
+/// zone is this offset, or with none the system's.
+void Simulate(DateTime utcNow, std::optional<TimeSpan> zoneOffset = TimeSpan{});
+/// Lets a span of time pass on both simulated clocks; a negative span sets the wall clock back, and passes no time.
 void Advance(TimeSpan span);
+/// Moves the simulated wall clock alone, back or forward, while no time passes.
+void Move(TimeSpan span);
+/// Starts another simulated boot: the boot clock begins again at this.
+void Reboot(TimeSpan sinceBoot = {});
+/// Goes on with a simulated boot that a run before left.
+void ResumeBoot(std::int64_t boot, TimeSpan sinceBoot);
+/// Which simulated boot this is.
+std::int64_t SimulatedBoot();
 
 } // namespace WallClock
 

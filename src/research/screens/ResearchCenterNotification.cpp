@@ -2,7 +2,6 @@
 
 #include "app/GameSession.h"
 #include "app/SpaceCenterSession.h"
-#include "engine/core/TimerClock.h"
 #include "foundation/routines/Yielder.h"
 #include "gamedata/Settings.h"
 #include "production/Player.h"
@@ -76,8 +75,7 @@ Engine::Routine ResearchCenterNotification::WatchWallet() {
         if (hangar &&
             GameSession::Current()->Player().SoftCurrencyWallet().Current() >= LowestUpgradeCost(hangar->GameInfo())) {
             Trigger();
-        } else if (MillisecondsSince(Engine::TimerClock::ReadRunEnd(
-                       minEndTime, Engine::TimeSpan::FromSeconds(Timing::NOTIFICATION_MIN_ACTIVE_TIME))) > 0) {
+        } else if (MillisecondsSince(minEndTime) > 0) {
             TurnOff(true);
         }
         co_await Yielder::WaitOneSecond;
@@ -85,13 +83,11 @@ Engine::Routine ResearchCenterNotification::WatchWallet() {
 }
 
 void ResearchCenterNotification::Trigger() {
-    const DateTime rested = Engine::TimerClock::ReadWaitEnd(
-        cooldownEndTime, Engine::TimeSpan::FromSeconds(Settings::ResearchCenterSettings::NOTIFICATION_COOLDOWN));
-    if (notificationActive || MillisecondsSince(rested) < 0) {
+    if (notificationActive || MillisecondsSince(cooldownEndTime) < 0) {
         return;
     }
     notificationActive = true;
-    minEndTime = Engine::TimerClock::Now().AddSeconds(Settings::ResearchCenterSettings::NOTIFICATION_MIN_ACTIVE_TIME);
+    minEndTime = DateTime::UtcNow().AddSeconds(Settings::ResearchCenterSettings::NOTIFICATION_MIN_ACTIVE_TIME);
     triggeredSpaceCenter = SpaceCenterSession::Current()->Id();
     if (GameSession::Current()->ResearchCenter()->IsOpen()) {
         TurnOff(true);
@@ -105,7 +101,7 @@ void ResearchCenterNotification::TurnOff(bool withCooldown) {
         return;
     }
     if (withCooldown) {
-        cooldownEndTime = Engine::TimerClock::Now().AddSeconds(Settings::ResearchCenterSettings::NOTIFICATION_COOLDOWN);
+        cooldownEndTime = DateTime::UtcNow().AddSeconds(Settings::ResearchCenterSettings::NOTIFICATION_COOLDOWN);
     }
     EvaluateNotifications();
 }

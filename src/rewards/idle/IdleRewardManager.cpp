@@ -140,6 +140,9 @@ void IdleRewardManager::ShowIdleReward() {
         money += hangar->StoreIdleReward();
     }
     if (Mathn::IsApproximatelyZero(money)) {
+        // No time away, as after a pause in which the clock did not move: the next absence begins now all the same,
+        // or the time played from here on would be offered at the next.
+        ApplyIdleReward(IdleRewardSource::None, false);
         return;
     }
     if (const auto longestIdle = LongestIdle(); longestIdle && longestIdle->HasIdleIntervalPassed()) {

@@ -1,7 +1,7 @@
 #include "store/batteries/IncomeBoostOfferRotation.h"
 
 #include "boosts/batteries/IncomeBoostCatalog.h"
-#include "engine/core/TimerClock.h"
+#include "engine/core/GameClock.h"
 #include "foundation/Collections.h"
 #include "foundation/data/DatabaseAssetCollection.h"
 #include "gamedata/Settings.h"
@@ -81,20 +81,22 @@ void IncomeBoostOfferSettings::Describe(Engine::Fields& fields) {
     fields("offersPool", offersPool);
 }
 
-Engine::DateTime IncomeBoostOfferRotation::EndOf(const IncomeBoostOfferModel& model) {
-    return Engine::TimerClock::ReadLocalWaitEnd(model.offerEndtime.Value(), LongestPeriod());
+Engine::DateTime IncomeBoostOfferRotation::EndOf(IncomeBoostOfferModel& model) {
+    Engine::DateTime end = model.offerEndtime.Value();
+    model.offerEndtime.SetValue(Engine::GameClock::Hold(end, LongestPeriod()));
+    return end;
 }
 
-Engine::TimeSpan IncomeBoostOfferRotation::TimeLeft(const IncomeBoostOfferModel& model) {
-    return EndOf(model) - Engine::DateTime::Now();
+Engine::TimeSpan IncomeBoostOfferRotation::TimeLeft(IncomeBoostOfferModel& model) {
+    return EndOf(model).ToUtc() - Engine::DateTime::UtcNow();
 }
 
-bool IncomeBoostOfferRotation::IsDue(const IncomeBoostOfferModel& model) {
+bool IncomeBoostOfferRotation::IsDue(IncomeBoostOfferModel& model) {
     return model.activeSpecialOffer.empty() || TimeLeft(model) < Engine::TimeSpan();
 }
 
 void IncomeBoostOfferRotation::CreateNewOffers(IncomeBoostOfferModel& model, const IncomeBoostOfferSettings& settings) {
     GenerateNewSpecialOffer(model, settings.specialOfferPool);
     GenerateNewCommonOffers(model, settings.offersPool);
-    model.offerEndtime = Engine::TimerClock::SaveLocalWaitEnd(PeriodEnd(EndOf(model)), LongestPeriod());
+    model.offerEndtime = PeriodEnd(EndOf(model));
 }

@@ -29,12 +29,12 @@ struct IncomeBoostOfferSettings {
 namespace IncomeBoostOfferRotation {
 
 /// When the period ends, in local time. A period lasts one offer duration and never runs past the next local midnight;
-/// its saved end is read as timers read their saved times (see TimerClock).
-Engine::DateTime EndOf(const IncomeBoostOfferModel& model);
-/// Negative once the period is over.
-Engine::TimeSpan TimeLeft(const IncomeBoostOfferModel& model);
+/// a saved end further ahead than that is held to it (see GameClock::Hold).
+Engine::DateTime EndOf(IncomeBoostOfferModel& model);
+/// Negative once the period is over; the time that passes until then, also over a change of daylight saving.
+Engine::TimeSpan TimeLeft(IncomeBoostOfferModel& model);
 /// The period is over, or there never was one.
-bool IsDue(const IncomeBoostOfferModel& model);
+bool IsDue(IncomeBoostOfferModel& model);
 /// The new period follows on the old one and ends by local midnight, so after an absence it may be over already.
 void CreateNewOffers(IncomeBoostOfferModel& model, const IncomeBoostOfferSettings& settings);
 

@@ -1,21 +1,21 @@
 #include "store/offers/IOffer.h"
 
 #include "app/GameSession.h"
-#include "engine/core/TimerClock.h"
+#include "engine/core/GameClock.h"
 #include "store/offers/OfferBadgeManager.h"
 #include "store/offers/screens/BaseOfferBadgeUI.h"
 #include "ui/hud/PersistentUI.h"
 
 Engine::TimeSpan IOffer::TimeSinceOfferStart() const {
-    return Engine::DateTime::UtcNow() - Engine::TimerClock::ReadWaitStart(model.lastOfferDate);
+    return Engine::DateTime::UtcNow() - Engine::GameClock::Hold(model.lastOfferDate, {});
 }
 
 Engine::TimeSpan IOffer::TimeLeftOn(Engine::TimeSpan period) const {
-    return Engine::TimerClock::ReadRunEnd(model.lastOfferDate + period, period) - Engine::DateTime::UtcNow();
+    return Engine::GameClock::Hold(model.lastOfferDate, {}) + period - Engine::DateTime::UtcNow();
 }
 
 void IOffer::StampDate() {
-    model.lastOfferDate = Engine::TimerClock::Now();
+    model.lastOfferDate = Engine::DateTime::UtcNow();
 }
 
 void IOffer::Enable() {

@@ -12,10 +12,9 @@ public:
     Engine::Event<IOffer&> OnOfferInteractionEnd;
 
     BaseOfferModel& OfferModel() const { return model; }
-    /// For the rest after the offer, never negative: the saved start is read as the start of a wait (see TimerClock).
+    /// For the rest after the offer, never negative: a saved start after now is held to now (see GameClock::Hold).
     Engine::TimeSpan TimeSinceOfferStart() const;
-    /// For an offer that is on for this period from its start, negative once it is over: the end is read as the end of
-    /// a run (see TimerClock), so that a clock set back runs it no longer than it had left.
+    /// For an offer that is on for this period from its start, negative once it is over.
     Engine::TimeSpan TimeLeftOn(Engine::TimeSpan period) const;
 
     /// Announces the offer, if it can show now.

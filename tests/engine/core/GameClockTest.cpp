@@ -1,0 +1,173 @@
+#include "engine/core/GameClock.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+constexpr double Hour = 3600;
+constexpr double Day = 24 * Hour;
+constexpr double Year = 365 * Day;
+
+DateTime Start() {
+    return *DateTime::FromIso("2030-01-07T12:00:00Z");
+}
+
+/// What happens to the clocks, in seconds.
+struct Step {
+    enum Kind {
+        /// Time passes on both clocks.
+        Pass,
+        /// The wall clock alone is set back or forward.
+        Move,
+        /// The game is closed for that long on the same boot, and goes on from its save.
+        Close,
+        /// The same across a restart of the machine.
+        Reboot,
+    } kind;
+    double seconds;
+    /// Where the game clock stands afterwards, from the start.
+    double expected;
+    /// How far the wall clock is set forward while the game is closed.
+    double moved = 0;
+};
+
+void Take(const Step& step) {
+    const auto span = TimeSpan::FromSeconds(step.seconds);
+    switch (step.kind) {
+    case Step::Pass: WallClock::Advance(span); break;
+    case Step::Move: WallClock::Move(span); break;
+    case Step::Close:
+    case Step::Reboot: {
+        const GameClock::Record saved = GameClock::Reading();
+        GameClock::Reset();
+        if (step.kind == Step::Reboot) {
+            WallClock::Move(span);
+            WallClock::Reboot(TimeSpan::FromSeconds(30));
+        } else {
+            WallClock::Advance(span);
+        }
+        WallClock::Move(TimeSpan::FromSeconds(step.moved));
+        GameClock::Adopt(saved);
+        break;
+    }
+    }
+}
+
+TEST(GameClock, MovesWithTheTimeThatPassesAndOnlyForwardWithTheWallClock) {
+    using enum Step::Kind;
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"set back and left to run", {{Move, -600, 0}, {Pass, 300, 300}, {Pass, 600, 900}, {Pass, 600, 1500}}},
+        {"back and forward again", {{Move, -Day, 0}, {Move, Day, 0}, {Pass, 60, 60}}},
+        {"back, forward, back and forward again",
+         {{Move, -60, 0}, {Move, -Day, 0}, {Move, Day, 0}, {Move, -2 * Day, 0}, {Move, 2 * Day, 0}, {Move, 60, 0}}},
+        {"set forward", {{Move, Hour, Hour}, {Pass, 60, Hour + 60}, {Move, -Hour, Hour + 60}}},
+        {"forward past where it stands after a set-back", {{Move, -600, 0}, {Move, 900, 300}}},
+        {"closed on the same boot", {{Pass, 60, 60}, {Close, Hour, Hour + 60}}},
+        {"closed with the clock set back", {{Move, -600, 0}, {Close, Hour, Hour}, {Pass, 600, Hour + 600}}},
+        // What the wall clock did while the game was closed counts for nothing; once it runs, a step forward does.
+        {"set forward while closed",
+         {{Close, 60, 60, Day},
+          {Pass, 60, 120},
+          {Move, Hour, Hour + 120},
+          {Move, -Day, Hour + 120},
+          {Move, 60, Hour + 180}}},
+        {"closed with the clock set forward",
+         {{Move, Day, Day}, {Close, 60, Day + 60}, {Pass, 60, Day + 120}, {Move, -Day, Day + 120}}},
+        // Across a restart of the machine the wall clock counts, forward only past where the game clock stood.
+        {"across a reboot", {{Reboot, Hour, Hour}}},
+        {"across a reboot with the clock set back", {{Move, -Hour, 0}, {Reboot, 600, 0}, {Pass, 3600, 3600}}},
+        {"across a reboot with the clock set forward", {{Reboot, 600, Day + 600, Day}}},
+    };
+    for (const auto& test : cases) {
+        WallClock::Simulate(Start());
+        EXPECT_EQ(DateTime::UtcNow(), Start());
+        for (const Step& step : test.steps) {
+            Take(step);
+            EXPECT_EQ((GameClock::Now() - Start()).TotalSeconds(), step.expected)
+                << test.name << ", after " << step.seconds << " s of kind " << step.kind;
+        }
+    }
+}
+
+TEST(GameClock, ASaveOnTheSameBootGoesOnByTheBootClockAndADamagedOneIsRepaired) {
+    WallClock::Simulate(Start());
+    GameClock::Now();
+    WallClock::Move(TimeSpan::FromSeconds(-Hour));
+    const GameClock::Record saved = GameClock::Reading();
+    EXPECT_EQ(saved.time, Start());
+    EXPECT_EQ(saved.bootStart + TimeSpan::FromSeconds(saved.sinceBoot), saved.time);
+
+    const struct {
+        const char* name;
+        GameClock::Record record;
+        /// Where the clock stands a minute later, from the start.
+        double expected;
+    } cases[] = {
+        {"as saved", saved, 60},
+        // The later of its time and the wall clock, which stands an hour behind the start.
+        {"from another boot", {saved.time, saved.bootStart, saved.sinceBoot, "another"}, 0},
+        {"a time far ahead",
+         {saved.time + TimeSpan::FromSeconds(70 * Year), saved.bootStart, saved.sinceBoot, saved.boot},
+         0},
+        {"a boot's start far ahead",
+         {saved.time, saved.bootStart + TimeSpan::FromSeconds(70 * Year), saved.sinceBoot, saved.boot},
+         0},
+        {"a boot clock ahead of the boot's", {saved.time, saved.bootStart, saved.sinceBoot + Year, saved.boot}, 0},
+        {"none", {}, -Hour + 60},
+    };
+    for (const auto& test : cases) {
+        WallClock::Simulate(Start() - TimeSpan::FromSeconds(Hour));
+        GameClock::Reset();
+        WallClock::Advance(TimeSpan::FromSeconds(60));
+        GameClock::Adopt(test.record);
+        EXPECT_EQ((GameClock::Now() - Start()).TotalSeconds(), test.expected) << test.name;
+    }
+}
+
+TEST(GameClock, AnOldSaveGoesOnFromTheLatestTimeThatTheClockHadShownWhileItIsBehind) {
+    WallClock::Simulate(Start());
+    const DateTime now = WallClock::UtcNow();
+    // Set back an hour, ten minutes ago.
+    GameClock::Adopt({}, {.latestSeen = now.AddSeconds(Year),
+                          .behindSince = now.AddSeconds(-600),
+                          .latestShown = now.AddSeconds(Hour - 600)});
+    EXPECT_EQ(GameClock::Now(), now.AddSeconds(Hour));
+    // Nor does a record that was never behind move it, whatever time a timer left in it.
+    WallClock::Simulate(Start());
+    GameClock::Adopt({}, {.latestSeen = now.AddSeconds(Day), .latestShown = now.AddSeconds(Day)});
+    EXPECT_EQ(GameClock::Now(), now);
+}
+
+TEST(GameClock, HoldsATimeFurtherAheadThanItsLengthToWhatATimerBegunNowWouldSaveForGood) {
+    WallClock::Simulate(Start(), TimeSpan::FromHours(2));
+    const TimeSpan length = TimeSpan::FromHours(4);
+    const struct {
+        const char* name;
+        DateTime saved;
+        DateTime held;
+    } cases[] = {
+        {"within its length", Start().AddHours(3), Start().AddHours(3)},
+        {"at its length", Start() + length, Start() + length},
+        {"a day ahead", Start().AddDays(1), Start() + length},
+        {"far ahead", DateTime::Max(), Start() + length},
+        {"in local time", DateTime::Now().AddDays(1), DateTime::Now() + length},
+    };
+    for (const auto& test : cases) {
+        WallClock::Simulate(Start(), TimeSpan::FromHours(2));
+        DateTime saved = test.saved;
+        EXPECT_EQ(GameClock::Hold(saved, length), test.held) << test.name;
+        EXPECT_EQ(saved.GetKind(), test.saved.GetKind()) << test.name;
+        // It never comes back.
+        WallClock::Advance(TimeSpan::FromHours(1));
+        EXPECT_EQ(GameClock::Hold(saved, length), test.held) << test.name;
+    }
+}
+
+} // namespace
