@@ -31,11 +31,12 @@ std::string DescriptionOfArrival(const std::string& kept) {
     if (!save) {
         return save_arrived_file();
     }
-    Engine::DateTime played = save->Model().gameSessionModel.wallClock.latestShown;
+    const GameSessionModel& session = save->Model().gameSessionModel;
+    Engine::DateTime played = std::max(session.gameClock.time, session.formerWallClock.latestShown);
     for (const GameInfoModel& hangar : save->Model().GameInfoModels()) {
         played = std::max(played, Engine::DateTime::FromBinary(hangar.lastGameTime));
     }
-    const int launches = save->Model().gameSessionModel.totalRocketsLaunched;
+    const int launches = session.totalRocketsLaunched;
     if (played == Engine::DateTime::Min()) {
         return Engine::Format(save_arrived_game(), launches);
     }

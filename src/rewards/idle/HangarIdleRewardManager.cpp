@@ -97,19 +97,19 @@ Number HangarIdleRewardManager::StoreIdleReward() {
     return *storedReward;
 }
 
-double HangarIdleRewardManager::ResumeSavedOffer() {
+void HangarIdleRewardManager::ResumeSavedOffer() {
     // The record stays as it is until the next save, so that a game ended before then offers it again.
     const GameInfoModel& model = gameInfo.Model();
     if (model.heldIdleRewardUntil == 0 || gameInfo.ClaimedIdleReward()) {
-        return 0;
+        return;
     }
+    // The game clock never goes back, so only a damaged record can hold a moment after now, which adds nothing.
     const double closed = (initialTime - Engine::DateTime::FromBinary(model.heldIdleRewardUntil)).TotalSeconds();
     // What the record says it held, unless that is more than an offer of the whole cap would be now, as only a
     // damaged record can say.
     storedReward = Mathn::Min(model.heldIdleReward, MoneyRewardOver(RemoteSettings::IdleReward::IdleRewardCap.Value()));
     resumedTime = model.heldIdleTime;
     ExtendIdleReward(std::max(closed, 0.0));
-    return std::max(-closed, 0.0);
 }
 
 void HangarIdleRewardManager::SaveOffer(Engine::DateTime countedUntil) {

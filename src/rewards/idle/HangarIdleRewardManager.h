@@ -41,9 +41,8 @@ public:
     /// hangar's last game time, so the reward waits until it is paid.
     Number StoreIdleReward();
     /// Takes over the offer that was open when the game was last saved, if one was, and adds the time that the game
-    /// was closed since, up to the cap. The time played with it open is not part of it. Returns how far the clock went
-    /// back while the game was closed, which no later time away may pay again.
-    double ResumeSavedOffer();
+    /// was closed since, up to the cap. The time played with it open is not part of it.
+    void ResumeSavedOffer();
     /// Notes in the hangar's record what the open offer holds, counted up to the given moment, for the next start.
     void SaveOffer(Engine::DateTime countedUntil);
     void ForgetSavedOffer();

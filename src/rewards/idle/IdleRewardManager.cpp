@@ -87,12 +87,11 @@ void IdleRewardManager::CreateIdleRewardManagers() {
     const GameSession& session = *GameSession::Current();
     const Engine::DateTime now = Engine::DateTime::UtcNow();
     idleRewardManagers.clear();
-    clockSetBack = 0;
     for (const HangarId hangar : session.AvailableHangars()) {
         const auto manager = std::make_shared<HangarIdleRewardManager>(now, *session.GameInfoCache().Get(hangar));
         manager->OnIdleObjectiveAdvancement.Add(this, [this](HangarId id) { OnIdleObjectiveAdvancement.Raise(id); });
         if (resumesSavedOffer) {
-            clockSetBack = std::max(clockSetBack, manager->ResumeSavedOffer());
+            manager->ResumeSavedOffer();
         }
         idleRewardManagers.push_back(manager);
     }
@@ -102,8 +101,7 @@ void IdleRewardManager::CreateIdleRewardManagers() {
 void IdleRewardManager::SaveOpenOffer() {
     const auto hud = GameSession::Current()->PersistentUI();
     const bool holdsOffer = hud && hud->IdleRewardUI()->HoldsReward();
-    // Until the clock has made up for the time that it went back, nothing more counts as time away.
-    const Engine::DateTime countedUntil = Engine::DateTime::UtcNow().AddSeconds(clockSetBack);
+    const Engine::DateTime countedUntil = Engine::DateTime::UtcNow();
     for (const auto& hangar : idleRewardManagers) {
         if (holdsOffer) {
             hangar->SaveOffer(countedUntil);
@@ -165,9 +163,8 @@ void IdleRewardManager::ExtendOpenOffer(bool paused) {
     if (!holdsOffer || !pausedAt) {
         return;
     }
-    // The wall clock is all that tells how long the pause was, and it may have been set back and forward meanwhile.
-    const double away = (now - *pausedAt).TotalSeconds() - clockSetBack;
-    clockSetBack = std::max(-away, 0.0);
+    // The game clock tells how long the pause was, whatever the wall clock did meanwhile.
+    const double away = (now - *pausedAt).TotalSeconds();
     Number money;
     for (const auto& hangar : idleRewardManagers) {
         money += hangar->ExtendIdleReward(std::max(away, 0.0));

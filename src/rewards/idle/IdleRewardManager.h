@@ -61,7 +61,4 @@ private:
     bool resumesSavedOffer = true;
     /// When the game was paused with an offer open; none for any other pause.
     std::optional<Engine::DateTime> offerPausedAt;
-    /// How far the clock went back in the pauses of the open offer, or while the game was closed with it open, which
-    /// the time that it goes forward repays first.
-    double clockSetBack = 0;
 };
