@@ -36,7 +36,7 @@ void GameSession::Initialize() {
     document = Persistence::GameSaveFile();
     SaveRepair::Repair(document->Model());
     const GameSessionModel& saved = document->Model().gameSessionModel;
-    Engine::GameClock::Adopt(saved.gameClock, saved.formerWallClock);
+    Engine::GameClock::Adopt(saved.gameClock, saved.formerWallClock, document->Model().TimesThatHadCome());
     BalanceDatabase::Initialize([] {
         const Engine::Ref<GameSession> session = Current();
         return session ? session->TotalRocketsLaunched() : 0;

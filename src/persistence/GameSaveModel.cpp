@@ -40,6 +40,29 @@ std::string GameSaveModel::ToJson(bool minify) const {
     return Engine::ToJson(*this, minify);
 }
 
+std::vector<Engine::DateTime> GameSaveModel::TimesThatHadCome() const {
+    std::vector<Engine::DateTime> times;
+    for (const GameInfoModel& hangar : gameInfoModelsList) {
+        times.push_back(Engine::DateTime::FromBinary(hangar.lastGameTime));
+    }
+    for (const auto& boost : gameSessionModel.activeIncomeBoosts) {
+        if (boost) {
+            times.push_back(boost->startDate);
+        }
+    }
+    const PlayerMissionsModel& missions = playerModel.missions;
+    for (const auto& mission : missions.dailyMissions) {
+        if (mission) {
+            times.push_back(mission->startDate);
+        }
+    }
+    times.push_back(missions.dailyMissionFreeReplaceDate);
+    const OffersModel& offers = gameSessionModel.offersModel;
+    times.insert(times.end(), {offers.piggyBankOfferModel.lastOfferDate, offers.regionalBundleOfferModel.lastOfferDate,
+                               offers.bundleReminderOfferModel.lastOfferDate});
+    return times;
+}
+
 void GameSaveModel::Describe(Engine::Fields& fields) {
     if (fields.IsReading()) {
         version = SemanticVersion::ZeroVersion;

@@ -32,6 +32,10 @@ public:
     GameInfoModel& GetGameInfo(HangarId hangarId);
     void UpdateGameInfo(const GameInfoModel& model);
 
+    /// Times that had come when the save was written, as each was set by the clock then: the last game of each hangar,
+    /// the starts of the running boosts and of the missions, the last free swap and the last timed offers.
+    std::vector<Engine::DateTime> TimesThatHadCome() const;
+
     /// Indented, for people to read, unless minified.
     std::string ToJson(bool minify = true) const;
     /// Reading throws DataError for a model without a version: nobody could tell which migrations it needs.

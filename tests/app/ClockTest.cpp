@@ -263,6 +263,8 @@ TEST_F(ClockSave, OneTimeFarAheadEndsNoRunningBatteryAndADamagedClockIsRepaired)
         {"an old record of the clock a day ahead", session,
          session + R"("WallClock": {"latestSeen": )" + binary(now.AddDays(1)) + R"(, "latestShown": )" + binary(now) +
              "},"},
+        {"one hangar's last game seventy years ahead", R"("LastGameTime": 5251982162427387904)",
+         R"("LastGameTime": )" + binary(now.AddDays(70 * 365))},
         {"a damaged clock, seventy years ahead", session,
          session + R"("GameClock": {"time": )" + binary(now.AddDays(70 * 365)) + R"(, "bootStart": )" +
              binary(now.AddHours(-1)) + R"(, "sinceBoot": 3600, "boot": "another"},)"},
@@ -289,6 +291,20 @@ TEST_F(ClockSave, OneTimeFarAheadEndsNoRunningBatteryAndADamagedClockIsRepaired)
         Engine::Application::Shutdown();
         Platform::UseLocalServices();
     }
+}
+
+TEST_F(ClockSave, ASaveWithNoRecordFromAClockThatRanAheadGoesOnFromItsOwnTime) {
+    const DateTime now = DateTime::UtcNow();
+    // The late game's times were set an hour ahead of this clock: its battery had 2h 59m and a few seconds to run.
+    Engine::WallClock::Simulate(now.AddHours(-1));
+    PersistenceFileManager::WriteAllText(Persistence::TargetPath(), SampleSaveText("LateGame"));
+    Engine::Worker::Drain();
+    Boot();
+    EXPECT_NEAR(BatteryLeft().TotalMinutes(), 180, 1);
+    EXPECT_NEAR((DateTime::UtcNow() - now).TotalSeconds(), 0, 30);
+    // It went on from there, and so does the next run.
+    Restart();
+    EXPECT_NEAR(BatteryLeft().TotalMinutes(), 180, 1);
 }
 
 } // namespace

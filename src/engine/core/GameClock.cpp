@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <mutex>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -38,6 +40,19 @@ const std::string& Boot() {
 
 DateTime InUtc(DateTime time) {
     return DateTime(time.Ticks(), DateTime::Kind::Utc);
+}
+
+/// The latest time that two of these reach, in UTC, if two are set.
+std::optional<DateTime> LatestTwiceReached(std::vector<DateTime> times) {
+    std::erase_if(times, [](DateTime time) { return time.Ticks() == 0; });
+    for (DateTime& time : times) {
+        time = time.GetKind() == DateTime::Kind::Local ? time.ToUtc() : InUtc(time);
+    }
+    if (times.size() < 2) {
+        return std::nullopt;
+    }
+    std::ranges::nth_element(times, times.begin() + 1, std::greater());
+    return times[1];
 }
 
 /// Moves the clock on to now.
@@ -89,7 +104,7 @@ GameClock::Record GameClock::Reading() {
             .boot = state.boot};
 }
 
-void GameClock::Adopt(const Record& record, const WallClockRecord& before) {
+void GameClock::Adopt(const Record& record, const WallClockRecord& before, std::vector<DateTime> begun) {
     const std::scoped_lock lock(mutex);
     MoveOn(state);
     const DateTime wall = WallClock::UtcNow();
@@ -110,6 +125,9 @@ void GameClock::Adopt(const Record& record, const WallClockRecord& before) {
         // A save from before this clock, with the wall clock behind the latest time that it had shown: the game had
         // run on from that time since the clock went back.
         saved = before.latestShown + (wall - before.behindSince);
+    } else {
+        begun.push_back(before.latestSeen);
+        saved = LatestTwiceReached(std::move(begun));
     }
     if (!saved) {
         return;

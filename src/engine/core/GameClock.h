@@ -4,6 +4,7 @@
 #include "engine/core/Fields.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -47,8 +48,10 @@ Record Reading();
 /// Goes on from a save's record: on the same boot from its time by the boot clock, on another from its time or the wall
 /// clock, whichever is later; never back from where the clock stands. A record whose figures disagree is damaged, and
 /// counts as from another boot at the earlier time that it gives. A save that has none gives the time that its old
-/// record tells the clock had shown.
-void Adopt(const Record& record, const WallClockRecord& before = {});
+/// record tells the clock had shown, while it was behind. A save older still, or one whose clock was never behind, was
+/// written no earlier than the times that it says had come (`begun`): it goes on from the latest that two of them
+/// reach, so that one damaged time moves nothing.
+void Adopt(const Record& record, const WallClockRecord& before = {}, std::vector<DateTime> begun = {});
 /// Starts anew from the wall clock, as a simulated clock does.
 void Reset();
 

@@ -145,6 +145,33 @@ TEST(GameClock, AnOldSaveGoesOnFromTheLatestTimeThatTheClockHadShownWhileItIsBeh
     EXPECT_EQ(GameClock::Now(), now);
 }
 
+TEST(GameClock, ASaveWithNoRecordGoesOnFromTheLatestTimeThatTwoOfItsTimesReach) {
+    const DateTime now = Start();
+    const auto ahead = [&](double seconds) { return now.AddSeconds(seconds); };
+    const struct {
+        const char* name;
+        std::vector<DateTime> begun;
+        GameClock::WallClockRecord before;
+        double expected;
+    } cases[] = {
+        {"a clock that ran an hour ahead", {ahead(Hour - 60), ahead(Hour), ahead(Hour), ahead(-Day)}, {}, Hour},
+        {"one damaged time, seventy years ahead", {ahead(70 * Year), ahead(Hour - 60), ahead(-Day)}, {}, Hour - 60},
+        {"only one time", {ahead(Hour)}, {}, 0},
+        {"an old record of the clock that agrees", {ahead(Hour)}, {.latestSeen = ahead(Hour)}, Hour},
+        {"times that had come before now", {ahead(-60), ahead(-Day)}, {}, 0},
+        {"a local time, and ones never set",
+         {ahead(Hour).ToLocal(), ahead(Hour), DateTime::Min(), DateTime::Min()},
+         {},
+         Hour},
+    };
+    for (const auto& test : cases) {
+        WallClock::Simulate(now);
+        GameClock::Adopt({}, test.before, test.begun);
+        EXPECT_EQ((GameClock::Now() - now).TotalSeconds(), test.expected) << test.name;
+        EXPECT_EQ(GameClock::Now().GetKind(), DateTime::Kind::Utc) << test.name;
+    }
+}
+
 TEST(GameClock, HoldsATimeFurtherAheadThanItsLengthToWhatATimerBegunNowWouldSaveForGood) {
     WallClock::Simulate(Start(), TimeSpan::FromHours(2));
     const TimeSpan length = TimeSpan::FromHours(4);
