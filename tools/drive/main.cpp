@@ -14,6 +14,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -26,6 +28,7 @@ struct DriveOptions {
     LaunchOptions launch;
     std::uint64_t seed = 1;
     std::string utc;
+    std::string zone;
     std::string shownTemplate;
     std::string language;
     std::string script = "-";
@@ -41,8 +44,9 @@ std::filesystem::path ClockFile() {
     return Application::DataFolder() / "DriveClock";
 }
 
-/// --utc sets the wall clock, also on a run that follows another on the same boot.
-void StartClock(const std::string& utc) {
+/// --utc sets the wall clock, also on a run that follows another on the same boot. The local time is UTC, unless a zone
+/// is named.
+void StartClock(const std::string& utc, const std::string& zone) {
     std::istringstream kept(Files().Read(ClockFile()).value_or("2030-01-07T12:00:00Z"));
     std::string wall;
     double sinceBoot = 0;
@@ -52,7 +56,13 @@ void StartClock(const std::string& utc) {
     if (!start) {
         throw std::invalid_argument("--utc: expected something like 2030-01-07T12:00:00Z");
     }
-    WallClock::Simulate(*start);
+    if (zone.empty()) {
+        WallClock::Simulate(*start);
+    } else {
+        setenv("TZ", zone.c_str(), 1);
+        tzset();
+        WallClock::Simulate(*start, std::nullopt);
+    }
     if (boot > 0) {
         WallClock::ResumeBoot(boot, TimeSpan::FromSeconds(sinceBoot));
     }
@@ -130,7 +140,7 @@ int Run(const DriveOptions& options) {
     Log::SetPrintedLevel(options.isVerbose ? Log::Level::Info : Log::Level::Warning);
     Screen::Resize(options.launch.size, options.launch.insets.x, options.launch.insets.y);
     Random::Seed(options.seed);
-    StartClock(options.utc);
+    StartClock(options.utc, options.zone);
     setenv("LANG", options.language.empty() ? "en" : options.language.c_str(), true);
 
     // Nothing here can show a page or write a mail.
@@ -168,6 +178,7 @@ int main(int argc, char** argv) {
     options.launch.AddFlags(parser, "novaquill-drive");
     parser.add_option("--seed", options.seed, "The seed of the game's random numbers");
     parser.add_option("--utc", options.utc, "The wall clock at the start, as 2030-01-07T12:00:00Z");
+    parser.add_option("--zone", options.zone, "The device's time zone, as Europe/Berlin; UTC if none is named");
     parser.add_option("--language", options.language, "The device's language, as a code such as ja");
     parser.add_option("--show", options.shownTemplate, "Shows one template in place of the game");
     parser.add_flag("--verbose", options.isVerbose, "Prints the whole log");
