@@ -153,11 +153,29 @@ void BoostRouletteUI::AskToLeave() {
 }
 
 void BoostRouletteUI::FinishClosing() {
+    PayPrizes();
+    BaseBoostRouletteUI::OnClosed();
+}
+
+void BoostRouletteUI::PayPrizes() {
+    // A wheel still turning stops where it was going to, and its prize is paid with the others.
     if (Spinning()) {
         spinner->EndSpin();
     }
     const auto prizes = infoBox->Summary().RetrieveCollectedRewards();
     infoBox->Summary().Clear();
     BoostRoulette::Current().OnLeaveRoulette(prizes);
-    BaseBoostRouletteUI::OnClosed();
+}
+
+void BoostRouletteUI::LeaveBeforeSave() {
+    if (!IsOpen() || !(Spinning() || infoBox->Summary().HasAnyPrize())) {
+        return;
+    }
+    // In the middle of a series, a pause or an autosave lets it go on; a game that ends takes its spins with it.
+    if (BoostRoulette::Current().AvailableSpins() > 0 && !ApplicationSession::IsQuitting()) {
+        return;
+    }
+    PayPrizes();
+    isLeavingConfirmed = true;
+    SilentClose();
 }
