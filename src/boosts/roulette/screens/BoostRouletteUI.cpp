@@ -171,8 +171,10 @@ void BoostRouletteUI::LeaveBeforeSave() {
     if (!IsOpen() || !(Spinning() || infoBox->Summary().HasAnyPrize())) {
         return;
     }
-    // In the middle of a series, a pause or an autosave lets it go on; a game that ends takes its spins with it.
-    if (BoostRoulette::Current().AvailableSpins() > 0 && !ApplicationSession::IsQuitting()) {
+    // The rest begins as the last spin stops. Until then a pause or an autosave lets the series go on; a game that ends
+    // takes its spins with it.
+    const bool rests = BoostRoulette::Current().AvailableSpins() <= 0 && !Spinning();
+    if (!rests && !ApplicationSession::IsQuitting()) {
         return;
     }
     PayPrizes();
