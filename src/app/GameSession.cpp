@@ -5,6 +5,7 @@
 #include "app/SessionBuilder.h"
 #include "app/SessionManagers.h"
 #include "app/SpaceCenterSession.h"
+#include "boosts/roulette/screens/BaseBoostRouletteUI.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "gamedata/Settings.h"
 #include "gamedata/balance/BalanceDatabase.h"
@@ -18,6 +19,7 @@
 #include "rewards/idle/IdleRewardManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/remote/RemoteSceneObject.h"
 #include "ui/hud/PersistentUI.h"
 
 Engine::Ref<GameSession> GameSession::Current() {
@@ -137,6 +139,11 @@ void GameSession::Save(GameInfo* gameInfo, bool forceUpload) {
     if (maySave) {
         if (managers->idleRewardManager) {
             managers->idleRewardManager->SaveOpenOffer();
+        }
+        if (const auto hud = PersistentUI()) {
+            if (const auto wheel = hud->BoostRouletteUI().Instance()) {
+                wheel->LeaveBeforeSave();
+            }
         }
         SaveHangar(gameInfo, true);
         Persistence::UpdateAnalytics(Analytics());

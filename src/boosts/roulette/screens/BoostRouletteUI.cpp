@@ -153,11 +153,31 @@ void BoostRouletteUI::AskToLeave() {
 }
 
 void BoostRouletteUI::FinishClosing() {
+    PayPrizes();
+    BaseBoostRouletteUI::OnClosed();
+}
+
+void BoostRouletteUI::PayPrizes() {
+    // A wheel still turning stops where it was going to, and its prize is paid with the others.
     if (Spinning()) {
         spinner->EndSpin();
     }
     const auto prizes = infoBox->Summary().RetrieveCollectedRewards();
     infoBox->Summary().Clear();
     BoostRoulette::Current().OnLeaveRoulette(prizes);
-    BaseBoostRouletteUI::OnClosed();
+}
+
+void BoostRouletteUI::LeaveBeforeSave() {
+    if (!IsOpen() || !(Spinning() || infoBox->Summary().HasAnyPrize())) {
+        return;
+    }
+    // The rest begins as the last spin stops. Until then a pause or an autosave lets the series go on; a game that ends
+    // takes its spins with it.
+    const bool rests = BoostRoulette::Current().AvailableSpins() <= 0 && !Spinning();
+    if (!rests && !ApplicationSession::IsQuitting()) {
+        return;
+    }
+    PayPrizes();
+    isLeavingConfirmed = true;
+    SilentClose();
 }

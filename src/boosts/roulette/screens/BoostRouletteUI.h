@@ -17,6 +17,7 @@ class BoostRouletteUIInfoBox;
 class BoostRouletteUI final : public BaseBoostRouletteUI {
 public:
     bool Spinning() const override;
+    void LeaveBeforeSave() override;
 
 private:
     void Describe(Engine::Fields& fields) override;
@@ -33,6 +34,7 @@ private:
     void OnSpinEnd();
     void AskToLeave();
     void FinishClosing();
+    void PayPrizes();
 
     Engine::Ref<BoostRouletteUIEntryManager> entriesManager;
     Engine::Ref<BoostRouletteSpinnerUI> spinner;
