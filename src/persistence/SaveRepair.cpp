@@ -17,6 +17,10 @@ namespace {
 /// For what grows by one at a time, and for what grows by amounts. Both lie beyond a lifetime of play.
 constexpr int MaxCount = 1'000'000;
 constexpr int MaxAmount = 1'000'000'000;
+/// For a running boost, which the game gives at a few times the income, for hours at most. One far beyond either is
+/// damaged, and would pay what no boost can.
+constexpr double MaxBoostMultiplier = 1000;
+constexpr double MaxBoostDuration = 30 * 24 * 3600;
 /// For levels whose tables are walked from the start.
 constexpr int MaxHangarLevel = 100'000;
 constexpr int MaxArtifactLevel = 10'000;
@@ -154,14 +158,15 @@ void BoundHangar(const Bounds& save, GameInfoModel& hangar) {
     bounds("HeldIdleTime", hangar.heldIdleTime, 0);
 }
 
-/// A boost multiplies every income for as long as it runs, so one that multiplies by nothing, by less or without
-/// end would spoil every amount that it touches, and one that runs for ever would never end. One that runs for no
+/// A boost multiplies every income for as long as it runs, so one that multiplies by nothing, by less, without end or
+/// by more than any boost does would spoil every amount that it touches, and one that runs for ever, or for longer than
+/// any boost does, would never end. One that runs for no
 /// time pays nothing; it is what is left of a stored duration that was no number.
 void DropImpossibleBoosts(std::string_view key, std::vector<std::shared_ptr<IncomeBoostActivation>>& boosts) {
     std::size_t place = 0;
     std::erase_if(boosts, [key, &place](const std::shared_ptr<IncomeBoostActivation>& boost) {
-        if (std::isfinite(boost->multiplier) && boost->multiplier > 0 && std::isfinite(boost->duration) &&
-            boost->duration > 0) {
+        if (std::isfinite(boost->multiplier) && boost->multiplier > 0 && boost->multiplier <= MaxBoostMultiplier &&
+            std::isfinite(boost->duration) && boost->duration > 0 && boost->duration <= MaxBoostDuration) {
             ++place;
             return false;
         }
