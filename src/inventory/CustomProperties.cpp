@@ -78,6 +78,10 @@ void CustomProperties::Set(std::string_view key, Value value) {
     }
 }
 
+void CustomProperties::Remove(std::string_view key) {
+    std::erase_if(entries, [key](const Entry& entry) { return entry.key == key; });
+}
+
 void CustomProperties::Describe(Engine::Fields& fields) {
     std::vector<std::string> keys;
     std::vector<std::string> values;

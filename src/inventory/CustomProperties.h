@@ -21,6 +21,9 @@ public:
 
     std::size_t Count() const { return entries.size(); }
     void Set(std::string_view key, Value value);
+    void Remove(std::string_view key);
+    /// Null when the key has no value.
+    const Value* Find(std::string_view key) const;
 
     /// Throws std::bad_variant_access when the stored value has another type.
     template <class T>
@@ -37,8 +40,6 @@ private:
         std::string key;
         Value value;
     };
-
-    const Value* Find(std::string_view key) const;
 
     std::vector<Entry> entries;
 };

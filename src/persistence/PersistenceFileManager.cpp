@@ -57,7 +57,8 @@ void ForgetSetAside(const Path& path) {
 /// when the name is free.
 std::optional<PersistenceFileManager::WriteFailure> MoveToBackup(const Path& path, std::string_view label) {
     try {
-        if (Engine::Files().Exists(path)) {
+        // A link that leads nowhere is kept too, as it may lead to the save on a drive or a synced folder that is away.
+        if (Engine::IsNameTaken(path)) {
             // Where its note cannot be written, a game that ended before the message would leave it untold.
             const Path backup = Engine::KeepAside(path, label);
             Engine::Log::Warning("The save was kept as {}", backup.string());

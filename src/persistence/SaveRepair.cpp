@@ -1,5 +1,6 @@
 #include "persistence/SaveRepair.h"
 
+#include "challenges/missions/DailyMissionDatabases.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "gamedata/balance/BalanceDatabase.h"
@@ -16,6 +17,10 @@ namespace {
 /// For what grows by one at a time, and for what grows by amounts. Both lie beyond a lifetime of play.
 constexpr int MaxCount = 1'000'000;
 constexpr int MaxAmount = 1'000'000'000;
+/// For a running boost, which the game gives at a few times the income, for hours at most. One far beyond either is
+/// damaged, and would pay what no boost can.
+constexpr double MaxBoostMultiplier = 1000;
+constexpr double MaxBoostDuration = 30 * 24 * 3600;
 /// For levels whose tables are walked from the start.
 constexpr int MaxHangarLevel = 100'000;
 constexpr int MaxArtifactLevel = 10'000;
@@ -153,14 +158,15 @@ void BoundHangar(const Bounds& save, GameInfoModel& hangar) {
     bounds("HeldIdleTime", hangar.heldIdleTime, 0);
 }
 
-/// A boost multiplies every income for as long as it runs, so one that multiplies by nothing, by less or without
-/// end would spoil every amount that it touches, and one that runs for ever would never end. One that runs for no
+/// A boost multiplies every income for as long as it runs, so one that multiplies by nothing, by less, without end or
+/// by more than any boost does would spoil every amount that it touches, and one that runs for ever, or for longer than
+/// any boost does, would never end. One that runs for no
 /// time pays nothing; it is what is left of a stored duration that was no number.
 void DropImpossibleBoosts(std::string_view key, std::vector<std::shared_ptr<IncomeBoostActivation>>& boosts) {
     std::size_t place = 0;
     std::erase_if(boosts, [key, &place](const std::shared_ptr<IncomeBoostActivation>& boost) {
-        if (std::isfinite(boost->multiplier) && boost->multiplier > 0 && std::isfinite(boost->duration) &&
-            boost->duration > 0) {
+        if (std::isfinite(boost->multiplier) && boost->multiplier > 0 && boost->multiplier <= MaxBoostMultiplier &&
+            std::isfinite(boost->duration) && boost->duration > 0 && boost->duration <= MaxBoostDuration) {
             ++place;
             return false;
         }
@@ -205,6 +211,61 @@ SkillUpgradeInfoList KnownSkills(const SkillUpgradeInfoList& saved, const SuperW
     return known;
 }
 
+/// A property that a leader reads as one type, but that the save holds as another, would stop the game as it reads the
+/// leader. A whole number of the other width is taken at its value where it fits; anything else is dropped, so that it
+/// reads as a new leader's does.
+template <class T>
+void RetypeProperty(ItemInstance& item, std::string_view key) {
+    const CustomProperties::Value* value = item.customProperties.Find(key);
+    if (!value || std::holds_alternative<T>(*value)) {
+        return;
+    }
+    if constexpr (std::integral<T> && !std::same_as<T, bool>) {
+        const std::optional<T> fitting = std::visit(
+            [](const auto& held) -> std::optional<T> {
+                using Held = std::decay_t<decltype(held)>;
+                if constexpr (std::integral<Held> && !std::same_as<Held, bool>) {
+                    if (std::in_range<T>(held)) {
+                        return static_cast<T>(held);
+                    }
+                }
+                return std::nullopt;
+            },
+            *value);
+        if (fitting) {
+            Engine::Log::Warning("The save's leader {} held its {} as a number of another width, which is {} now",
+                                 item.itemId, key, *fitting);
+            item.customProperties.Set(key, *fitting);
+            return;
+        }
+    }
+    Engine::Log::Warning("The save's leader {} held its {} as another type, which cannot be, so it is gone",
+                         item.itemId, key);
+    item.customProperties.Remove(key);
+}
+
+void RetypeLeaderProperties(ItemInstance& item) {
+    RetypeProperty<std::int32_t>(item, "Level");
+    RetypeProperty<std::shared_ptr<SkillUpgradeInfoList>>(item, "ActiveSkills");
+    RetypeProperty<HangarId>(item, "CurrentHangar");
+    RetypeProperty<bool>(item, "IsNew");
+    RetypeProperty<std::int64_t>(item, "BoostEndTime");
+    RetypeProperty<std::int64_t>(item, "CooldownEndTime");
+}
+
+/// A daily mission pays at most what its row could have rolled, as only a damaged one could say more. Its goal is one
+/// that the row could have set, so that it can be reached, and its progress lies between none and the goal.
+void BoundDailyMission(const Bounds& bounds, DefinedDailyMission& mission, std::size_t hangars) {
+    const DailyMission* row = DailyMissionDatabase::Instance().Collection().TryGetById(mission.missionId);
+    if (!row) {
+        return;
+    }
+    const int most = row->isDynamic ? row->baseObjective * (static_cast<int>(hangars) + 1) : row->maxObjectiveRange;
+    bounds("objective", mission.objective, 1, std::max(most, 1));
+    bounds("progress", mission.progress, 0, mission.objective);
+    bounds("hardCurrencyReward", mission.hardCurrencyReward, 0, std::max(row->Reward().maxCredits, 0));
+}
+
 void RepairLeader(SuperWorkerItemReference leader, const std::vector<HangarId>& availableHangars) {
     const SuperWorkerBalance* balance = BalanceDatabase::GenerateDefault().GetSuperWorkerBalance(leader.Id(), 0);
     if (!balance || leader.IsDefault()) {
@@ -231,6 +292,7 @@ void SaveRepair::BoundCounts(GameSaveModel& save) {
     const Bounds bounds("GameSessionModel");
     bounds("TotalRocketsLaunched", session.totalRocketsLaunched, 0, MaxCount);
     (bounds / "InstantBoost")("totalInteractionCount", session.instantBoost.totalInteractionCount, 0, MaxCount);
+    (bounds / "BoostRouletteModel")("totalSpins", session.boostRouletteModel.totalSpins, 0, MaxCount);
     for (ArtifactResourceProgressModel& progress : session.artifactResourceProgressModel.resources) {
         (bounds / "ArtifactResourceProgressModel" /
          Engine::EnumName(progress.id))("upgradeCount", progress.upgradeCount, 0, MaxArtifactLevel);
@@ -253,8 +315,16 @@ void SaveRepair::Repair(GameSaveModel& save) {
     BoundCounts(save);
     RepairAvailableHangars(save.gameSessionModel);
     std::ranges::for_each(save.GameInfoModels(), NumberFloors);
+    for (int place = 0; const std::shared_ptr<DefinedDailyMission>& mission : save.playerModel.missions.dailyMissions) {
+        if (mission) {
+            BoundDailyMission(Bounds(fmt::format("PlayerModel.Missions.dailyMissions[{}]", place)), *mission,
+                              save.gameSessionModel.availableHangars.size());
+        }
+        ++place;
+    }
     for (const std::shared_ptr<ItemInstance>& item : save.playerModel.inventory.inventory) {
         if (item->itemClass == SuperWorkerCatalog::ItemClass) {
+            RetypeLeaderProperties(*item);
             RepairLeader(SuperWorkerItemReference(item), save.gameSessionModel.availableHangars);
         }
     }

@@ -89,6 +89,50 @@ TEST_P(EachKindOfMission, IsAdvancedByItsDeedThenClaimedAndRefilled) {
 INSTANTIATE_TEST_SUITE_P(DailyMissions, EachKindOfMission, testing::ValuesIn(Kinds),
                          [](const auto& test) { return test.param.number; });
 
+/// A daily mission's numbers as a damaged save holds them, and what the game makes of them. The mission is the first
+/// row of mission_09, which sets a goal of 20 to 30 upgrades of the platforms and pays 5 to 10 stars.
+struct DamagedMission {
+    std::string name;
+    int objective, progress, reward;
+    int goal, done, paid;
+
+    friend void PrintTo(const DamagedMission& mission, std::ostream* out) { *out << mission.name; }
+};
+
+class DamagedMissions : public ChallengeTest, public testing::WithParamInterface<DamagedMission> {};
+
+TEST_P(DamagedMissions, PayNoMoreThanTheirRowCouldAndCanBeCompleted) {
+    const DamagedMission& damaged = GetParam();
+    const auto save = SaveWithMissions({"mission_09"}, damaged.objective);
+    DefinedDailyMission& saved = *save->Model().playerModel.missions.dailyMissions.front();
+    saved.progress = damaged.progress;
+    saved.hardCurrencyReward = damaged.reward;
+    Begin(save);
+    const auto mission = Slots().front();
+    EXPECT_EQ(mission->objective, damaged.goal);
+    EXPECT_EQ(mission->progress, damaged.done);
+    EXPECT_EQ(Session().TotalRocketsLaunched(), 4) << "the rest of the save is kept";
+
+    MakeRich();
+    if (!mission->IsComplete()) {
+        UpgradeArea(Workstation::Platform, damaged.goal - damaged.done);
+    }
+    ASSERT_TRUE(mission->IsComplete());
+    const int stars = Stars();
+    ClaimFirst();
+    EXPECT_EQ(Stars(), stars + damaged.paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(DailyMissions, DamagedMissions,
+                         testing::Values(DamagedMission{"Sound", 5, 2, 7, 5, 2, 7},
+                                         DamagedMission{"HugeReward", 5, 2, 2147483647, 5, 2, 10},
+                                         DamagedMission{"NegativeReward", 5, 2, -40, 5, 2, 0},
+                                         DamagedMission{"NoGoal", 0, 0, 7, 1, 0, 7},
+                                         DamagedMission{"NegativeGoal", -5, -3, 7, 1, 0, 7},
+                                         DamagedMission{"HugeGoal", 2147483647, 3, 7, 30, 3, 7},
+                                         DamagedMission{"PastTheGoal", 5, 2147483647, 7, 5, 5, 7}),
+                         [](const auto& test) { return test.param.name; });
+
 class DailyMissions : public ChallengeTest {
 protected:
     ~DailyMissions() override {

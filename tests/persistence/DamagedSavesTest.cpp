@@ -3,6 +3,7 @@
 #include "engine/system/Application.h"
 #include "engine/system/Files.h"
 #include "inventory/ItemInstance.h"
+#include "leaders/SuperWorkerItemReference.h"
 #include "persistence/GameSaveFile.h"
 #include "persistence/Persistence.h"
 #include "persistence/PersistenceFileManager.h"
@@ -111,15 +112,47 @@ TEST_F(DamagedSaves, ImpossibleValuesCostNoOtherProgress) {
     EXPECT_EQ(Session().TotalRocketsLaunched(), 300);
 }
 
-TEST_F(DamagedSaves, OneOnWhichNoSessionCanBeBuiltIsKeptAside) {
-    const auto save = SampleSave("LateGame");
-    save->Model().playerModel.inventory.inventory[0]->customProperties.Set("Level", std::string("high"));
-    Boot(save);
-    EXPECT_EQ(Session().TotalRocketsLaunched(), 0);
-    EXPECT_EQ(Engine::FromJson<GameSaveFile>(Backup().value(), {.isStored = true})
-                  .Model()
-                  .gameSessionModel.totalRocketsLaunched,
-              300);
+TEST_F(DamagedSaves, ALeaderPropertyOfAnotherTypeCostsOnlyItself) {
+    struct Case {
+        const char* key;
+        CustomProperties::Value saved;
+        int level;
+        bool isNew;
+        std::int64_t boostEnd;
+    };
+    // The leader reads its level as a 32-bit number, its boost's end as a 64-bit one, and whether it is new as a flag.
+    for (const Case& damaged : {Case{"Level", std::string("high"), 0, true, 0},
+                                {"Level", std::int64_t{3}, 3, true, 0},
+                                {"Level", std::int64_t{1} << 40, 0, true, 0},
+                                {"IsNew", 0, 2, true, 0},
+                                {"BoostEndTime", 17, 2, true, 17},
+                                {"BoostEndTime", true, 2, true, 0},
+                                {"CurrentHangar", 5, 2, true, 0},
+                                {"ActiveSkills", std::string("[]"), 2, true, 0}}) {
+        SCOPED_TRACE(damaged.key);
+        const auto save = SampleSave("LateGame");
+        ItemInstance& saved = *save->Model().playerModel.inventory.inventory[0];
+        saved.customProperties.Set("Level", 2);
+        saved.customProperties.Set(damaged.key, damaged.saved);
+        Engine::Worker::Drain();
+        std::filesystem::remove_all(PersistenceFileManager::DefaultDirectory());
+        Engine::Files().CreateFolders(PersistenceFileManager::DefaultDirectory());
+
+        Boot(save);
+        EnterHangar();
+        Play(0.5f);
+        EXPECT_EQ(exceptions, std::set<std::string>());
+        EXPECT_FALSE(Backup());
+        EXPECT_EQ(Session().TotalRocketsLaunched(), 300);
+        const SuperWorkerItemReference leader(Persistence::GameSaveFile()->Model().playerModel.inventory.inventory[0]);
+        EXPECT_EQ(leader.Level(), damaged.level);
+        EXPECT_EQ(leader.IsNew(), damaged.isNew);
+        EXPECT_EQ(leader.BoostEndTime(), damaged.boostEnd);
+        EXPECT_EQ(leader.CurrentHangar(), HangarId::Invalid);
+        EXPECT_EQ(leader.CurrentCardAmount(), 40);
+        Engine::Application::Shutdown();
+        Platform::UseLocalServices();
+    }
 }
 
 } // namespace

@@ -295,6 +295,8 @@ TEST_F(SaveFile, ASaveBehindALinkToAPlainFileIsWrittenInPlaceAndEveryOtherLinkAs
         plant();
         const std::string before = *Engine::Files().Read(target);
         EXPECT_EQ(RocketsAtNextStart(), 0);
+        EXPECT_TRUE(fs::is_symlink(main.string() + ".unreadable-1")) << "the link is kept, and told of";
+        EXPECT_TRUE(PersistenceFileManager::IsSetAsideUntold(MainFile));
         Flush(1);
         Engine::Worker::Drain();
         EXPECT_EQ(fs::symlink_status(main).type(), fs::file_type::regular);

@@ -309,6 +309,9 @@ TEST_F(UnusableSaves, ABoostThatCannotBeIsDroppedOnceAndEveryAmountStaysAsItWas)
         {Boost, R"("multiplier": 1e999999, "duration": 14400.25,)", 2},
         {Boost, R"("multiplier": 2.5, "duration": "NaN",)", 2},
         {Boost, R"("multiplier": 2.5, "duration": 1e999999,)", 2},
+        // Finite, but far beyond what any boost gives.
+        {Boost, R"("multiplier": 1e30, "duration": 14400.25,)", 1},
+        {Boost, R"("multiplier": 2.5, "duration": 1e300,)", 1},
         {Lists, EndedNaN, 2},
     };
     const auto coins = [] { return Persistence::GetPlayer().softCurrency; };
