@@ -2,22 +2,36 @@
 
 namespace Engine {
 
+namespace {
+
+DateTime InUtc(DateTime time) {
+    return time.GetKind() == DateTime::Kind::Local ? time.ToUtc() : DateTime(time.Ticks(), DateTime::Kind::Utc);
+}
+
+/// How far the device's clock stands ahead of the game clock; negative where it is behind.
+TimeSpan DeviceAhead() {
+    return WallClock::UtcNow() - DateTime::UtcNow();
+}
+
+} // namespace
+
 DateTime DeviceClock::LocalNow() {
     return WallClock::UtcNow().ToLocal();
 }
 
-TimeSpan DeviceClock::UntilMidnight() {
-    const DateTime now = WallClock::UtcNow();
-    return now.ToLocal().Date().AddDays(1).ToUtc() - now;
+DateTime DeviceClock::NextMidnight() {
+    return MidnightAfter(DateTime::UtcNow());
 }
 
-DateTime DeviceClock::NextMidnight() {
-    return (DateTime::UtcNow() + UntilMidnight()).ToLocal();
+DateTime DeviceClock::MidnightAfter(DateTime gameTime) {
+    const TimeSpan ahead = DeviceAhead();
+    const DateTime shown = InUtc(gameTime) + ahead;
+    const DateTime midnight = shown.ToLocal().Date().AddDays(1).ToUtc();
+    return (midnight - ahead).ToLocal();
 }
 
 DateTime DeviceClock::ShowsUtc(DateTime gameTime) {
-    const DateTime utc = gameTime.GetKind() == DateTime::Kind::Local ? gameTime.ToUtc() : gameTime;
-    return DateTime((utc + (WallClock::UtcNow() - DateTime::UtcNow())).Ticks(), DateTime::Kind::Utc);
+    return InUtc(gameTime) + DeviceAhead();
 }
 
 DateTime DeviceClock::Shows(DateTime gameTime) {

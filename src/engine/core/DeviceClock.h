@@ -12,10 +12,12 @@ namespace DeviceClock {
 
 /// The device's time now, in its local zone.
 DateTime LocalNow();
-/// How long it is until the device's next local midnight, over a change of daylight saving too.
-TimeSpan UntilMidnight();
 /// The moment of the game clock, in local time, at which the device's next local midnight comes as it reads now.
 DateTime NextMidnight();
+/// The same for the first midnight after a moment of the game clock: the device's midnight that follows the time of
+/// day that the device showed, or will show, then, by the two clocks as they stand now; over a change of daylight
+/// saving too.
+DateTime MidnightAfter(DateTime gameTime);
 /// A moment of the game clock as the device's clock shows it, in its local zone: the time of day of the device at
 /// which that moment came or comes, by the two clocks as they stand now.
 DateTime Shows(DateTime gameTime);

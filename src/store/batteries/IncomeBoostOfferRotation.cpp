@@ -56,10 +56,11 @@ void GenerateNewCommonOffers(IncomeBoostOfferModel& model, const std::vector<Inc
     model.activeOffers = std::move(row);
 }
 
-/// The end of a period that begins at that moment, which is never past the device's next local midnight.
+/// The end of a period that begins at that moment, which never runs past the device's first local midnight after it:
+/// periods that followed the calendar of a clock moved since turn at the device's midnights again.
 Engine::DateTime PeriodEnd(Engine::DateTime start) {
     const float duration = RemoteSettings::Offers::IncomeBoost::OfferDuration.Value();
-    return std::min(start.AddSeconds(duration), Engine::DeviceClock::NextMidnight());
+    return std::min(start.AddSeconds(duration), Engine::DeviceClock::MidnightAfter(start));
 }
 
 /// The longest that a period lasts.
