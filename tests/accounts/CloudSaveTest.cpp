@@ -3,6 +3,8 @@
 #include "accounts/screens/CloudSavePopupUI.h"
 #include "accounts/signin/FirebaseMigration.h"
 #include "accounts/social/SocialUserLocalStorage.h"
+#include "boosts/IncomeBoostManager.h"
+#include "engine/core/GameClock.h"
 #include "engine/core/Worker.h"
 #include "engine/input/Input.h"
 #include "engine/system/Gzip.h"
@@ -127,6 +129,55 @@ TEST_F(CloudSave, SecondDeviceThatKeepsItsOwnSaveUploadsItAtOnce) {
     Restart();
     Settle();
     EXPECT_FALSE(Popup());
+}
+
+TEST_F(CloudSave, SaveFromAnotherDeviceGoesOnFromItsClockWhereThatStandsAheadAndNeverBack) {
+    using Engine::DateTime;
+    using Engine::TimeSpan;
+    const auto batteryLeft = [] {
+        const auto& boosts = IncomeBoostManager::Current().ActiveIncomeBoosts();
+        return boosts.empty() ? 0.0 : boosts.front()->TimeLeft().TotalSeconds();
+    };
+    const struct {
+        const char* what;
+        /// Where the second device's wall clock stands against the first's, on a machine of its own.
+        double ahead;
+        /// What the battery then has left of the five minutes that it had.
+        double left;
+    } cases[] = {{"a day behind", -86400, 300}, {"two minutes ahead", 120, 180}};
+    for (const auto& [what, ahead, left] : cases) {
+        SCOPED_TRACE(what);
+        const std::string cloud = fmt::format("Cloud {}", ahead);
+        const auto useDevice = [&](const std::string& name) {
+            Engine::Application::Shutdown();
+            Engine::GameClock::Reset();
+            Engine::Application::Configure({DataFolder() / cloud / name, DataFolder() / cloud / "Shared"});
+            Platform::Reset();
+            Platform::UseLocalServices();
+        };
+        useDevice("phone");
+        Boot(SaveWith(9));
+        Settle();
+        IncomeBoostManager::Current().ActivateGlobalBoost("RouletteBoost", 2, 600);
+        Play(300);
+        SaveNow(9);
+        const DateTime phone = DateTime::UtcNow();
+
+        useDevice("tablet");
+        Engine::WallClock::Move(TimeSpan::FromSeconds(ahead));
+        Engine::WallClock::Reboot(TimeSpan::FromSeconds(30));
+        Boot(SaveWith(4));
+        Settle();
+        Choose("Cloud");
+        AwaitReload();
+        ASSERT_EQ(Session().TotalRocketsLaunched(), 9);
+        EXPECT_NEAR(batteryLeft(), left, 3);
+        EXPECT_NEAR((DateTime::UtcNow() - phone).TotalSeconds(), std::max(ahead, 0.0), 3);
+        // The restore's own write keeps the clock that it went on from.
+        const double beforeRestart = batteryLeft();
+        Restart();
+        EXPECT_NEAR(batteryLeft(), beforeRestart, 2);
+    }
 }
 
 TEST_F(CloudSave, NoFailureAtAnyPointOfASignInCostsEitherSave) {

@@ -98,6 +98,9 @@ Engine::Task<bool> CloudPersistence::SendCloudSave(std::shared_ptr<GameSaveFile>
 }
 
 Engine::Task<> CloudPersistence::Upload(std::shared_ptr<GameSaveFile> save) {
+    if (save == Persistence::GameSaveFile()) {
+        save->Model().StampClock();
+    }
     const Engine::Data snapshot = Engine::WriteValue(save->Model());
     const CloudObjectMetadata metadata = co_await userBucket.UploadSave(snapshot, customMetadata);
 
