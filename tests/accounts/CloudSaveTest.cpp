@@ -67,6 +67,16 @@ public:
         Settle();
     }
 
+    /// Quits, and goes over to a new machine with a data folder of its own, which shares its cloud with the other
+    /// devices of that name.
+    void UseDevice(const std::string& cloud, const std::string& device) const {
+        Engine::Application::Shutdown();
+        Engine::GameClock::Reset();
+        Engine::Application::Configure({DataFolder() / cloud / device, DataFolder() / cloud / "Shared"});
+        Platform::Reset();
+        Platform::UseLocalServices();
+    }
+
     /// Leaves a second device looking at the first one's nine launches, with four of its own.
     void MeetOnSecondDevice() const {
         Boot(SaveWith(9));
@@ -148,14 +158,7 @@ TEST_F(CloudSave, SaveFromAnotherDeviceGoesOnFromItsClockWhereThatStandsAheadAnd
     for (const auto& [what, ahead, left] : cases) {
         SCOPED_TRACE(what);
         const std::string cloud = fmt::format("Cloud {}", ahead);
-        const auto useDevice = [&](const std::string& name) {
-            Engine::Application::Shutdown();
-            Engine::GameClock::Reset();
-            Engine::Application::Configure({DataFolder() / cloud / name, DataFolder() / cloud / "Shared"});
-            Platform::Reset();
-            Platform::UseLocalServices();
-        };
-        useDevice("phone");
+        UseDevice(cloud, "phone");
         Boot(SaveWith(9));
         Settle();
         IncomeBoostManager::Current().ActivateGlobalBoost("RouletteBoost", 2, 600);
@@ -163,7 +166,7 @@ TEST_F(CloudSave, SaveFromAnotherDeviceGoesOnFromItsClockWhereThatStandsAheadAnd
         SaveNow(9);
         const DateTime phone = DateTime::UtcNow();
 
-        useDevice("tablet");
+        UseDevice(cloud, "tablet");
         Engine::WallClock::Move(TimeSpan::FromSeconds(ahead));
         Engine::WallClock::Reboot(TimeSpan::FromSeconds(30));
         Boot(SaveWith(4));
@@ -178,6 +181,50 @@ TEST_F(CloudSave, SaveFromAnotherDeviceGoesOnFromItsClockWhereThatStandsAheadAnd
         Restart();
         EXPECT_NEAR(batteryLeft(), beforeRestart, 2);
     }
+}
+
+TEST_F(CloudSave, UploadWhoseAnswerNeverCameLeavesNoQuestionUnlessAnotherSaveWentUpSince) {
+    const auto firstUpload = [this](const std::string& cloud) {
+        UseDevice(cloud, "phone");
+        Boot(SaveWith(4));
+        Settle();
+        ASSERT_EQ(RocketsInCloud(), None);
+        Session().Model().totalRocketsLaunched = 5;
+        Session().Save(true);
+    };
+    const auto loseAnswer = [] {
+        Platform::SetCondition("storage", "mute");
+        Settle();
+        Platform::SetCondition("storage", "on");
+        ASSERT_EQ(RocketsInCloud(), 5);
+        ASSERT_FALSE(SavedGame()->Metadata().HasValue());
+    };
+    // The game ends at each step of the upload, as after a pause and a quit at once, or its answer is lost.
+    for (int frames = 0; frames <= 7; ++frames) {
+        SCOPED_TRACE(frames < 7 ? fmt::format("quit {} frames after the pause", frames) : "answer lost");
+        firstUpload(fmt::format("Quit {}", frames));
+        if (frames < 7) {
+            Step(frames);
+        } else {
+            loseAnswer();
+        }
+        const bool arrived = RocketsInCloud() == 5;
+        Restart();
+        Settle();
+        EXPECT_FALSE(Popup());
+        EXPECT_EQ(SavedGame()->Metadata().IsSyncedWith("games-robin"), arrived);
+        SaveNow(6);
+        EXPECT_EQ(RocketsInCloud(), 6);
+    }
+
+    // Another device's save went up after it: that is a choice to make.
+    firstUpload("Another save since");
+    loseAnswer();
+    Plant(9);
+    Restart();
+    Settle();
+    EXPECT_TRUE(Popup());
+    EXPECT_EQ(RocketsInCloud(), 9);
 }
 
 TEST_F(CloudSave, NoFailureAtAnyPointOfASignInCostsEitherSave) {
