@@ -152,6 +152,17 @@ TEST_F(Reminders, OnlyAnOpenedPushMessageIsReportedAndOnceAfterAReload) {
     EXPECT_EQ(std::ranges::count(EventNames(), "OpenPushNotification"), 1);
 }
 
+TEST_F(Reminders, AnOpenedMessageIsReportedAtTheTimeThatTheDeviceShows) {
+    Boot(SampleSave("AfterTutorial"));
+    Engine::WallClock::Simulate(*DateTime::FromIso("2030-01-08T12:30:00Z"), TimeSpan::FromHours(2));
+    Engine::WallClock::Move(TimeSpan::FromHours(-1));
+    Play(2);
+    dynamic_cast<LocalPushMessages&>(Platform::Get<IPushMessages>()).Inject({{{"id", "spring"}}, true});
+    // The device shows 13:30 in its zone, the game's clock 14:30 there.
+    const double shown = (*DateTime::FromIso("2030-01-08T13:30:02") - DateTime::UnixEpoch()).TotalSeconds();
+    EXPECT_NEAR(std::stod(EventParameter("OpenPushNotification", "local_timestamp")), shown, 1);
+}
+
 TEST(ContentReminders, EveryKindHasItsTexts) {
     for (const auto& [type, name] : Engine::EnumEntries<LocalNotificationType>()) {
         if (type != LocalNotificationType::Invalid) {
