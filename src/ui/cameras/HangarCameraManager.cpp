@@ -37,9 +37,6 @@ constexpr float AtEnd = 0.01f;
 constexpr float AtRest = 0.1f;
 /// Screen pixels between the heights that the camera weighs as it settles.
 constexpr float SettleStep = 2;
-/// How far a thing in the open keeps from the HUD, in design pixels, so that a button that swells as it is pressed, or
-/// the launch button's pulse, still leaves it clear.
-constexpr float OpenMargin = 16;
 /// Below this opacity an element that gives way to the HUD counts as gone.
 constexpr float FaintestShown = 0.02f;
 
@@ -219,7 +216,7 @@ protected:
 
     /// Whether the area lies well between the tab bar, while it shows, and the header with the launch button below it.
     static bool IsInTheOpen(const Engine::Rect& area, const PersistentUI& hud) {
-        const float margin = OpenMargin * Engine::Canvas::ScaleFactor();
+        const float margin = HangarCameraDrag::OpenMargin * Engine::Canvas::ScaleFactor();
         float top = hud.Header()->ScreenRect().min.y;
         if (const auto launch = hud.LaunchButtonReach();
             launch && area.max.x + margin > launch->min.x && area.min.x - margin < launch->max.x) {

@@ -30,6 +30,10 @@ private:
 /// can always be brought out from under it. It follows the HUD from frame to frame.
 class HangarCameraDrag final : public CameraDrag {
 public:
+    /// How far a thing in the open keeps from the HUD, in design pixels, so that a button that swells as it is pressed,
+    /// or the launch button's pulse, still leaves it clear.
+    static constexpr float OpenMargin = 16;
+
     void AdaptToAspectRatio();
     /// Fits the bounds to what the HUD covers now. A camera that rests at an end of the safe area stays at that end,
     /// and one that rests where `ShowFromBelow` put it shows that point anew.
