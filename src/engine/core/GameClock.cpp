@@ -228,9 +228,10 @@ void GameClock::Adopt(const Record& record, const WallClockRecord& before, std::
     if (const DateTime stamped = std::min(record.time, byBoot);
         isRecordSound && (IsAtTheEnd(stamped) ||
                           (come.once && stamped > *come.once + TimeSpan::FromSeconds(MostAheadOfItsSaveSeconds)))) {
-        Log::Warning("The save's clock record stood at {}, beyond the latest time that the save had seen come ({}), "
-                     "so the game goes on from its times",
-                     stamped.ToString(), come.once ? come.once->ToString() : "none");
+        Log::Warning("The save's clock record stood at {}, {}, so the game goes on from its times", stamped.ToString(),
+                     IsAtTheEnd(stamped) ? "at the end of the dates"
+                                         : fmt::format("beyond the latest time that the save had seen come ({})",
+                                                       come.once->ToString()));
         isRecordSound = false;
     }
     if (isRecordSound) {
