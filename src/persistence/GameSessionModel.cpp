@@ -23,9 +23,6 @@ void GameSessionModel::Describe(Engine::Fields& fields) {
     fields("OffersModel", offersModel);
     fields("GlobalResearchModel", globalResearchModel);
     fields("ArtifactResourceProgressModel", artifactResourceProgressModel);
-    if (fields.IsWriting()) {
-        gameClock = Engine::GameClock::Reading();
-    }
     if (!fields.IsReading()) {
         fields("GameClock", gameClock);
         return;
