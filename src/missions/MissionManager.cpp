@@ -4,6 +4,7 @@
 #include "app/GameSession.h"
 #include "app/SpaceCenterSession.h"
 #include "engine/render/Collider.h"
+#include "engine/ui/Button.h"
 #include "foundation/routines/ComponentExtensions.h"
 #include "gamedata/Settings.h"
 #include "leaders/SuperWorker.h"
@@ -59,6 +60,17 @@ void MissionManager::OnStart() {
     Engine::Time::SetScale(1);
     ApplyIdleReward();
     ApplicationSession::OnPause.Add(this, &MissionManager::HandleApplicationPause);
+    // The map hid the hangar, which may have opened under it, and a framing weighs only what is shown. Back from the
+    // map, the player looks the tower over: nothing may show in part, and what the work needs may be a drag away.
+    if (const auto map = GameSession::Current()->UniverseMap()) {
+        map->OnUniverseMapClose.Add(this, [this] {
+            ComponentExtensions::DelayCall(*this, Engine::NextFrame(), [this] {
+                if (IsCameraFree()) {
+                    PlaceCamera(FramingPriority::Whole);
+                }
+            });
+        });
+    }
 }
 
 void MissionManager::OnRemove() {
@@ -71,6 +83,9 @@ void MissionManager::OnRemove() {
 void MissionManager::Dispose() {
     RemoveWalletListeners();
     ApplicationSession::OnPause.RemoveAll(this);
+    if (const auto session = GameSession::Current(); session && session->UniverseMap()) {
+        session->UniverseMap()->OnUniverseMapClose.RemoveAll(this);
+    }
 }
 
 void MissionManager::CreateMission() {
@@ -97,12 +112,16 @@ void MissionManager::CreateMission() {
 
 void MissionManager::FrameLaunch() const {
     const auto state = CurrentState();
-    const auto drag = SpaceCenterSession::Current()->CameraManager()->CameraDrag();
-    // A camera that something holds, such as a lesson, is left to it, and one that the player's finger moves to them.
-    if (state && state->State() == ObjectiveStateEnum::RocketLaunchObjectiveState && drag->IsActiveAndEnabled() &&
-        !drag->IsDragging()) {
+    if (state && state->State() == ObjectiveStateEnum::RocketLaunchObjectiveState && IsCameraFree()) {
         FrameWork(true);
     }
+}
+
+bool MissionManager::IsCameraFree() const {
+    // A camera that something holds, such as a lesson, is left to it, and one that the player's finger moves to them.
+    const auto hangar = SpaceCenterSession::Current();
+    const auto drag = hangar ? hangar->CameraManager()->CameraDrag() : nullptr;
+    return drag && drag->IsActiveAndEnabled() && !drag->IsDragging();
 }
 
 Engine::Prototype<MissionBuilder> MissionManager::CurrentHangar() const {
@@ -112,6 +131,16 @@ Engine::Prototype<MissionBuilder> MissionManager::CurrentHangar() const {
 void MissionManager::InstantiateLevel() {
     missionBuilder = CurrentHangar().Instantiate(&Object());
     missionBuilder->OnFloorUpgraded.Add(this, &MissionManager::HandleWorkAreaUpgrade);
+    // A floor bought raises the roof by a floor, and brings the next one for sale.
+    missionBuilder->OnWorkAreaUnlocked.Add(this, [this](const BaseWorkArea& area) {
+        if (area.Workstation() == Workstation::Platform && !area.IsPayload()) {
+            ComponentExtensions::DelayCall(*this, Engine::NextFrame(), [this] {
+                if (IsCameraFree()) {
+                    FrameWork(true);
+                }
+            });
+        }
+    });
     Relay(missionBuilder->OnWorkAreaUnlocked, this, OnWorkAreaUnlocked);
     Relay(missionBuilder->OnWorkBenchDepleted, this, OnWorkBenchDepleted);
 }
@@ -148,7 +177,7 @@ void MissionManager::SetupCamera() {
     ComponentExtensions::DelayCall(*this, Engine::NextFrame(), [this] { PlaceCamera(); });
 }
 
-void MissionManager::PlaceCamera() const {
+void MissionManager::PlaceCamera(FramingPriority priority) const {
     const auto drag = SpaceCenterSession::Current()->CameraManager()->CameraDrag();
     const ITutorialSequence& tutorial = GameSession::Current()->Tutorial()->GetSequence(TutorialSequenceId::Main);
     if (!tutorial.IsStepComplete(TutorialStepId::UpgradePlatform)) {
@@ -157,11 +186,11 @@ void MissionManager::PlaceCamera() const {
         drag->MoveToBot();
     } else if (tutorial.CurrentStepId() != TutorialStepId::UseBattery) {
         // The battery's step holds the camera at the roof, and frames the work when it lets go.
-        FrameWork();
+        FrameWork(false, priority);
     }
 }
 
-void MissionManager::FrameWork(bool glide) const {
+void MissionManager::FrameWork(bool glide, FramingPriority priority) const {
     const auto state = CurrentState();
     if (!missionBuilder || !state) {
         return;
@@ -178,33 +207,45 @@ void MissionManager::FrameWork(bool glide) const {
             needs.emplace_back(element->UpgradeButton()->Object());
         }
     };
+    const auto top = missionBuilder->TowerTop();
+    const auto needBatteries = [&] {
+        if (const auto batteries =
+                top && top->IsActiveInHierarchy() ? top->GetInChildren<Engine::Collider>() : nullptr) {
+            needs.emplace_back(batteries->Object());
+        }
+    };
     const Engine::Vec3 elevator = ElevatorWorkArea()->UiPivotAreaUpgrade()->Position();
     const Engine::Vec3 deliverer = DelivererWorkArea()->UiPivotAreaUpgrade()->Position();
     const Engine::Vec3 ground = elevator.y < deliverer.y ? elevator : deliverer;
     if (state->State() == ObjectiveStateEnum::RocketLaunchObjectiveState) {
         // Ready to launch: the launch button, with the batteries on the roof below it and the floor for sale, and the
         // ground where the screen has room for it too.
-        const auto top = missionBuilder->TowerTop();
-        if (const auto batteries =
-                top && top->IsActiveInHierarchy() ? top->GetInChildren<Engine::Collider>() : nullptr) {
-            needs.emplace_back(batteries->Object());
-        }
+        needBatteries();
         if (forSale != floors.end()) {
             need(**forSale);
         }
-        drag->ShowFromBelow(top ? top->Position() : ground, std::nullopt, std::move(needs), true);
+        drag->ShowFromBelow(top ? top->Position() : ground, std::nullopt, std::move(needs), true, priority);
     } else if (forSale != floors.end()) {
         // The ground's buttons stay clear of the tab bar, and the new floor is in view too where the screen has room
         // for both; where it has not, it is a drag away.
         need(*ElevatorWorkArea());
         need(*DelivererWorkArea());
-        drag->ShowFromBelow((*forSale)->UiPivotAreaUpgrade()->Position(), ground, std::move(needs), true);
+        drag->ShowFromBelow((*forSale)->UiPivotAreaUpgrade()->Position(), ground, std::move(needs), true, priority);
     } else if (IsWaitingForPayload(*state)) {
-        drag->MoveToTop();
+        // Its fuel in, the payload waits to be bought at the roof, with the batteries beside its prices.
+        needBatteries();
+        if (const auto payload = std::ranges::find_if(floors, &BaseWorkArea::IsPayload); payload != floors.end()) {
+            if (const auto element = rocketUI ? rocketUI->ElementOf(**payload) : nullptr) {
+                for (const auto& price : element->GetAllInChildren<Engine::Button>()) {
+                    needs.emplace_back(price->Object());
+                }
+            }
+        }
+        drag->ShowFromBelow(top ? top->Position() : ground, std::nullopt, std::move(needs), true, priority);
     } else {
         need(*ElevatorWorkArea());
         need(*DelivererWorkArea());
-        drag->ShowFromBelow(ground, ground, std::move(needs), true);
+        drag->ShowFromBelow(ground, ground, std::move(needs), true, priority);
     }
     if (glide) {
         drag->GlideFrom(start);

@@ -3,6 +3,7 @@
 #include "engine/scene/Template.h"
 #include "gamedata/ids/Workstation.h"
 #include "missions/objectives/ObjectiveState.h"
+#include "ui/cameras/FramingPriority.h"
 
 class BaseWorkArea;
 class DelivererWorkArea;
@@ -39,8 +40,9 @@ public:
     /// Brings into view what the mission asks for next: once the rocket is ready, the roof's batteries and the next
     /// floor for sale under the launch button; before, the ground's buttons, with the next floor for sale above them
     /// where the screen has room for both, the payload once the rocket waits for it, or else the ground. Nothing that
-    /// takes a touch is left half under the HUD. It jumps there, or glides from where a hint left the camera.
-    void FrameWork(bool glide = false) const;
+    /// takes a touch is left half under the HUD where the screen has room; where it has not, the priority says what
+    /// gives way. It jumps there, or glides from where a hint left the camera.
+    void FrameWork(bool glide = false, FramingPriority priority = FramingPriority::Needs) const;
     /// Glides to the launch's framing as the rocket comes to be ready, unless something holds the camera.
     void FrameLaunch() const;
     /// Stops listening to the wallet and the application, ahead of the destruction at the frame's end.
@@ -75,7 +77,8 @@ private:
     void AddWalletListeners();
     void RemoveWalletListeners();
     void SetupCamera();
-    void PlaceCamera() const;
+    void PlaceCamera(FramingPriority priority = FramingPriority::Needs) const;
+    bool IsCameraFree() const;
     void StartRocketLaunchMinigame();
     void ClearMission();
 

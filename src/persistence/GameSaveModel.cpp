@@ -44,6 +44,7 @@ std::vector<Engine::DateTime> GameSaveModel::TimesThatHadCome() const {
     std::vector<Engine::DateTime> times;
     for (const GameInfoModel& hangar : gameInfoModelsList) {
         times.push_back(Engine::DateTime::FromBinary(hangar.lastGameTime));
+        times.push_back(Engine::DateTime::FromBinary(hangar.heldIdleRewardUntil));
     }
     for (const auto& boost : gameSessionModel.activeIncomeBoosts) {
         if (boost) {

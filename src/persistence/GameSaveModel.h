@@ -32,8 +32,9 @@ public:
     GameInfoModel& GetGameInfo(HangarId hangarId);
     void UpdateGameInfo(const GameInfoModel& model);
 
-    /// Times that had come when the save was written, as each was set by the clock then: the last game of each hangar,
-    /// the starts of the running boosts and of the missions, the last free swap and the last timed offers.
+    /// Times that had come when the save was written, as each was set by the clock then: the last game of each hangar
+    /// and the time up to which its open welcome back counted, the starts of the running boosts and of the missions,
+    /// the last free swap and the last timed offers.
     std::vector<Engine::DateTime> TimesThatHadCome() const;
     /// The game clock goes on from what this save says of it, never back (see GameClock::Adopt).
     void AdoptClock() const;

@@ -1,5 +1,7 @@
 #include "persistence/GameSessionModel.h"
 
+#include "engine/core/Log.h"
+
 std::string GameSessionModel::ToString() const {
     return Engine::ToJson(*this, false);
 }
@@ -21,8 +23,16 @@ void GameSessionModel::Describe(Engine::Fields& fields) {
     fields("OffersModel", offersModel);
     fields("GlobalResearchModel", globalResearchModel);
     fields("ArtifactResourceProgressModel", artifactResourceProgressModel);
-    fields("GameClock", gameClock);
-    if (fields.IsReading()) {
-        fields("WallClock", formerWallClock);
+    if (!fields.IsReading()) {
+        fields("GameClock", gameClock);
+        return;
     }
+    try {
+        fields("GameClock", gameClock);
+    } catch (const Engine::DataError& error) {
+        // A damaged record of the clock costs only itself: the game goes on as from a save without one.
+        Engine::Log::Warning("The save's clock record cannot be read, so it is left out: {}", error.what());
+        gameClock = {};
+    }
+    fields("WallClock", formerWallClock);
 }

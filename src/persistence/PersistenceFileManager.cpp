@@ -213,9 +213,9 @@ void LockLoadedFile(const Path& save, bool refuses) {
 }
 
 /// What the game read from a save's file, or nothing, as what the file holds until the game writes it.
-void RememberContents(const Path& save, const std::optional<std::string>& bytes) {
+void RememberContents(const Path& save, const std::optional<Contents>& contents) {
     const std::scoped_lock guard(fileLocksMutex);
-    ownContents.insert_or_assign(save, bytes ? std::vector{ContentsOf(*bytes)} : std::vector<Contents>{});
+    ownContents.insert_or_assign(save, contents ? std::vector{*contents} : std::vector<Contents>{});
 }
 
 /// Runs on the background thread before a save is written. A file where it would be written that holds neither what
@@ -305,8 +305,8 @@ void NoteWritten(const Path& save, std::string_view bytes, bool succeeded) {
         if (succeeded) {
             own->second.clear();
         }
-        if (std::ranges::find(own->second, ContentsOf(bytes)) == own->second.end()) {
-            own->second.push_back(ContentsOf(bytes));
+        if (const Contents written = ContentsOf(bytes); std::ranges::find(own->second, written) == own->second.end()) {
+            own->second.push_back(written);
         }
     }
 }
@@ -401,8 +401,10 @@ Engine::Routine ReportFailure(Path save, Engine::Task<WriteResult> write) {
 
 PersistenceFileManager::LoadedSave PersistenceFileManager::Load(const std::string& file, bool skipMigration) {
     const Path path = GetFullPath(file);
-    std::string bytes;
-    std::optional<GameSaveFile> document = ReadRecord<GameSaveFile>(file, true, &bytes);
+    // What was read is kept only as far as telling it from another file goes.
+    std::optional<Contents> contents;
+    const auto held = [&contents](std::string_view bytes) { contents = ContentsOf(bytes); };
+    std::optional<GameSaveFile> document = ReadRecord<GameSaveFile>(file, true, held);
     Path source = path;
     copiesToMake.erase(path);
     linkedSaves.erase(path);
@@ -413,7 +415,7 @@ PersistenceFileManager::LoadedSave PersistenceFileManager::Load(const std::strin
         }
     } else {
         // Both are read before either is moved, so that a refusal leaves the folder as it was.
-        std::optional<GameSaveFile> recovered = ReadRecord<GameSaveFile>(file + TEMP_EXTENSION, true, &bytes);
+        std::optional<GameSaveFile> recovered = ReadRecord<GameSaveFile>(file + TEMP_EXTENSION, true, held);
         const bool wasUntold = filesSetAside.contains(path) || Engine::UntoldBackup(path);
         SetAside(file);
         document = ReadFromTempFile(file, std::move(recovered));
@@ -427,7 +429,7 @@ PersistenceFileManager::LoadedSave PersistenceFileManager::Load(const std::strin
     }
 
     LockLoadedFile(path, false);
-    RememberContents(path, document ? std::optional(bytes) : std::nullopt);
+    RememberContents(path, document ? contents : std::nullopt);
     if (const std::optional<Path> kept = Engine::NotedBackup(ArrivalNote(path))) {
         OnSaveArrived.Raise(ArrivedAt(*kept).string(), kept->string());
     }
@@ -507,7 +509,7 @@ void PersistenceFileManager::RequireOpenable(const std::string& file) {
 }
 
 bool PersistenceFileManager::ReadData(const std::string& file, const std::function<void(const Engine::Data&)>& parse,
-                                      bool refusesUnopenable, std::string* bytesRead) {
+                                      bool refusesUnopenable, const std::function<void(std::string_view)>& held) {
     const Path path = GetFullPath(file);
     // A file is replaced in one step, so what a read finds while a write hangs is whole, only older.
     if (constexpr std::chrono::seconds ReadWaitLimit{3}; !Engine::Worker::Drain(ReadWaitLimit)) {
@@ -515,16 +517,18 @@ bool PersistenceFileManager::ReadData(const std::string& file, const std::functi
                              ReadWaitLimit.count());
     }
     try {
-        const std::optional<std::string> bytes = Engine::Files().Read(path);
+        std::optional<std::string> bytes = Engine::Files().Read(path);
         if (!bytes) {
             return false;
         }
-        if (bytesRead) {
-            *bytesRead = *bytes;
+        if (held) {
+            held(*bytes);
         }
         const bool isCompressed = path.extension() == GZIP_EXTENSION;
         const Engine::Data data =
             Engine::Data::FromStoredJson(isCompressed ? Engine::Gzip::Decompress(*bytes) : *bytes);
+        // The tree holds all that the record is read from.
+        bytes.reset();
         if (!data.IsMap()) {
             throw Engine::DataError("The file holds no record.");
         }

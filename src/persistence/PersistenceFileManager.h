@@ -121,18 +121,19 @@ public:
 private:
     enum class Kind { Save, Cache };
 
-    /// Refusing, it throws a StartRefusal when the file is there but cannot be opened or read. Given a string, it puts
-    /// there what the file held.
+    /// Refusing, it throws a StartRefusal when the file is there but cannot be opened or read. Given a function, it
+    /// shows it what the file held, before that is parsed.
     template <class T>
-    static std::optional<T> ReadRecord(const std::string& file, bool refusesUnopenable, std::string* bytes = nullptr) {
+    static std::optional<T> ReadRecord(const std::string& file, bool refusesUnopenable,
+                                       const std::function<void(std::string_view)>& held = {}) {
         std::optional<T> record(std::in_place);
         const bool wasRead = ReadData(
             file, [&](const Engine::Data& data) { Engine::ReadValue(data, *record, {.isStored = true}); },
-            refusesUnopenable, bytes);
+            refusesUnopenable, held);
         return wasRead ? std::move(record) : std::nullopt;
     }
     static bool ReadData(const std::string& file, const std::function<void(const Engine::Data&)>& parse,
-                         bool refusesUnopenable, std::string* bytes);
+                         bool refusesUnopenable, const std::function<void(std::string_view)>& held);
     /// Puts the document read from the temporary file in the save's place.
     static std::optional<GameSaveFile> ReadFromTempFile(const std::string& file, std::optional<GameSaveFile> document);
     static void QueueWrite(const std::string& file, std::function<std::string()> contents, Kind kind);

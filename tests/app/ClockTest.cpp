@@ -254,6 +254,11 @@ TEST_F(ClockSave, OneTimeFarAheadEndsNoRunningBatteryAndADamagedClockIsRepaired)
     const DateTime now = DateTime::UtcNow();
     const auto binary = [](DateTime time) { return std::to_string(time.ToBinary()); };
     const std::string session = R"("GameSessionModel": {)";
+    // A record on another boot, written an hour after it began.
+    const auto clock = [&](DateTime time, const std::string& boot) {
+        return R"("GameClock": {"time": )" + binary(time) + R"(, "bootStart": )" + binary(time.AddHours(-1)) +
+               R"(, "sinceBoot": 3600, "boot": )" + boot + "},";
+    };
     const struct {
         const char* what;
         std::string from, to;
@@ -268,6 +273,12 @@ TEST_F(ClockSave, OneTimeFarAheadEndsNoRunningBatteryAndADamagedClockIsRepaired)
         {"a damaged clock, seventy years ahead", session,
          session + R"("GameClock": {"time": )" + binary(now.AddDays(70 * 365)) + R"(, "bootStart": )" +
              binary(now.AddHours(-1)) + R"(, "sinceBoot": 3600, "boot": "another"},)"},
+        // Its figures agree, but no save leaves its clock so far ahead of the times that it says had come.
+        {"a clock a day ahead of every time in its save", session, session + clock(now.AddDays(1), R"("another")")},
+        {"a clock seventy years ahead of every time in its save", session,
+         session + clock(now.AddDays(70 * 365), R"("another")")},
+        {"a clock whose boot is a number", session, session + clock(now, "5")},
+        {"a clock record that is no object", session, session + R"("GameClock": 17,)"},
     };
     for (const auto& [what, from, to] : cases) {
         SCOPED_TRACE(what);

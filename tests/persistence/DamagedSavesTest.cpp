@@ -165,4 +165,28 @@ TEST_F(DamagedSaves, ALeaderPropertyOfAnotherTypeCostsOnlyItself) {
     }
 }
 
+TEST_F(DamagedSaves, AClockRecordOfAnotherShapeCostsOnlyItself) {
+    const std::string late = SampleSave("LateGame")->ToJson(false);
+    const std::string key = R"("GameClock": )";
+    const std::size_t start = late.find(key) + key.size();
+    const std::size_t end = late.find('}', start) + 1;
+    for (const char* record : {"17", R"("soon")", "[]", "true", R"({"boot": 5})", R"({"boot": ["a"], "time": "soon"})",
+                               R"({"sinceBoot": {}, "bootStart": [1]})"}) {
+        SCOPED_TRACE(record);
+        Engine::Worker::Drain();
+        std::filesystem::remove_all(PersistenceFileManager::DefaultDirectory());
+        Engine::Files().CreateFolders(PersistenceFileManager::DefaultDirectory());
+        std::string text = late;
+        text.replace(start, end - start, record);
+        Engine::Files().Write(PersistenceFileManager::GetFullPath(Persistence::TargetPath()), text);
+
+        const auto save = PersistenceFileManager::Load(Persistence::TargetPath(), false).document;
+        ASSERT_TRUE(save);
+        EXPECT_FALSE(Backup());
+        EXPECT_EQ(save->Model().gameSessionModel.totalRocketsLaunched, 300);
+        EXPECT_EQ(save->Model().gameSessionModel.gameClock.boot, "");
+        EXPECT_EQ(exceptions, std::set<std::string>());
+    }
+}
+
 } // namespace

@@ -105,8 +105,8 @@ TEST_F(RandomRewardTest, TheCraneComesToRestClearOfTheHudAndOfAllElseToTap) {
             Play(1);
         }
         Session().RandomRewardManager()->ForceSpawn(RandomRewardActorType::Crane);
-        // Its way in takes 8.25 s.
-        Play(9);
+        // Its way in takes 8.25 s, and its way out begins as it ends.
+        Play(8.3f);
         const auto items = Engine::ScreenSurvey::Items();
         const auto crane = std::ranges::find_if(items, [](const auto& item) { return item.object->Name() == "Crane"; });
         ASSERT_NE(crane, items.end());

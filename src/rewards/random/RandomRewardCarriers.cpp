@@ -137,7 +137,11 @@ Engine::Vec3 RandomRewardCrane::ClearOfTaps(Engine::Vec3 rest, Engine::Vec3 load
         }
     }
     if (!best) {
-        return rest;
+        // Where every height has something to tap in the way, as beside a tall tower on a tall screen, the load still
+        // keeps out from under the HUD, where a touch meant for it would find the HUD: it stays at the nearest height
+        // between the two, and over the tower's buttons, which are drawn over it and keep their taps.
+        const float bottom = std::max(floor, std::min(box.min.y, ceiling - box.Height()));
+        best = Engine::Vec2{box.Center().x, box.Center().y + bottom - box.min.y};
     }
     const float depth = camera.WorldToViewportPoint(middle).z;
     return camera.ViewportToWorldPoint({*best / screen, depth}) - loadOffset;

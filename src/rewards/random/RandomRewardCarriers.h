@@ -20,7 +20,7 @@ private:
     void Reposition();
     /// The resting place nearest to the given one, along the lane or above or below it, at which the load covers
     /// neither the HUD nor anything that takes a tap, and from which its way to the right edge is clear, if any is;
-    /// the given one when the screen has no such room.
+    /// where the screen has no such room, the nearest clear of the HUD.
     Engine::Vec3 ClearOfTaps(Engine::Vec3 rest, Engine::Vec3 loadExtents, Engine::Vec3 loadOffset) const;
     Engine::Routine Travel(Engine::Vec3 destination);
     /// How far the crane must move up or down, once in a visit, for its load to leave the launch button that came over

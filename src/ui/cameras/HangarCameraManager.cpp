@@ -37,9 +37,6 @@ constexpr float AtEnd = 0.01f;
 constexpr float AtRest = 0.1f;
 /// Screen pixels between the heights that the camera weighs as it settles.
 constexpr float SettleStep = 2;
-/// How far a thing in the open keeps from the HUD, in design pixels, so that a button that swells as it is pressed, or
-/// the launch button's pulse, still leaves it clear.
-constexpr float OpenMargin = 16;
 /// Below this opacity an element that gives way to the HUD counts as gone.
 constexpr float FaintestShown = 0.02f;
 
@@ -127,9 +124,10 @@ void HangarCameraDrag::FitToHud() {
     if (shownFromBelow && shownFromBelow->bounds == Bounds() &&
         std::abs(Object().LocalPosition().y - shownFromBelow->height) < AtRest) {
         if (const auto session = SpaceCenterSession::Current(); shownFromBelow->isWork && session) {
-            session->Mission()->FrameWork();
+            session->Mission()->FrameWork(false, shownFromBelow->priority);
         } else {
-            ShowFromBelow(shownFromBelow->point, shownFromBelow->ground, shownFromBelow->needs);
+            ShowFromBelow(shownFromBelow->point, shownFromBelow->ground, shownFromBelow->needs, false,
+                          shownFromBelow->priority);
         }
     } else {
         KeepAtItsEnd(before);
@@ -146,7 +144,8 @@ void HangarCameraDrag::KeepAtItsEnd(const CameraBounds& before) {
 }
 
 void HangarCameraDrag::ShowFromBelow(Engine::Vec3 point, std::optional<Engine::Vec3> ground,
-                                     std::vector<Engine::Ref<Engine::SceneObject>> needs, bool isWork) {
+                                     std::vector<Engine::Ref<Engine::SceneObject>> needs, bool isWork,
+                                     FramingPriority priority) {
     MoveToBot();
     const PersistentUI* const hud = Hud();
     if (!hud) {
@@ -158,8 +157,8 @@ void HangarCameraDrag::ShowFromBelow(Engine::Vec3 point, std::optional<Engine::V
         rise = std::min(rise, std::max(0.0f, RiseToSee(*ground, band.x)));
     }
     const float height = Object().LocalPosition().y;
-    SetPosition(Object().LocalPosition() + Engine::Vec3(0, SettledHeight(height + rise, needs) - height, 0));
-    shownFromBelow = {point, ground, std::move(needs), isWork, Object().LocalPosition().y, Bounds()};
+    SetPosition(Object().LocalPosition() + Engine::Vec3(0, SettledHeight(height + rise, needs, priority) - height, 0));
+    shownFromBelow = {point, ground, std::move(needs), isWork, priority, Object().LocalPosition().y, Bounds()};
 }
 
 void HangarCameraDrag::BringIntoView(Engine::Vec3 point, const Engine::Ref<Engine::SceneObject>& need) {
@@ -217,7 +216,7 @@ protected:
 
     /// Whether the area lies well between the tab bar, while it shows, and the header with the launch button below it.
     static bool IsInTheOpen(const Engine::Rect& area, const PersistentUI& hud) {
-        const float margin = OpenMargin * Engine::Canvas::ScaleFactor();
+        const float margin = HangarCameraDrag::OpenMargin * Engine::Canvas::ScaleFactor();
         float top = hud.Header()->ScreenRect().min.y;
         if (const auto launch = hud.LaunchButtonReach();
             launch && area.max.x + margin > launch->min.x && area.min.x - margin < launch->max.x) {
@@ -254,22 +253,30 @@ private:
     Engine::Vec2 size;
 };
 
-/// A button of the hangar's screen over a point of the world, which gives way to the HUD.
+/// A button of the hangar's screen over a point of the world, which gives way to the HUD: the element that follows
+/// the point, or a button on it.
 class AnchoredSpot final : public HangarCameraDrag::Spot {
 public:
-    AnchoredSpot(const WorldAnchor& anchor, const Engine::Camera& camera)
-        : Spot(anchor.Object(), camera, anchor.DynamicPivotPosition()), anchor(anchor) {}
+    AnchoredSpot(const WorldAnchor& anchor, const Engine::Camera& camera, Engine::Ref<Engine::SceneObject> part)
+        : Spot(part, camera, anchor.DynamicPivotPosition()), anchor(anchor) {
+        const Engine::Rect whole = anchor.Get<Engine::RectTransform>()->ScreenRect();
+        const Engine::Rect own = part->Get<Engine::RectTransform>()->ScreenRect();
+        inset = {own.min - whole.min, own.max - whole.min};
+    }
 
     Seen After(float rise, const PersistentUI& hud) const override {
         const auto seen = anchor.SeenWithPivotAt(PointAfter(rise));
         if (!seen || seen->second < FaintestShown) {
             return Seen::Gone;
         }
-        return seen->second >= 1 && IsInTheOpen(seen->first, hud) ? Seen::Open : Seen::Partly;
+        const Engine::Rect area{seen->first.min + inset.min, seen->first.min + inset.max};
+        return seen->second >= 1 && IsInTheOpen(area, hud) ? Seen::Open : Seen::Partly;
     }
 
 private:
     const WorldAnchor& anchor;
+    /// Where the part lies on the element.
+    Engine::Rect inset;
 };
 
 } // namespace
@@ -291,16 +298,20 @@ std::vector<std::unique_ptr<HangarCameraDrag::Spot>> HangarCameraDrag::Spots() c
                                                            collider.WorldBounds()));
         }
     });
+    // A button that floats over the world, or the buttons of a card that does, such as the payload's prices.
     for (const auto& anchor : mission->RocketUI()->GetAllInChildren<WorldAnchor>()) {
-        if (const auto button = anchor->Get<Engine::Button>();
-            button && button->IsActiveAndEnabled() && button->Interactable()) {
-            spots.push_back(std::make_unique<AnchoredSpot>(*anchor, *Camera()));
+        const auto own = anchor->Get<Engine::Button>();
+        for (const auto& button : own ? std::vector{own} : anchor->GetAllInChildren<Engine::Button>()) {
+            if (button->IsActiveAndEnabled() && button->Interactable()) {
+                spots.push_back(std::make_unique<AnchoredSpot>(*anchor, *Camera(), button->Object()));
+            }
         }
     }
     return spots;
 }
 
-float HangarCameraDrag::SettledHeight(float preferred, std::span<const Engine::Ref<Engine::SceneObject>> needs) const {
+float HangarCameraDrag::SettledHeight(float preferred, std::span<const Engine::Ref<Engine::SceneObject>> needs,
+                                      FramingPriority priority) const {
     const PersistentUI* const hud = Hud();
     const auto spots = Spots();
     const auto isNeeded = [&](const std::unique_ptr<Spot>& spot) {
@@ -313,8 +324,8 @@ float HangarCameraDrag::SettledHeight(float preferred, std::span<const Engine::R
     const CameraBounds& rest = Bounds()->SafeArea();
     const float now = Object().LocalPosition().y;
     const float step = std::max(WorldHeightOf(SettleStep / static_cast<float>(Engine::Screen::Height())), AtEnd);
-    // What the moment needs comes first, then that nothing shows in part, then staying near where it was asked to be:
-    // the heights are weighed outwards from there.
+    // What the moment needs and that nothing shows in part, in the order of the priority, then staying near where it
+    // was asked to be: the heights are weighed outwards from there.
     using Cost = std::pair<int, int>;
     std::optional<std::pair<Cost, float>> best;
     const float span = rest.Max().y - rest.Min().y;
@@ -330,7 +341,8 @@ float HangarCameraDrag::SettledHeight(float preferred, std::span<const Engine::R
             missing += seen != Spot::Seen::Open && isNeeded(spot) ? 1 : 0;
             partly += seen == Spot::Seen::Partly ? 1 : 0;
         }
-        if (const Cost cost{missing, partly}; !best || cost < best->first) {
+        const Cost cost = priority == FramingPriority::Needs ? Cost{missing, partly} : Cost{partly, missing};
+        if (!best || cost < best->first) {
             best = {cost, at};
         }
         if (best->first == Cost{0, 0}) {

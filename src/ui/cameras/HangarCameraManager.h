@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/cameras/CameraDrag.h"
+#include "ui/cameras/FramingPriority.h"
 
 class LaunchController;
 
@@ -29,6 +30,10 @@ private:
 /// can always be brought out from under it. It follows the HUD from frame to frame.
 class HangarCameraDrag final : public CameraDrag {
 public:
+    /// How far a thing in the open keeps from the HUD, in design pixels, so that a button that swells as it is pressed,
+    /// or the launch button's pulse, still leaves it clear.
+    static constexpr float OpenMargin = 16;
+
     void AdaptToAspectRatio();
     /// Fits the bounds to what the HUD covers now. A camera that rests at an end of the safe area stays at that end,
     /// and one that rests where `ShowFromBelow` put it shows that point anew.
@@ -38,9 +43,11 @@ public:
     /// that point well above the tab bar: the ground comes first, and the point may then be a drag away. It comes to
     /// rest at the nearest height where each of `needs` is whole in the open, as far as the screen has room, and where
     /// nothing of the hangar that takes a touch shows in part. The mission's own framing (`isWork`) is framed anew by
-    /// the mission when the HUD changes, as when the rocket comes to be ready.
+    /// the mission when the HUD changes, as when the rocket comes to be ready. Where the screen cannot have both, the
+    /// priority says whether the needs or the rest come first.
     void ShowFromBelow(Engine::Vec3 point, std::optional<Engine::Vec3> ground = std::nullopt,
-                       std::vector<Engine::Ref<Engine::SceneObject>> needs = {}, bool isWork = false);
+                       std::vector<Engine::Ref<Engine::SceneObject>> needs = {}, bool isWork = false,
+                       FramingPriority priority = FramingPriority::Needs);
     /// Glides as little as it must for the point to stand well clear of the header, the launch button and the tab bar,
     /// and then for the thing needed there to be whole in the open with nothing of the hangar that takes a touch
     /// showing in part. A camera that is held still, or that glides already, is left where it is going.
@@ -57,8 +64,9 @@ private:
     std::vector<std::unique_ptr<Spot>> Spots() const;
     /// The camera's height in its safe area nearest the preferred one at which the needs are whole in the open, as
     /// many as can be, and at which each thing of the hangar that takes a touch is whole in the open or wholly out of
-    /// view.
-    float SettledHeight(float preferred, std::span<const Engine::Ref<Engine::SceneObject>> needs) const;
+    /// view, as many as can be: the priority says which of the two counts first.
+    float SettledHeight(float preferred, std::span<const Engine::Ref<Engine::SceneObject>> needs,
+                        FramingPriority priority = FramingPriority::Needs) const;
     /// The world height, at the tower's depth, of a part of the screen's height.
     float WorldHeightOf(float screenShare) const;
     /// How far the camera must rise for the point to be seen at that share of the screen's height; below zero, how
@@ -74,6 +82,7 @@ private:
         std::optional<Engine::Vec3> ground;
         std::vector<Engine::Ref<Engine::SceneObject>> needs;
         bool isWork = false;
+        FramingPriority priority = FramingPriority::Needs;
         float height;
         Engine::Ref<CameraBoundsManager> bounds;
     };

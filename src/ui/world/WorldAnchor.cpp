@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Device.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/pools/SingletonComponent.h"
@@ -26,10 +27,13 @@ private:
 namespace {
 
 constexpr Engine::Vec3 ParkingPlace{-1000, -1000, 0};
-/// In design units, from the top of the safe area to the foot of the rocket's bar; and the most over which an element
-/// fades out as it passes under the HUD.
+/// In design units, from the top of the safe area to the foot of the rocket's bar, where no HUD is there to measure;
+/// and the most over which an element fades out as it passes under the HUD.
 constexpr float HeaderHeight = 290;
 constexpr float HeaderFadeDistance = 60;
+/// In screen pixels: how much further from the HUD than the framing's margin an element gives way, so that rounding
+/// never leaves one that rests at the edge short of the open.
+constexpr float EdgeTolerance = 0.5f;
 /// In screen pixels and seconds.
 constexpr float StillWithin = 0.5f;
 constexpr double ClearPlaceLasts = 0.25;
@@ -126,14 +130,18 @@ std::pair<Engine::Vec2, float> WorldAnchor::GivingWayToHud(Engine::Vec2 point) c
     float foot = Engine::Screen::SafeArea().max.y - HeaderHeight * scale;
     float floor = -std::numeric_limits<float>::infinity();
     if (const auto session = GameSession::Current(); const auto hud = session ? session->PersistentUI() : nullptr) {
+        // It gives way where the hangar's framing no longer counts it in the open, so that one whole on the screen is
+        // clear of the header's bars, and one that the framing moves out of the open is on its way out of view.
+        const float clearance = HangarCameraDrag::OpenMargin * Engine::Canvas::ScaleFactor() + EdgeTolerance;
+        foot = hud->Header()->ScreenRect().min.y - clearance;
         // While the rocket waits, the launch button hangs below the header.
         if (const auto launch = hud->LaunchButtonReach();
             launch && point.x + local.max.x * scale > launch->min.x && point.x + local.min.x * scale < launch->max.x) {
-            foot = std::min(foot, launch->min.y);
+            foot = std::min(foot, launch->min.y - clearance);
         }
         // The tab bar's room is kept while the tab bar is hidden, and then the hangar shows there.
         if (hud->CommandTableUI()->IsActiveInHierarchy()) {
-            floor = hud->Footer()->ScreenRect().max.y;
+            floor = hud->Footer()->ScreenRect().max.y + clearance;
         }
     }
     // How far, in design units, the element has gone under the header and under the tab bar.

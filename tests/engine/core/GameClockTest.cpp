@@ -172,6 +172,76 @@ TEST(GameClock, ASaveWithNoRecordGoesOnFromTheLatestTimeThatTwoOfItsTimesReach) 
     }
 }
 
+TEST(GameClock, ARecordFurtherAheadOfItsSaveThanASaveLeavesItGoesOnFromTheSavesTimes) {
+    // The clock was set back a day while the game was closed, so only the save tells where the game had come.
+    const DateTime played = Start();
+    const std::vector<DateTime> begun{played, played, played.AddSeconds(-Day), DateTime::Min()};
+    const auto record = [&](double ahead) {
+        const DateTime time = played.AddSeconds(ahead);
+        return GameClock::Record{time, time.AddSeconds(-Hour), Hour, "another"};
+    };
+    const struct {
+        const char* name;
+        GameClock::Record record;
+        std::vector<DateTime> begun;
+        double expected;
+    } cases[] = {
+        {"as a save after play leaves it", record(300), begun, 300},
+        {"after three quarters of an hour on the map", record(2700), begun, 2700},
+        {"a day ahead of every time in it", record(Day), begun, 0},
+        {"seventy years ahead", record(70 * Year), begun, 0},
+        {"ahead of a save that tells of no time", record(Day), {}, Day},
+    };
+    for (const auto& test : cases) {
+        WallClock::Simulate(played.AddSeconds(-Day));
+        WallClock::Reboot();
+        GameClock::Adopt(test.record, {}, test.begun);
+        EXPECT_EQ(GameClock::Now(), played.AddSeconds(test.expected)) << test.name;
+    }
+}
+
+TEST(GameClock, FollowsTheWallClockNoFurtherThanEveryTimerCanCountFrom) {
+    const DateTime edge = *DateTime::FromIso("9999-12-31T23:30:00Z");
+    // A century before the last moment that a date can hold.
+    const DateTime limit = DateTime::FromDate(9900, 1, 1);
+    const GameClock::Record saved{Start(), Start().AddSeconds(-Hour), Hour, "another"};
+    const struct {
+        const char* name;
+        /// The wall clock when the game starts, and the save that it goes on from.
+        DateTime wall;
+        GameClock::Record record;
+        DateTime expected;
+        /// The wall clock is moved so far in play, after the start.
+        double moved = 0;
+    } cases[] = {
+        {"a first start at the edge of the dates", edge, {}, limit},
+        {"a save at the edge", edge, saved, Start()},
+        {"a save two centuries on", Start().AddSeconds(200 * Year), saved, Start()},
+        {"a save ten years on", Start().AddSeconds(10 * Year), saved, Start().AddSeconds(10 * Year)},
+        {"a save whose clock stopped at the last date",
+         Start(),
+         {DateTime::Max(), DateTime::Max(), 0, "another"},
+         Start()},
+        {"the wall clock moved to the edge in play", Start(), saved, Start(), (edge - Start()).TotalSeconds()},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        WallClock::Simulate(test.wall);
+        GameClock::Adopt(test.record);
+        WallClock::Move(TimeSpan::FromSeconds(test.moved));
+        EXPECT_EQ(GameClock::Now(), test.expected);
+        // It counts on from there, once: nothing comes due again by it, whatever the wall clock does next.
+        WallClock::Advance(TimeSpan::FromSeconds(Hour));
+        EXPECT_EQ(GameClock::Now(), test.expected.AddSeconds(Hour));
+        WallClock::Move(Start() - WallClock::UtcNow());
+        EXPECT_EQ(GameClock::Now(), test.expected.AddSeconds(Hour));
+        WallClock::Move(edge - WallClock::UtcNow());
+        EXPECT_EQ(GameClock::Now(), test.expected.AddSeconds(Hour));
+        Take({Step::Close, 60, 0});
+        EXPECT_EQ(GameClock::Now(), test.expected.AddSeconds(Hour + 60));
+    }
+}
+
 TEST(GameClock, HoldsATimeFurtherAheadThanItsLengthToWhatATimerBegunNowWouldSaveForGood) {
     WallClock::Simulate(Start(), TimeSpan::FromHours(2));
     const TimeSpan length = TimeSpan::FromHours(4);
