@@ -25,9 +25,14 @@ DateTime DeviceClock::NextMidnight() {
 
 DateTime DeviceClock::MidnightAfter(DateTime gameTime) {
     const TimeSpan ahead = DeviceAhead();
-    const DateTime shown = InUtc(gameTime) + ahead;
-    const DateTime midnight = shown.ToLocal().Date().AddDays(1).ToUtc();
-    return (midnight - ahead).ToLocal();
+    const DateTime shown = (InUtc(gameTime) + ahead).ToLocal();
+    const DateTime midnight = shown.Date().AddDays(1);
+    if (midnight <= shown) {
+        // The device shows the last day that the dates hold, which has no next one: the game clock's calendar turns
+        // the day instead, so that a wait never ends as it is set.
+        return InUtc(gameTime).ToLocal().Date().AddDays(1);
+    }
+    return (midnight.ToUtc() - ahead).ToLocal();
 }
 
 DateTime DeviceClock::ShowsUtc(DateTime gameTime) {
