@@ -22,10 +22,14 @@ Engine::SceneObject& CreatePersistentObject(std::string name) {
 }
 
 void RelayPause(bool paused) {
+    // The return is noted before anything offers the idle reward for it, and the pause only after its own save, which
+    // is the one that notes when the player left.
+    if (!paused && services->gameSession) {
+        services->gameSession->HandlePause(false);
+    }
     Engine::Guard("ApplicationSession::OnPause", [paused] { ApplicationSession::OnPause.Raise(paused); });
-    // Only now, because the save that the pause brings is the one that notes when the player left.
     if (paused && services->gameSession) {
-        services->gameSession->AwaitIdleReward();
+        services->gameSession->HandlePause(true);
     }
 }
 

@@ -150,12 +150,30 @@ void GameSession::Save(GameInfo* gameInfo, bool forceUpload) {
     }
 }
 
+void GameSession::HandlePause(bool paused) {
+    if (paused) {
+        AwaitIdleReward();
+    }
+    if (managers->idleRewardManager) {
+        managers->idleRewardManager->HandlePause(paused);
+    }
+}
+
 void GameSession::SaveHangar(GameInfo* gameInfo, bool updateLastGameTime) {
     if (!gameInfo || !maySave) {
         return;
     }
-    if (updateLastGameTime && gameInfo->ClaimedIdleReward() && !isAwaitingIdleReward) {
-        gameInfo->UpdateLastGameTime();
+    if (updateLastGameTime && gameInfo->ClaimedIdleReward()) {
+        // After a pause, the hangar that was played keeps the time away that the coming offer is to count, and a
+        // hangar entered since keeps its own until then; the time played meanwhile is no absence.
+        const auto absence = managers->idleRewardManager
+                                 ? managers->idleRewardManager->AbsenceStart(gameInfo->HangarId())
+                                 : std::nullopt;
+        if (absence) {
+            gameInfo->SetLastGameTime(*absence);
+        } else if (!isAwaitingIdleReward) {
+            gameInfo->UpdateLastGameTime();
+        }
     }
     Persistence::UpdateHangar(*gameInfo);
 }

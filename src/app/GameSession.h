@@ -100,6 +100,8 @@ public:
     /// From a pause or the entering of a hangar until the idle reward is offered, saves keep the hangar's last game
     /// time, because that is all there is to tell how long the player was away.
     void AwaitIdleReward() { isAwaitingIdleReward = true; }
+    /// After the pause's own save, and before anything answers the return: the idle reward notes the time away.
+    void HandlePause(bool paused);
     void MarkIdleRewardOffered() { isAwaitingIdleReward = false; }
     bool IsAwaitingIdleReward() const { return isAwaitingIdleReward; }
 

@@ -1,6 +1,7 @@
 #include "app/SaveFailureWarning.h"
 
 #include "app/FirstScreen.h"
+#include "engine/core/DeviceClock.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/system/Files.h"
@@ -40,9 +41,9 @@ std::string DescriptionOfArrival(const std::string& kept) {
     if (played == Engine::DateTime::Min()) {
         return Engine::Format(save_arrived_game(), launches);
     }
-    return Engine::Format(
-        save_arrived_game_played(), launches,
-        DateTimeExtensions::ToShortDateTime(played.ToLocal(), Engine::Localization::CurrentLanguageCode()));
+    return Engine::Format(save_arrived_game_played(), launches,
+                          DateTimeExtensions::ToShortDateTime(Engine::DeviceClock::Shows(played),
+                                                              Engine::Localization::CurrentLanguageCode()));
 }
 
 /// What keeps the game from saving, and what the player can do about it.

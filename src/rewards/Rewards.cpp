@@ -1,6 +1,7 @@
 #include "rewards/Rewards.h"
 
 #include "app/GameSession.h"
+#include "engine/core/DeviceClock.h"
 #include "engine/core/GameClock.h"
 #include "gamedata/Settings.h"
 #include "inventory/lootboxes/LootBoxCatalog.h"
@@ -13,8 +14,9 @@
 
 namespace {
 
+/// Where the device's calendar turns, as a time on the game clock.
 Engine::DateTime NextMidnight() {
-    return Engine::DateTime::Now().Date().AddDays(1);
+    return Engine::DeviceClock::NextMidnight();
 }
 
 } // namespace

@@ -125,6 +125,61 @@ TEST_F(IdleRewardTest, EachAbsenceIsPaidOnce) {
     EXPECT_NEAR(TakePaidSeconds(), 0, Slack);
 }
 
+TEST_F(IdleRewardTest, OnlyThePauseIsTimeAwayWhicheverScreenIsOpen) {
+    const struct {
+        const char* what;
+        std::function<void()> play;
+        const char* timeShown;
+        double counted;
+    } cases[] = {
+        {"a short pause on the map, and forty minutes played there",
+         [] {
+             Tap("MapTab/Button");
+             Play(2);
+             Away(5);
+             Play(2400);
+             Tap("MapTab/Return");
+         },
+         nullptr, 5},
+        {"ten minutes away on the map, and ten played there",
+         [] {
+             Tap("MapTab/Button");
+             Play(2);
+             Away(600);
+             Play(600);
+             Tap("MapTab/Return");
+         },
+         "for 10m 00s", 600},
+        {"the clock set forward on the map, and ten minutes played there",
+         [] {
+             Tap("MapTab/Button");
+             Play(2);
+             MoveClock(3600);
+             Play(600);
+             Tap("MapTab/Return");
+         },
+         "for 1h 00m", 3600},
+        {"twenty minutes played in the hangar, then ten away",
+         [] {
+             Play(1200);
+             Away(600);
+         },
+         "for 10m 00s", 600},
+    };
+    for (const auto& [what, play, timeShown, counted] : cases) {
+        Play(1);
+        TakePaidSeconds();
+        play();
+        Play(2);
+        EXPECT_EQ(IsOffered(), timeShown != nullptr) << what;
+        if (timeShown) {
+            EXPECT_TRUE(Shows(std::string("Your crews kept working ") + timeShown)) << what;
+            Tap("Collect");
+        }
+        EXPECT_NEAR(TakePaidSeconds(), counted, Slack) << what;
+    }
+}
+
 TEST_F(IdleRewardTest, PaysWhatItOfferedThoughABatteryEndedWhileAway) {
     // Tripled for the first ten minutes of the hour away.
     IncomeBoostManager::Current().ActivateGlobalBoost("RouletteBoost", 3, 600);

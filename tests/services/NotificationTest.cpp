@@ -3,8 +3,11 @@
 #include "engine/core/Worker.h"
 #include "engine/system/Application.h"
 #include "engine/system/Files.h"
+#include "persistence/GameSessionModel.h"
 #include "platform/Platform.h"
 #include "platform/notifications/LocalNotifications.h"
+#include "production/Player.h"
+#include "rewards/Rewards.h"
 #include "services/notifications/LocalNotificationDatabase.h"
 #include "services/notifications/LocalNotificationScheduler.h"
 #include "support/FlakyDisk.h"
@@ -60,6 +63,29 @@ TEST_F(Reminders, LeavingLateInTheEveningSchedulesThemForTheMorningAndReturningC
 
     Engine::Application::SetPaused(false);
     EXPECT_TRUE(device.Pending().empty());
+}
+
+TEST_F(Reminders, GoToTheSystemAtTheDevicesTimeAtWhichTheirTimersEnd) {
+    Boot(SampleSave("LateGame"));
+    Engine::WallClock::Simulate(*DateTime::FromIso("2030-01-08T12:30:00Z"));
+    Engine::WallClock::Move(TimeSpan::FromHours(-1));
+    Engine::WallClock::Advance(TimeSpan::FromMinutes(40));
+    // The device shows 12:10, the game's clock 13:10. A gift claimed now comes at the device's midnight, and the
+    // battery offers are set to turn in three hours.
+    Rewards& rewards = Session().Player().Rewards();
+    rewards.SetNextDailyRewardTime(DateTime::Now());
+    ASSERT_NE(rewards.GetNextDailyReward(), nullptr);
+    EXPECT_EQ(rewards.DailyRewardTimeLeft(), TimeSpan::FromMinutes(11 * 60 + 50));
+    Session().Model().offersModel.incomeBoostOfferModel.offerEndtime = DateTime::Now().AddHours(3);
+    Engine::Application::SetPaused(true);
+
+    const auto due = [this](LocalNotificationType type) {
+        const auto reminder = std::ranges::find(device.Pending(), static_cast<int>(type), &DeviceNotification::id);
+        return reminder == device.Pending().end() ? std::string("none") : reminder->dueUtc.ToString();
+    };
+    // The gift's midnight is in the quiet hours, so it waits for the device's morning.
+    EXPECT_EQ(due(LocalNotificationType::DailyRewardReady), "2030-01-09T08:00:00Z");
+    EXPECT_EQ(due(LocalNotificationType::BatteriesAvailable), "2030-01-08T15:10:00Z");
 }
 
 TEST_F(Reminders, AFullDiskLeavesThoseStoredBefore) {
@@ -124,6 +150,17 @@ TEST_F(Reminders, OnlyAnOpenedPushMessageIsReportedAndOnceAfterAReload) {
     push.Inject({{{"id", "unread"}}, false});
     EXPECT_EQ(EventParameter("OpenPushNotification", "notification_id"), "spring");
     EXPECT_EQ(std::ranges::count(EventNames(), "OpenPushNotification"), 1);
+}
+
+TEST_F(Reminders, AnOpenedMessageIsReportedAtTheTimeThatTheDeviceShows) {
+    Boot(SampleSave("AfterTutorial"));
+    Engine::WallClock::Simulate(*DateTime::FromIso("2030-01-08T12:30:00Z"), TimeSpan::FromHours(2));
+    Engine::WallClock::Move(TimeSpan::FromHours(-1));
+    Play(2);
+    dynamic_cast<LocalPushMessages&>(Platform::Get<IPushMessages>()).Inject({{{"id", "spring"}}, true});
+    // The device shows 13:30 in its zone, the game's clock 14:30 there.
+    const double shown = (*DateTime::FromIso("2030-01-08T13:30:02") - DateTime::UnixEpoch()).TotalSeconds();
+    EXPECT_NEAR(std::stod(EventParameter("OpenPushNotification", "local_timestamp")), shown, 1);
 }
 
 TEST(ContentReminders, EveryKindHasItsTexts) {

@@ -4,6 +4,7 @@
 #include "accounts/cloud/CloudPersistence.h"
 #include "app/ApplicationSession.h"
 #include "app/GameSession.h"
+#include "engine/core/DeviceClock.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
@@ -49,7 +50,9 @@ void CloudSaveInfoUI::OnCreate() {
 void CloudSaveInfoUI::Setup(std::shared_ptr<::GameSaveFile> save) {
     gameSaveFile = std::move(save);
     const Engine::DateTime updated = gameSaveFile->Metadata().UpdatedTimeUtc();
-    date->SetText(ShortDateAndTime(updated == Engine::DateTime::Min() ? Engine::DateTime::Now() : updated.ToLocal()));
+    // Saved by the game clock, and shown as the device's clock tells the time.
+    date->SetText(ShortDateAndTime(updated == Engine::DateTime::Min() ? Engine::DeviceClock::LocalNow()
+                                                                      : Engine::DeviceClock::Shows(updated)));
 
     const GameSaveModel& model = gameSaveFile->Model();
     rocketsLaunched->SetText(Engine::Format(Terms::save_popup_launched(), model.gameSessionModel.totalRocketsLaunched));

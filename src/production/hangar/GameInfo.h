@@ -54,7 +54,8 @@ public:
 
     std::int64_t LastGameTime() const { return model.lastGameTime; }
     Engine::DateTime LastGameTimeDate() const { return Engine::DateTime::FromBinary(model.lastGameTime); }
-    void UpdateLastGameTime() { model.lastGameTime = Engine::DateTime::UtcNow().ToBinary(); }
+    void UpdateLastGameTime() { SetLastGameTime(Engine::DateTime::UtcNow()); }
+    void SetLastGameTime(Engine::DateTime time) { model.lastGameTime = time.ToBinary(); }
     bool ClaimedIdleReward() const { return model.claimedIdleReward; }
     void SetIdleRewardClaimed(bool claimed) { model.claimedIdleReward = claimed; }
     float FuelTimeRewardedByUniverseMap() const { return model.fuelTimeRewardedByUniverseMap; }

@@ -64,9 +64,40 @@ Engine::DateTime HangarIdleRewardManager::LastGameTimeDate() const {
     return gameInfo.LastGameTimeDate();
 }
 
+double HangarIdleRewardManager::SinceLastGameTime() const {
+    return std::min<double>(RemoteSettings::IdleReward::IdleRewardCap.Value(),
+                            (initialTime - LastGameTimeDate()).TotalSeconds());
+}
+
 double HangarIdleRewardManager::IdleTime() const {
-    const double away = resumedTime ? *resumedTime : (initialTime - LastGameTimeDate()).TotalSeconds();
+    double away = resumedTime ? *resumedTime : (initialTime - LastGameTimeDate()).TotalSeconds();
+    if (timeAwayLimit && !resumedTime) {
+        away = std::min(away, *timeAwayLimit);
+    }
     return std::min<double>(RemoteSettings::IdleReward::IdleRewardCap.Value(), away + addedTime);
+}
+
+Number HangarIdleRewardManager::CountTimeAway(double timeAway, bool wasPlayed) {
+    if (resumedTime || storedReward) {
+        return Number::Zero;
+    }
+    timeAwayLimit = std::max(timeAway, 0.0);
+    if (wasPlayed || !HasLastGameTime()) {
+        return Number::Zero;
+    }
+    const double since = SinceLastGameTime();
+    const double away = std::clamp(*timeAwayLimit, 0.0, std::max(since, 0.0));
+    if (since - away <= 0) {
+        return Number::Zero;
+    }
+    // The earlier part of the absence, before the last seconds that the time away stands for.
+    const Number elsewhere = Mathn::Max(MoneyRewardOver(since) - MoneyRewardOver(away), Number::Zero);
+    gameInfo.SetLastGameTime(initialTime.AddSeconds(-away));
+    GameSession& session = *GameSession::Current();
+    session.Player().SoftCurrencyWallet().EarnSilent(elsewhere, CurrencyEarnSource::IdleReward);
+    AdvanceObjective(elsewhere);
+    session.SaveHangar(&gameInfo, false);
+    return elsewhere;
 }
 
 bool HangarIdleRewardManager::HasIdleIntervalPassed() const {

@@ -30,6 +30,11 @@ public:
     /// In seconds, with what was added to the offer, up to the cap. Negative after the clock was set back, and once the
     /// reward is paid.
     double IdleTime() const;
+    /// Counts no more than the time that the player was away as the offer's. A hangar that was not the one played keeps
+    /// producing while the player is elsewhere: what it made before that time away is paid now, at the plain rate and
+    /// without a word, as its card on the map showed it, and its absence then begins where the time away does.
+    /// Returns what that paid.
+    Number CountTimeAway(double timeAway, bool wasPlayed);
     /// Long enough for the popup, and long enough for coins to fly.
     bool HasIdleIntervalPassed() const;
     bool HasResumeIntervalPassed() const;
@@ -59,6 +64,11 @@ private:
     void AdvanceObjective(const Number& progress);
 
     Engine::DateTime initialTime;
+    /// The time since the last game time, up to the cap.
+    double SinceLastGameTime() const;
+
+    /// The most that the offer counts: the time that the player was away, where that is known.
+    std::optional<double> timeAwayLimit;
     /// The time away that an offer taken over from the last run had shown. It stands in for the time since the last
     /// game time, which also holds the time that was played with that offer open.
     std::optional<double> resumedTime;

@@ -6,6 +6,7 @@
 #include "boosts/IncomeBoostManager.h"
 #include "boosts/instant/screens/InstantBoostPopupUI.h"
 #include "boosts/roulette/screens/BaseBoostRouletteUI.h"
+#include "engine/system/Application.h"
 #include "foundation/Mathn.h"
 #include "gamedata/Settings.h"
 #include "missions/MissionManager.h"
@@ -71,13 +72,11 @@ IdleRewardManager::IdleRewardManager() {
     AdManager::OnAdStart.Add(this, [this] { isPlayingAd = true; });
     AdManager::OnAdFinish.Add(this, [this] { isPlayingAd = false; });
     GameSession::Current()->OnHangarUnlocked.Add(this, &IdleRewardManager::CreateIdleRewardManagers);
-    ApplicationSession::OnPause.Add(this, &IdleRewardManager::ExtendOpenOffer);
 }
 
 void IdleRewardManager::Dispose() {
     AdManager::OnAdStart.RemoveAll(this);
     AdManager::OnAdFinish.RemoveAll(this);
-    ApplicationSession::OnPause.RemoveAll(this);
     if (const auto session = GameSession::Current()) {
         session->OnHangarUnlocked.RemoveAll(this);
     }
@@ -111,6 +110,37 @@ void IdleRewardManager::SaveOpenOffer() {
     }
 }
 
+double IdleRewardManager::SecondsSince(Engine::DateTime moment) {
+    return std::max((Engine::DateTime::UtcNow() - moment).TotalSeconds(), 0.0);
+}
+
+void IdleRewardManager::HandlePause(bool paused) {
+    const auto hud = GameSession::Current()->PersistentUI();
+    const bool holdsOffer = hud && hud->IdleRewardUI()->HoldsReward();
+    ExtendOpenOffer(paused);
+    if (paused) {
+        pausedAt = holdsOffer ? std::nullopt : std::optional(Engine::DateTime::UtcNow());
+        return;
+    }
+    if (const auto from = std::exchange(pausedAt, std::nullopt); from && timeAway) {
+        *timeAway += SecondsSince(*from);
+    }
+}
+
+std::optional<Engine::DateTime> IdleRewardManager::AbsenceStart(HangarId hangar) const {
+    if (!timeAway || hangar != playedHangar) {
+        return std::nullopt;
+    }
+    return pausedAt.value_or(Engine::DateTime::UtcNow()).AddSeconds(-*timeAway);
+}
+
+void IdleRewardManager::BeginNextAbsence() {
+    timeAway = 0;
+    // An offer made while the game is in the background, as at a start there, leaves the time until its return.
+    pausedAt = Engine::Application::IsPaused() ? std::optional(Engine::DateTime::UtcNow()) : std::nullopt;
+    playedHangar = SpaceCenterSession::Current()->Id();
+}
+
 void IdleRewardManager::ShowIdleReward() {
     GameSession& session = *GameSession::Current();
     session.MarkIdleRewardOffered();
@@ -119,6 +149,7 @@ void IdleRewardManager::ShowIdleReward() {
         GameInfo& hangar = SpaceCenterSession::Current()->GameInfo();
         hangar.UpdateLastGameTime();
         hangar.SetIdleRewardClaimed(true);
+        BeginNextAbsence();
         return;
     }
     // The popup's own video pauses the game, and so may the player while it is open. Its managers hold what it shows,
@@ -128,6 +159,8 @@ void IdleRewardManager::ShowIdleReward() {
         return;
     }
     CreateIdleRewardManagers();
+    CountTimeAway();
+    BeginNextAbsence();
     if (IsPlayerBusy()) {
         ApplyIdleReward(IdleRewardSource::None, false);
         return;
@@ -150,24 +183,42 @@ void IdleRewardManager::ShowIdleReward() {
     }
 }
 
+void IdleRewardManager::CountTimeAway() {
+    // The first offer of a run counts the time that the game was closed, from where the save says that the absence of
+    // the hangar that it opens in began.
+    const HangarId here = SpaceCenterSession::Current()->Id();
+    if (!timeAway) {
+        playedHangar = here;
+        const auto opened = std::ranges::find(idleRewardManagers, here, &HangarIdleRewardManager::HangarId);
+        if (opened == idleRewardManagers.end() || !(*opened)->HasLastGameTime()) {
+            return;
+        }
+        timeAway = (*opened)->IdleTime();
+    }
+    SetObjectiveTracking(false);
+    for (const auto& hangar : idleRewardManagers) {
+        hangar->CountTimeAway(*timeAway, hangar->HangarId() == playedHangar);
+    }
+    SetObjectiveTracking(true);
+}
+
 void IdleRewardManager::ExtendOpenOffer(bool paused) {
     const auto session = GameSession::Current();
     const auto hud = session ? session->PersistentUI() : nullptr;
     const bool holdsOffer = !isPlayingAd && hud && hud->IdleRewardUI()->HoldsReward();
-    const Engine::DateTime now = Engine::DateTime::UtcNow();
     if (paused) {
-        offerPausedAt = holdsOffer ? std::optional(now) : std::nullopt;
+        offerPausedAt = holdsOffer ? std::optional(Engine::DateTime::UtcNow()) : std::nullopt;
         return;
     }
-    const auto pausedAt = std::exchange(offerPausedAt, std::nullopt);
-    if (!holdsOffer || !pausedAt) {
+    const auto from = std::exchange(offerPausedAt, std::nullopt);
+    if (!holdsOffer || !from) {
         return;
     }
     // The game clock tells how long the pause was, whatever the wall clock did meanwhile.
-    const double away = (now - *pausedAt).TotalSeconds();
+    const double away = SecondsSince(*from);
     Number money;
     for (const auto& hangar : idleRewardManagers) {
-        money += hangar->ExtendIdleReward(std::max(away, 0.0));
+        money += hangar->ExtendIdleReward(away);
     }
     const auto longestIdle = LongestIdle();
     hud->IdleRewardUI()->UpdateOffer(money, IdleRewardAdMultiplier(), IdleRewardCurrencyMultiplier(),

@@ -3,6 +3,7 @@
 #include "app/ApplicationSession.h"
 #include "app/GameSession.h"
 #include "app/GameSettings.h"
+#include "engine/core/DeviceClock.h"
 #include "engine/core/Log.h"
 #include "platform/Platform.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -31,7 +32,8 @@ void PlatformNotificationManager::Send(LocalNotificationType type, Engine::TimeS
     try {
         Platform::Get<INotificationScheduler>().Schedule(
             {.id = static_cast<int>(type),
-             .dueUtc = Engine::DateTime::UtcNow().AddSeconds(std::trunc(delay.TotalSeconds())),
+             // The system goes by the device's clock: what is due when the game clock has run the delay.
+             .dueUtc = Engine::WallClock::UtcNow().AddSeconds(std::trunc(delay.TotalSeconds())),
              .title = std::move(title),
              .text = std::move(message),
              .badgeNumber = 1,
@@ -88,7 +90,7 @@ void LocalNotificationManager::ScheduleAll() {
 void LocalNotificationManager::Schedule(const LocalNotificationInfo& info) {
     const LocalNotificationDatabaseEntry& entry = LocalNotificationDatabase::GetRandomNotification(info.type);
     const auto delay =
-        scheduler.GetNextAvailableTime(info.timeToNotify, Engine::DateTime::Now(), scheduledNotificationTimes);
+        scheduler.GetNextAvailableTime(info.timeToNotify, Engine::DeviceClock::LocalNow(), scheduledNotificationTimes);
     scheduledNotificationTimes.push_back(delay);
     notificationManager.Send(info.type, delay, entry.LocalizedTitle(), entry.LocalizedBody());
 }

@@ -1,6 +1,7 @@
 #include "store/batteries/IncomeBoostOfferRotation.h"
 
 #include "boosts/batteries/IncomeBoostCatalog.h"
+#include "engine/core/DeviceClock.h"
 #include "engine/core/GameClock.h"
 #include "foundation/Collections.h"
 #include "foundation/data/DatabaseAssetCollection.h"
@@ -55,10 +56,11 @@ void GenerateNewCommonOffers(IncomeBoostOfferModel& model, const std::vector<Inc
     model.activeOffers = std::move(row);
 }
 
-/// The end of a period that begins at that moment, which is never past the next local midnight.
+/// The end of a period that begins at that moment, which never runs past the device's first local midnight after it:
+/// periods that followed the calendar of a clock moved since turn at the device's midnights again.
 Engine::DateTime PeriodEnd(Engine::DateTime start) {
     const float duration = RemoteSettings::Offers::IncomeBoost::OfferDuration.Value();
-    return std::min(start.AddSeconds(duration), Engine::DateTime::Now().Date().AddDays(1));
+    return std::min(start.AddSeconds(duration), Engine::DeviceClock::MidnightAfter(start));
 }
 
 /// The longest that a period lasts.

@@ -1,3 +1,4 @@
+#include "engine/core/DeviceClock.h"
 #include "engine/system/Device.h"
 #include "engine/text/Localization.h"
 #include "foundation/DateTimeExtensions.h"
@@ -12,7 +13,7 @@ namespace AnalyticsManager {
 namespace {
 
 AnalyticsParameter LocalTimestamp() {
-    return {"local_timestamp", (Engine::DateTime::Now() - Engine::DateTime::UnixEpoch()).TotalSeconds()};
+    return {"local_timestamp", (Engine::DeviceClock::LocalNow() - Engine::DateTime::UnixEpoch()).TotalSeconds()};
 }
 
 /// The keys of one side of a save conflict, written out as the back ends know them.
