@@ -84,4 +84,15 @@ std::optional<float> NearestClearX(const Engine::Rect& box, std::span<const Engi
     return best;
 }
 
+std::optional<float> NearestClearY(const Engine::Rect& box, std::span<const Engine::Rect> areas, float bottom,
+                                   float top) {
+    // Up and down are sideways across the diagonal.
+    const auto mirrored = [](const Engine::Rect& area) {
+        return Engine::Rect{{area.min.y, area.min.x}, {area.max.y, area.max.x}};
+    };
+    std::vector<Engine::Rect> mirroredAreas;
+    std::ranges::transform(areas, std::back_inserter(mirroredAreas), mirrored);
+    return NearestClearX(mirrored(box), mirroredAreas, bottom, top);
+}
+
 } // namespace ClearSpot
