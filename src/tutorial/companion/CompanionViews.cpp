@@ -245,6 +245,11 @@ void TutorialCompanionSmall::KeepOffButtons() {
     const auto clearMiddle = [&](const Engine::Rect& box) {
         return ClearSpot::NearestClearY(box, buttons, room.min.y, room.max.y);
     };
+    const auto moveTo = [&](float size, const Engine::Rect& box, float middle) {
+        const float unitsPerPixel = rect.Height() * scale / area.Height();
+        bubble.SetLocalScale(Engine::Vec3(size));
+        rect.SetAnchoredPosition(rect.AnchoredPosition() + Engine::Vec2(0, (middle - box.Center().y) * unitsPerPixel));
+    };
     // Where it stands is as good as any while it is clear; else the nearest clear height, at the largest size that has
     // one.
     if (clearMiddle(area) == area.Center().y) {
@@ -254,14 +259,14 @@ void TutorialCompanionSmall::KeepOffButtons() {
     for (const float size : BUBBLE_SIZES) {
         const Engine::Rect box = boxAt(size);
         if (const auto middle = clearMiddle(box)) {
-            const float unitsPerPixel = rect.Height() * scale / area.Height();
-            bubble.SetLocalScale(Engine::Vec3(size));
-            rect.SetAnchoredPosition(rect.AnchoredPosition() +
-                                     Engine::Vec2(0, (*middle - box.Center().y) * unitsPerPixel));
+            moveTo(size, box, *middle);
             SetTouchesThrough(false);
             return;
         }
     }
+    // Else, at its smallest, where it hides the least of them.
+    const Engine::Rect smallest = boxAt(BUBBLE_SIZES.back());
+    moveTo(BUBBLE_SIZES.back(), smallest, ClearSpot::LeastCoveringY(smallest, buttons, room.min.y, room.max.y));
     SetTouchesThrough(true);
 }
 

@@ -22,5 +22,8 @@ std::optional<float> NearestClearX(const Engine::Rect& box, std::span<const Engi
 /// The same, for the y nearest to the box's own at which, moved up or down, it stays between `bottom` and `top`.
 std::optional<float> NearestClearY(const Engine::Rect& box, std::span<const Engine::Rect> areas, float bottom,
                                    float top);
+/// Where no y is clear: the y between `bottom` and `top` at which the box lies over the least of the areas, the
+/// nearest to its own of those.
+float LeastCoveringY(const Engine::Rect& box, std::span<const Engine::Rect> areas, float bottom, float top);
 
 } // namespace ClearSpot
