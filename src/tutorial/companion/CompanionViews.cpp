@@ -25,6 +25,8 @@ namespace {
 constexpr float INITIAL_DELAY = 1.2f;
 /// The sizes that a bubble may take to find room beside the buttons, the largest first; smaller would be hard to read.
 constexpr std::array BUBBLE_SIZES{1.0f, 0.9f, 0.8f};
+/// The air that it keeps between itself and a button, as a share of its height.
+constexpr float BUBBLE_GAP = 0.04f;
 /// Keeps a double tap from turning a page unread.
 constexpr float DEFAULT_CLICK_DELAY = 0.5f;
 constexpr char PAGE_BREAK = '\f';
@@ -238,9 +240,12 @@ void TutorialCompanionSmall::KeepOffButtons() {
         }
     }
     const Engine::Vec2 pivot = area.min + area.Size() * rect.Pivot();
+    // With a little air around it.
     const auto boxAt = [&](float size) {
         const float ratio = size / scale;
-        return Engine::Rect{pivot + (area.min - pivot) * ratio, pivot + (area.max - pivot) * ratio};
+        const Engine::Rect box{pivot + (area.min - pivot) * ratio, pivot + (area.max - pivot) * ratio};
+        const float gap = box.Height() * BUBBLE_GAP;
+        return Engine::Rect{box.min - gap, box.max + gap};
     };
     const auto clearMiddle = [&](const Engine::Rect& box) {
         return ClearSpot::NearestClearY(box, buttons, room.min.y, room.max.y);
@@ -252,7 +257,7 @@ void TutorialCompanionSmall::KeepOffButtons() {
     };
     // Where it stands is as good as any while it is clear; else the nearest clear height, at the largest size that has
     // one.
-    if (clearMiddle(area) == area.Center().y) {
+    if (const Engine::Rect here = boxAt(scale); clearMiddle(here) == here.Center().y) {
         SetTouchesThrough(false);
         return;
     }
