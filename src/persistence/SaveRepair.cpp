@@ -11,6 +11,8 @@
 #include "persistence/GameSaveModel.h"
 
 #include <cmath>
+#include <limits>
+#include <set>
 
 namespace {
 
@@ -253,17 +255,32 @@ void RetypeLeaderProperties(ItemInstance& item) {
     RetypeProperty<std::int64_t>(item, "CooldownEndTime");
 }
 
-/// A daily mission pays at most what its row could have rolled, as only a damaged one could say more. Its goal is one
-/// that the row could have set, so that it can be reached, and its progress lies between none and the goal.
-void BoundDailyMission(const Bounds& bounds, DefinedDailyMission& mission, std::size_t hangars) {
+/// How many times the largest reward of today's rows a mission may pay. An earlier balance, or tables tuned since, may
+/// have rolled a mission beyond today's rows, and that one is kept as it was rolled; only a damaged number lies so far
+/// beyond them.
+constexpr int MissionRewardHeadroom = 10;
+
+int MostMissionReward() {
+    int most = 0;
+    for (const DailyMissionReward& reward : DailyMissionRewardDatabase::Instance().Collection().rewards) {
+        most = std::max(most, reward.maxCredits);
+    }
+    return most * MissionRewardHeadroom;
+}
+
+/// A daily mission keeps what its balance rolled, also where today's row would roll less or more. Only what no
+/// balance gives is bounded: a goal that is met before any work, progress past the goal, and a reward beyond any
+/// row's reach, which pays what its own row can at most.
+void BoundDailyMission(const Bounds& bounds, DefinedDailyMission& mission) {
     const DailyMission* row = DailyMissionDatabase::Instance().Collection().TryGetById(mission.missionId);
     if (!row) {
         return;
     }
-    const int most = row->isDynamic ? row->baseObjective * (static_cast<int>(hangars) + 1) : row->maxObjectiveRange;
-    bounds("objective", mission.objective, 1, std::max(most, 1));
+    bounds("objective", mission.objective, 1, std::numeric_limits<int>::max());
     bounds("progress", mission.progress, 0, mission.objective);
-    bounds("hardCurrencyReward", mission.hardCurrencyReward, 0, std::max(row->Reward().maxCredits, 0));
+    if (mission.hardCurrencyReward < 0 || mission.hardCurrencyReward > MostMissionReward()) {
+        bounds("hardCurrencyReward", mission.hardCurrencyReward, 0, std::max(row->Reward().maxCredits, 0));
+    }
 }
 
 void RepairLeader(SuperWorkerItemReference leader, const std::vector<HangarId>& availableHangars) {
@@ -279,9 +296,32 @@ void RepairLeader(SuperWorkerItemReference leader, const std::vector<HangarId>& 
     if (const HangarId hangar = leader.CurrentHangar();
         hangar != HangarId::Invalid && std::ranges::count(availableHangars, hangar) == 0) {
         leader.SetCurrentHangar(HangarId::Invalid);
+    } else if (hangar != HangarId::Invalid && leader.Level() == 0) {
+        Engine::Log::Warning("The save's leader {} was locked but assigned to {}, which cannot be, so it is unassigned",
+                             leader.Id(), hangar);
+        leader.SetCurrentHangar(HangarId::Invalid);
     }
     if (const std::shared_ptr<SkillUpgradeInfoList> skills = leader.ActiveSkills()) {
         *skills = KnownSkills(*skills, *balance);
+    }
+}
+
+/// A leader is unlocked by its first level, and only then can it lead a hangar. A hangar that names one still locked,
+/// as a level that could not be read leaves it, has its own crew again, and the leader's cards wait for it to unlock.
+void SendLockedLeadersAway(GameSaveModel& save) {
+    std::set<std::string, std::less<>> locked;
+    for (const std::shared_ptr<ItemInstance>& item : save.playerModel.inventory.inventory) {
+        if (const SuperWorkerItemReference leader(item);
+            item->itemClass == SuperWorkerCatalog::ItemClass && !leader.IsDefault() && leader.Level() == 0) {
+            locked.insert(item->itemId);
+        }
+    }
+    for (GameInfoModel& hangar : save.GameInfoModels()) {
+        if (locked.contains(hangar.superWorkerId)) {
+            Engine::Log::Warning("The save's hangar {} was led by {}, which is locked, so it has its own crew again",
+                                 hangar.hangarId, hangar.superWorkerId);
+            hangar.superWorkerId = GameInfoModel().superWorkerId;
+        }
     }
 }
 
@@ -317,8 +357,7 @@ void SaveRepair::Repair(GameSaveModel& save) {
     std::ranges::for_each(save.GameInfoModels(), NumberFloors);
     for (int place = 0; const std::shared_ptr<DefinedDailyMission>& mission : save.playerModel.missions.dailyMissions) {
         if (mission) {
-            BoundDailyMission(Bounds(fmt::format("PlayerModel.Missions.dailyMissions[{}]", place)), *mission,
-                              save.gameSessionModel.availableHangars.size());
+            BoundDailyMission(Bounds(fmt::format("PlayerModel.Missions.dailyMissions[{}]", place)), *mission);
         }
         ++place;
     }
@@ -328,4 +367,5 @@ void SaveRepair::Repair(GameSaveModel& save) {
             RepairLeader(SuperWorkerItemReference(item), save.gameSessionModel.availableHangars);
         }
     }
+    SendLockedLeadersAway(save);
 }

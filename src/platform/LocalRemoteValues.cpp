@@ -39,13 +39,18 @@ bool LocalRemoteValues::ActivateFetched() {
     if (!fetched) {
         return false;
     }
-    cache->active = std::move(*fetched);
+    // As the service does, it reports only values that were not active already: the same values fetched again change
+    // nothing, and no one need hear of them.
+    const bool isNew = fetched != cache->active;
+    cache->active = std::move(fetched);
     StoreCache();
-    return true;
+    return isNew;
 }
 
 std::string LocalRemoteValues::GetValue(const std::string& key) {
-    for (const Values* values : {&LoadedCache().active, &defaults}) {
+    static const Values none;
+    const std::optional<Values>& active = LoadedCache().active;
+    for (const Values* values : {active ? &*active : &none, static_cast<const Values*>(&defaults)}) {
         if (const auto found = values->find(key); found != values->end()) {
             return found->second;
         }

@@ -20,7 +20,8 @@ private:
 
     struct Cache {
         std::optional<Values> fetched;
-        Values active;
+        /// None until the first activation.
+        std::optional<Values> active;
 
         void Describe(Engine::Fields& fields);
     };

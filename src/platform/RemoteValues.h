@@ -22,7 +22,7 @@ public:
     virtual void SetDefaults(std::map<std::string, std::string> newDefaults) = 0;
     /// Gives the reason if it failed.
     virtual Engine::Task<std::optional<FetchFailureReason>> FetchAsync() = 0;
-    /// False when nothing was fetched since the last activation.
+    /// False when nothing was fetched since the last activation, or when what was fetched is active already.
     virtual bool ActivateFetched() = 0;
     /// Empty for a key with neither a value nor a default.
     virtual std::string GetValue(const std::string& key) = 0;

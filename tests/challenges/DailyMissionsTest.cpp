@@ -89,8 +89,9 @@ TEST_P(EachKindOfMission, IsAdvancedByItsDeedThenClaimedAndRefilled) {
 INSTANTIATE_TEST_SUITE_P(DailyMissions, EachKindOfMission, testing::ValuesIn(Kinds),
                          [](const auto& test) { return test.param.number; });
 
-/// A daily mission's numbers as a damaged save holds them, and what the game makes of them. The mission is the first
-/// row of mission_09, which sets a goal of 20 to 30 upgrades of the platforms and pays 5 to 10 stars.
+/// A daily mission's numbers as a save holds them, and what the game makes of them. The mission is the first row of
+/// mission_09, which sets a goal of 20 to 30 upgrades of the platforms and pays 5 to 10 stars; the rows pay 50 at
+/// most. What an earlier or a retuned balance rolled stays, and only what no balance gives is damage.
 struct DamagedMission {
     std::string name;
     int objective, progress, reward;
@@ -101,7 +102,7 @@ struct DamagedMission {
 
 class DamagedMissions : public ChallengeTest, public testing::WithParamInterface<DamagedMission> {};
 
-TEST_P(DamagedMissions, PayNoMoreThanTheirRowCouldAndCanBeCompleted) {
+TEST_P(DamagedMissions, PayNoMoreThanAnyRowCouldAndCanBeCompleted) {
     const DamagedMission& damaged = GetParam();
     const auto save = SaveWithMissions({"mission_09"}, damaged.objective);
     DefinedDailyMission& saved = *save->Model().playerModel.missions.dailyMissions.front();
@@ -125,11 +126,13 @@ TEST_P(DamagedMissions, PayNoMoreThanTheirRowCouldAndCanBeCompleted) {
 
 INSTANTIATE_TEST_SUITE_P(DailyMissions, DamagedMissions,
                          testing::Values(DamagedMission{"Sound", 5, 2, 7, 5, 2, 7},
+                                         DamagedMission{"RolledByAnEarlierBalance", 40, 3, 25, 40, 3, 25},
+                                         DamagedMission{"TenTimesTheLargestRow", 5, 2, 500, 5, 2, 500},
+                                         DamagedMission{"BeyondAnyRow", 5, 2, 501, 5, 2, 10},
                                          DamagedMission{"HugeReward", 5, 2, 2147483647, 5, 2, 10},
                                          DamagedMission{"NegativeReward", 5, 2, -40, 5, 2, 0},
                                          DamagedMission{"NoGoal", 0, 0, 7, 1, 0, 7},
                                          DamagedMission{"NegativeGoal", -5, -3, 7, 1, 0, 7},
-                                         DamagedMission{"HugeGoal", 2147483647, 3, 7, 30, 3, 7},
                                          DamagedMission{"PastTheGoal", 5, 2147483647, 7, 5, 5, 7}),
                          [](const auto& test) { return test.param.name; });
 
@@ -140,6 +143,16 @@ protected:
         RemoteSettings::PlayerMissions::MaxMissions.Reset();
     }
 };
+
+TEST_F(DailyMissions, AMissionBeyondTodaysRowIsKeptAsItWasRolled) {
+    // The first row sets a goal of 5 to 8 and pays 5 to 10; this mission came from a balance before it.
+    Begin(SampleSave("LateGame"));
+    const auto mission = Slots().front();
+    EXPECT_EQ(mission->missionId, "0");
+    EXPECT_EQ(mission->objective, 20);
+    EXPECT_EQ(mission->progress, 7);
+    EXPECT_EQ(mission->hardCurrencyReward, 15);
+}
 
 TEST_F(DailyMissions, StartAtTheFirstVisitAndAreKeptFromThenOn) {
     Begin(SampleSave("AfterTutorial"));

@@ -119,20 +119,25 @@ TEST_F(DamagedSaves, ALeaderPropertyOfAnotherTypeCostsOnlyItself) {
         int level;
         bool isNew;
         std::int64_t boostEnd;
+        /// Whether the leader still leads the hangar that it was assigned to: a leader at level 0 is locked.
+        bool assigned;
     };
     // The leader reads its level as a 32-bit number, its boost's end as a 64-bit one, and whether it is new as a flag.
-    for (const Case& damaged : {Case{"Level", std::string("high"), 0, true, 0},
-                                {"Level", std::int64_t{3}, 3, true, 0},
-                                {"Level", std::int64_t{1} << 40, 0, true, 0},
-                                {"IsNew", 0, 2, true, 0},
-                                {"BoostEndTime", 17, 2, true, 17},
-                                {"BoostEndTime", true, 2, true, 0},
-                                {"CurrentHangar", 5, 2, true, 0},
-                                {"ActiveSkills", std::string("[]"), 2, true, 0}}) {
-        SCOPED_TRACE(damaged.key);
+    for (const Case& damaged : {Case{"Level", std::string("high"), 0, true, 0, false},
+                                {"Level", std::int64_t{3}, 3, true, 0, true},
+                                {"Level", std::int64_t{1} << 40, 0, true, 0, false},
+                                {"Level", 0, 0, true, 0, false},
+                                {"IsNew", 0, 2, true, 0, true},
+                                {"BoostEndTime", 17, 2, true, 17, true},
+                                {"BoostEndTime", true, 2, true, 0, true},
+                                {"CurrentHangar", 5, 2, true, 0, false},
+                                {"ActiveSkills", std::string("[]"), 2, true, 0, true}}) {
+        SCOPED_TRACE(fmt::format("{} {}", damaged.key, damaged.level));
         const auto save = SampleSave("LateGame");
         ItemInstance& saved = *save->Model().playerModel.inventory.inventory[0];
         saved.customProperties.Set("Level", 2);
+        saved.customProperties.Set("CurrentHangar", HangarId::FirstHangar);
+        save->Model().GameInfoModels().front().superWorkerId = saved.itemId;
         saved.customProperties.Set(damaged.key, damaged.saved);
         Engine::Worker::Drain();
         std::filesystem::remove_all(PersistenceFileManager::DefaultDirectory());
@@ -144,11 +149,16 @@ TEST_F(DamagedSaves, ALeaderPropertyOfAnotherTypeCostsOnlyItself) {
         EXPECT_EQ(exceptions, std::set<std::string>());
         EXPECT_FALSE(Backup());
         EXPECT_EQ(Session().TotalRocketsLaunched(), 300);
-        const SuperWorkerItemReference leader(Persistence::GameSaveFile()->Model().playerModel.inventory.inventory[0]);
+        GameSaveModel& loaded = Persistence::GameSaveFile()->Model();
+        const SuperWorkerItemReference leader(loaded.playerModel.inventory.inventory[0]);
         EXPECT_EQ(leader.Level(), damaged.level);
         EXPECT_EQ(leader.IsNew(), damaged.isNew);
         EXPECT_EQ(leader.BoostEndTime(), damaged.boostEnd);
-        EXPECT_EQ(leader.CurrentHangar(), HangarId::Invalid);
+        EXPECT_EQ(leader.CurrentHangar(), damaged.assigned ? HangarId::FirstHangar : HangarId::Invalid);
+        if (damaged.key != std::string_view("CurrentHangar")) {
+            EXPECT_EQ(loaded.GameInfoModels().front().superWorkerId,
+                      damaged.assigned ? leader.Id() : "super_worker_00");
+        }
         EXPECT_EQ(leader.CurrentCardAmount(), 40);
         Engine::Application::Shutdown();
         Platform::UseLocalServices();

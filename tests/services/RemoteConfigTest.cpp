@@ -58,6 +58,26 @@ TEST_F(RemoteConfig, ListenersReadTheNewValuesAndARemovedKeyGoesBack) {
     EXPECT_EQ(appliedRatios, (std::vector{0.25f, 0.2f}));
 }
 
+TEST_F(RemoteConfig, OnlyValuesThatAreNotActiveYetAreTold) {
+    // The first values are news, though they are the defaults.
+    Fetch("{}");
+    Fetch(R"({"idleRewardRatio": 0.25})");
+    Fetch(R"({"idleRewardRatio": 0.25})");
+    EXPECT_EQ(appliedRatios, (std::vector{0.2f, 0.25f}));
+    EXPECT_FALSE(manager->FetchSuccessfulDuringThisSession());
+    EXPECT_TRUE(manager->FetchAnsweredDuringThisSession());
+
+    // Nor are those that an earlier run activated.
+    Restart();
+    EXPECT_FALSE(manager->FetchAnsweredDuringThisSession());
+    Fetch(R"({"idleRewardRatio": 0.25})");
+    EXPECT_EQ(IdleReward::IdleRewardRatio.Value(), 0.25f);
+    EXPECT_TRUE(manager->FetchAnsweredDuringThisSession());
+    Fetch(R"({"idleRewardRatio": 0.3})");
+    EXPECT_EQ(appliedRatios, (std::vector{0.2f, 0.25f, 0.3f}));
+    EXPECT_TRUE(manager->FetchSuccessfulDuringThisSession());
+}
+
 TEST_F(RemoteConfig, ABadValueKeepsTheCurrentOne) {
     Fetch(R"({"idleRewardRatio": 0.5, "randomRewardsCustomPrice": {"currencyType": 1, "value": 7}})");
     for (const char* key :

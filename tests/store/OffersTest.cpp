@@ -1,6 +1,9 @@
+#include "app/ApplicationSession.h"
 #include "engine/ui/CanvasGroup.h"
 #include "persistence/GameSaveFile.h"
 #include "services/analytics/Analytics.h"
+#include "services/cloud/FirebaseManager.h"
+#include "services/remote/RemoteConfigManager.h"
 #include "services/remote/RemoteSettings.h"
 #include "store/StoreTest.h"
 #include "store/batteries/BatteryDropRate.h"
@@ -57,6 +60,36 @@ TEST_F(Offers, TheRegionalOfferRunsOutAndReturnsAfterItsCooldown) {
     EXPECT_FALSE(offer.CanShow());
     Restart(Day);
     Play(1.5f);
+    EXPECT_TRUE(Shown("RegionalBundleOfferBadgeUI"));
+}
+
+TEST_F(Offers, TheRegionalSaleRunsToItsEndThroughNewValuesUntilAnotherSaleComes) {
+    const auto fetch = [](std::string_view values) {
+        Publish(values);
+        ApplicationSession::Firebase().RemoteConfig().FetchRemoteConfig();
+        Step(5);
+    };
+    Start();
+    const auto& offer = Session().OffersManager().GetOffer<RegionalBundleOffer>();
+    const auto hoursLeft = [&] { return offer.TimeLeft().TotalHours(); };
+    const BundleDefinition sale = BundleManager::PlayerBundleManager().ActiveRegionalBundles().front().bundle;
+    EXPECT_NEAR(hoursLeft(), sale.timer / 3600, 0.01);
+
+    // Values that change something else recompute the bundles, and the same values fetched again do nothing.
+    Engine::WallClock::Advance(Engine::TimeSpan::FromHours(1));
+    fetch(R"({"idleRewardRatio": 0.3})");
+    EXPECT_NEAR(hoursLeft(), sale.timer / 3600 - 1, 0.01);
+    Engine::WallClock::Advance(Engine::TimeSpan::FromHours(1));
+    fetch(R"({"idleRewardRatio": 0.3})");
+    EXPECT_NEAR(hoursLeft(), sale.timer / 3600 - 2, 0.01);
+
+    // Another sale of the same hangar has a period of its own.
+    fetch(fmt::format(R"({{"idleRewardRatio": 0.3, "regionBundleDefinitionOverride": {{"regionBundleDefinitions": [
+        {{"id": "region_winter", "hangarId": "{}", "offerName": "Main/bundle_region_earth", "timer": 86400,
+          "bundleChoices": [{{"bundleId": "{}", "items": [{{"id": "shop_worker_chest_01", "amount": 1}}]}}]}}]}}}})",
+                      sale.hangarId, sale.bundleId));
+    EXPECT_NEAR(hoursLeft(), 24, 0.01);
+    Play(1.2f);
     EXPECT_TRUE(Shown("RegionalBundleOfferBadgeUI"));
 }
 

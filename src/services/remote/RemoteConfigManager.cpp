@@ -43,7 +43,9 @@ Engine::Routine RemoteConfigManager::RunFetchCycle() {
     const std::optional<FetchFailureReason> failure = co_await Service().FetchAsync();
     if (!failure) {
         fetchSuccessful = ActivateFetched();
+        fetchAnswered = true;
         Engine::Log::Info("{}", StringExtensions::ToColor("Remote config applied", ColorPresets::Guacamole));
+        OnFetchAnswered.Raise();
     } else if (failure == FetchFailureReason::Throttled) {
         Engine::Log::Error("Firebase error while loading RemoteConfig. ErrorCode: {}", Engine::EnumName(*failure));
     }

@@ -21,6 +21,8 @@ public:
     Engine::Event<> OnFetchStart;
     /// RemoteSettings holds the new values.
     Engine::Event<> OnFetchApplied;
+    /// The service answered a fetch: the values in force are its latest, whether they are new or not.
+    Engine::Event<> OnFetchAnswered;
 
     explicit RemoteConfigManager(const IFirebaseManager& newFirebaseManager) : firebaseManager(newFirebaseManager) {}
     ~RemoteConfigManager() override;
@@ -29,6 +31,8 @@ public:
     void FetchRemoteConfig() { Engine::Spawn(*this, RunFetchCycle()); }
     /// Whether the last fetch that the service answered brought values to activate.
     bool FetchSuccessfulDuringThisSession() const { return fetchSuccessful; }
+    /// Whether the service has answered a fetch since the start, so that the values in force are its latest.
+    bool FetchAnsweredDuringThisSession() const { return fetchAnswered; }
 
 private:
     Engine::Routine RunFetchCycle();
@@ -39,4 +43,5 @@ private:
     const IFirebaseManager& firebaseManager;
     bool hasReadStoredValues = false;
     bool fetchSuccessful = false;
+    bool fetchAnswered = false;
 };

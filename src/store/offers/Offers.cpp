@@ -26,9 +26,15 @@ TimeSpan RegionalBundleOffer::TimeLeft() const {
     return period ? TimeLeftOn(*period) : TimeSpan() - TimeSpan::Max();
 }
 
+std::optional<std::string> RegionalBundleOffer::FirstActiveBundle() {
+    const auto& bundles = BundleManager::PlayerBundleManager().ActiveRegionalBundles();
+    return bundles.empty() ? std::nullopt : std::optional(bundles.front().instanceId);
+}
+
 void RegionalBundleOffer::Enable() {
     const auto& bundles = BundleManager::PlayerBundleManager().ActiveRegionalBundles();
     period = bundles.empty() ? std::nullopt : std::optional(TimeSpan::FromSeconds(bundles.front().bundle.timer));
+    firstBundle = FirstActiveBundle();
 
     Engine::Event<>& onUpdated = GameSession::Current()->BundleManager().OnActiveBundlesUpdated;
     onUpdated.RemoveAll(this);
@@ -46,7 +52,11 @@ bool RegionalBundleOffer::CanShow() const {
 }
 
 void RegionalBundleOffer::UpdateBundles() {
-    StampDate();
+    // Another sale starts a period of its own; the same one, recomputed as the remote values arrive, runs on to its
+    // end.
+    if (FirstActiveBundle() != firstBundle) {
+        StampDate();
+    }
     Enable();
 }
 

@@ -30,9 +30,12 @@ public:
     void EndOffer() override { OnOfferInteractionEnd.Raise(*this); }
 
 private:
+    /// The instance id of the first regional bundle on offer.
+    static std::optional<std::string> FirstActiveBundle();
     void UpdateBundles();
 
     std::optional<Engine::TimeSpan> period;
+    std::optional<std::string> firstBundle;
 };
 
 /// Leads to the shop, at most once in a cooldown.

@@ -11,10 +11,12 @@ OffersManager::OffersManager(OffersModel& savedModel)
 
 void OffersManager::Initialize() {
     RemoteConfigManager& remoteConfig = ApplicationSession::Firebase().RemoteConfig();
-    const bool isFetched = remoteConfig.FetchSuccessfulDuringThisSession();
+    // The offers wait for the latest values, which may change the bundles and their times. A fetch that finds
+    // nothing newer brings them as well: those in force are the latest.
+    const bool isFetched = remoteConfig.FetchAnsweredDuringThisSession();
     const bool isStoreReady = IAPManager::IsIAPInitialized();
     if (!isFetched) {
-        remoteConfig.OnFetchApplied.Add(this, &OffersManager::StartOffers);
+        remoteConfig.OnFetchAnswered.Add(this, &OffersManager::StartOffers);
     }
     if (!isStoreReady) {
         GameSession::Current()->IAPManager()->OnIAPInitialized.Add(this, &OffersManager::StartOffers);
@@ -35,7 +37,7 @@ std::array<IOffer*, 3> OffersManager::AllOffers() {
 }
 
 void OffersManager::StartOffers() {
-    ApplicationSession::Firebase().RemoteConfig().OnFetchApplied.RemoveAll(this);
+    ApplicationSession::Firebase().RemoteConfig().OnFetchAnswered.RemoveAll(this);
     GameSession::Current()->IAPManager()->OnIAPInitialized.RemoveAll(this);
     for (IOffer* offer : AllOffers()) {
         offer->OnOfferReady.Add(this, &OffersManager::HandleOfferReady);
