@@ -37,8 +37,7 @@ void GameSession::Initialize() {
     GameSessionModel& model = Persistence::GetGameSession();
     document = Persistence::GameSaveFile();
     SaveRepair::Repair(document->Model());
-    const GameSessionModel& saved = document->Model().gameSessionModel;
-    Engine::GameClock::Adopt(saved.gameClock, saved.formerWallClock, document->Model().TimesThatHadCome());
+    document->Model().AdoptClock();
     BalanceDatabase::Initialize([] {
         const Engine::Ref<GameSession> session = Current();
         return session ? session->TotalRocketsLaunched() : 0;

@@ -63,6 +63,14 @@ std::vector<Engine::DateTime> GameSaveModel::TimesThatHadCome() const {
     return times;
 }
 
+void GameSaveModel::AdoptClock() const {
+    Engine::GameClock::Adopt(gameSessionModel.gameClock, gameSessionModel.formerWallClock, TimesThatHadCome());
+}
+
+void GameSaveModel::StampClock() {
+    gameSessionModel.gameClock = Engine::GameClock::Reading();
+}
+
 void GameSaveModel::Describe(Engine::Fields& fields) {
     if (fields.IsReading()) {
         version = SemanticVersion::ZeroVersion;

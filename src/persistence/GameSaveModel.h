@@ -35,6 +35,10 @@ public:
     /// Times that had come when the save was written, as each was set by the clock then: the last game of each hangar,
     /// the starts of the running boosts and of the missions, the last free swap and the last timed offers.
     std::vector<Engine::DateTime> TimesThatHadCome() const;
+    /// The game clock goes on from what this save says of it, never back (see GameClock::Adopt).
+    void AdoptClock() const;
+    /// Notes the game clock as it stands, as the game that runs on this save does at each of its writes.
+    void StampClock();
 
     /// Indented, for people to read, unless minified.
     std::string ToJson(bool minify = true) const;

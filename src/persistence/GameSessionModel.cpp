@@ -21,9 +21,6 @@ void GameSessionModel::Describe(Engine::Fields& fields) {
     fields("OffersModel", offersModel);
     fields("GlobalResearchModel", globalResearchModel);
     fields("ArtifactResourceProgressModel", artifactResourceProgressModel);
-    if (fields.IsWriting()) {
-        gameClock = Engine::GameClock::Reading();
-    }
     fields("GameClock", gameClock);
     if (fields.IsReading()) {
         fields("WallClock", formerWallClock);

@@ -41,7 +41,9 @@ struct GameSessionModel {
     OffersModel offersModel;
     GlobalResearchModel globalResearchModel;
     ArtifactResourceProgressModelCollection artifactResourceProgressModel;
-    /// Where the game's clock stood, which the next run goes on from.
+    /// Where the game's clock stood when the game that runs on this save last wrote it, which the next run goes on
+    /// from. Only that game stamps it (GameSaveModel::StampClock): a copy, as the cloud's, keeps the record of the
+    /// device that wrote it.
     Engine::GameClock::Record gameClock;
     /// What a save before that record kept of the clock, which only its first load reads.
     Engine::GameClock::WallClockRecord formerWallClock;

@@ -44,6 +44,12 @@ GameSaveModel& ActiveModel(bool skipMigration = false) {
     return activeSave->Model();
 }
 
+/// The save that the game runs on, with the clock as it stands now.
+void WriteActive(GameSaveFile& save) {
+    save.Model().StampClock();
+    PersistenceFileManager::Write(targetPath, save);
+}
+
 GameSettingsModel ReadSettings() {
     try {
         return Engine::FromJson<GameSettingsModel>(Engine::Preferences::GetString(SettingsKey, "{}"),
@@ -119,7 +125,7 @@ void Persistence::UpdateAnalytics(const Analytics& analytics) {
 void Persistence::Flush(bool forceUpload) {
     if (activeSave) {
         activeSave->Model().SetVersionProperty(ApplicationSession::Version());
-        PersistenceFileManager::Write(targetPath, *activeSave);
+        WriteActive(*activeSave);
         if (const auto cloud =
                 ApplicationSession::IsStarted() ? ApplicationSession::User().CloudPersistence() : nullptr) {
             cloud->StartUpload({.ignoreCooldown = forceUpload});
@@ -133,7 +139,10 @@ void Persistence::Overwrite(std::shared_ptr<::GameSaveFile> gameSaveFile) {
         Engine::Log::Exception("Persistence::Overwrite", std::invalid_argument("gameSaveFile"));
         return;
     }
-    PersistenceFileManager::Write(targetPath, *gameSaveFile);
+    // A save from another device goes on from its own clock where that stands ahead, so that its timers keep what they
+    // had left; its first write here then notes this clock.
+    gameSaveFile->Model().AdoptClock();
+    WriteActive(*gameSaveFile);
     activeSave = std::move(gameSaveFile);
     // Whatever was kept aside, this is the save that the player has chosen, or has back.
     untoldKeptSave = KeptSave::None;
@@ -148,7 +157,7 @@ void Persistence::Delete() {
 void Persistence::WriteMetadata(const CloudObjectMetadata& metadata) {
     if (activeSave) {
         activeSave->Metadata().Update(metadata);
-        PersistenceFileManager::Write(targetPath, *activeSave);
+        WriteActive(*activeSave);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "accounts/screens/CloudSavePopupUI.h"
 #include "accounts/signin/FirebaseMigration.h"
 #include "accounts/social/SocialUserLocalStorage.h"
+#include "boosts/IncomeBoostManager.h"
+#include "engine/core/GameClock.h"
 #include "engine/core/Worker.h"
 #include "engine/input/Input.h"
 #include "engine/system/Gzip.h"
@@ -63,6 +65,16 @@ public:
         Step(2);
         ASSERT_TRUE(PlayUntil([] { return GameSession::Current() != nullptr; }, 10));
         Settle();
+    }
+
+    /// Quits, and goes over to a new machine with a data folder of its own, which shares its cloud with the other
+    /// devices of that name.
+    void UseDevice(const std::string& cloud, const std::string& device) const {
+        Engine::Application::Shutdown();
+        Engine::GameClock::Reset();
+        Engine::Application::Configure({DataFolder() / cloud / device, DataFolder() / cloud / "Shared"});
+        Platform::Reset();
+        Platform::UseLocalServices();
     }
 
     /// Leaves a second device looking at the first one's nine launches, with four of its own.
@@ -127,6 +139,92 @@ TEST_F(CloudSave, SecondDeviceThatKeepsItsOwnSaveUploadsItAtOnce) {
     Restart();
     Settle();
     EXPECT_FALSE(Popup());
+}
+
+TEST_F(CloudSave, SaveFromAnotherDeviceGoesOnFromItsClockWhereThatStandsAheadAndNeverBack) {
+    using Engine::DateTime;
+    using Engine::TimeSpan;
+    const auto batteryLeft = [] {
+        const auto& boosts = IncomeBoostManager::Current().ActiveIncomeBoosts();
+        return boosts.empty() ? 0.0 : boosts.front()->TimeLeft().TotalSeconds();
+    };
+    const struct {
+        const char* what;
+        /// Where the second device's wall clock stands against the first's, on a machine of its own.
+        double ahead;
+        /// What the battery then has left of the five minutes that it had.
+        double left;
+    } cases[] = {{"a day behind", -86400, 300}, {"two minutes ahead", 120, 180}};
+    for (const auto& [what, ahead, left] : cases) {
+        SCOPED_TRACE(what);
+        const std::string cloud = fmt::format("Cloud {}", ahead);
+        UseDevice(cloud, "phone");
+        Boot(SaveWith(9));
+        Settle();
+        IncomeBoostManager::Current().ActivateGlobalBoost("RouletteBoost", 2, 600);
+        Play(300);
+        SaveNow(9);
+        const DateTime phone = DateTime::UtcNow();
+
+        UseDevice(cloud, "tablet");
+        Engine::WallClock::Move(TimeSpan::FromSeconds(ahead));
+        Engine::WallClock::Reboot(TimeSpan::FromSeconds(30));
+        Boot(SaveWith(4));
+        Settle();
+        Choose("Cloud");
+        AwaitReload();
+        ASSERT_EQ(Session().TotalRocketsLaunched(), 9);
+        EXPECT_NEAR(batteryLeft(), left, 3);
+        EXPECT_NEAR((DateTime::UtcNow() - phone).TotalSeconds(), std::max(ahead, 0.0), 3);
+        // The restore's own write keeps the clock that it went on from.
+        const double beforeRestart = batteryLeft();
+        Restart();
+        EXPECT_NEAR(batteryLeft(), beforeRestart, 2);
+    }
+}
+
+TEST_F(CloudSave, UploadWhoseAnswerNeverCameLeavesNoQuestionUnlessAnotherSaveWentUpSince) {
+    const auto firstUpload = [this](const std::string& cloud) {
+        UseDevice(cloud, "phone");
+        Boot(SaveWith(4));
+        Settle();
+        ASSERT_EQ(RocketsInCloud(), None);
+        Session().Model().totalRocketsLaunched = 5;
+        Session().Save(true);
+    };
+    const auto loseAnswer = [] {
+        Platform::SetCondition("storage", "mute");
+        Settle();
+        Platform::SetCondition("storage", "on");
+        ASSERT_EQ(RocketsInCloud(), 5);
+        ASSERT_FALSE(SavedGame()->Metadata().HasValue());
+    };
+    // The game ends at each step of the upload, as after a pause and a quit at once, or its answer is lost.
+    for (int frames = 0; frames <= 7; ++frames) {
+        SCOPED_TRACE(frames < 7 ? fmt::format("quit {} frames after the pause", frames) : "answer lost");
+        firstUpload(fmt::format("Quit {}", frames));
+        if (frames < 7) {
+            Step(frames);
+        } else {
+            loseAnswer();
+        }
+        const bool arrived = RocketsInCloud() == 5;
+        Restart();
+        Settle();
+        EXPECT_FALSE(Popup());
+        EXPECT_EQ(SavedGame()->Metadata().IsSyncedWith("games-robin"), arrived);
+        SaveNow(6);
+        EXPECT_EQ(RocketsInCloud(), 6);
+    }
+
+    // Another device's save went up after it: that is a choice to make.
+    firstUpload("Another save since");
+    loseAnswer();
+    Plant(9);
+    Restart();
+    Settle();
+    EXPECT_TRUE(Popup());
+    EXPECT_EQ(RocketsInCloud(), 9);
 }
 
 TEST_F(CloudSave, NoFailureAtAnyPointOfASignInCostsEitherSave) {

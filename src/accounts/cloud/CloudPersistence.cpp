@@ -6,6 +6,7 @@
 #include "app/GameSession.h"
 #include "engine/core/Log.h"
 #include "engine/system/Device.h"
+#include "engine/system/Preferences.h"
 #include "foundation/routines/AsyncLock.h"
 #include "persistence/GameSaveFile.h"
 #include "persistence/Persistence.h"
@@ -20,6 +21,35 @@ constexpr std::string_view UPLOAD_FAIL_WARNING = "Failed to upload cloud save. R
 
 /// One for all users, since they share the mirror's file.
 AsyncLock semaphore;
+
+/// The loaded save's upload that has gone out and not been answered: whose it is, which save, and the clock that it
+/// carries, which tells one upload of a save from another. The answer may never come, as when the game ends at once.
+struct UnansweredUpload {
+    static constexpr std::string_view Key = "CloudUploadUnanswered";
+
+    void Describe(Engine::Fields& fields) {
+        fields("user", user);
+        fields("save", save);
+        fields("clock", clock);
+    }
+
+    bool Is(const std::string& userId, const GameSaveModel& model) const {
+        return user == userId && save == model.Id() && clock == model.gameSessionModel.gameClock.time;
+    }
+
+    static std::optional<UnansweredUpload> Read() {
+        try {
+            return Engine::FromJson<UnansweredUpload>(Engine::Preferences::GetString(Key, "{}"), {.isStored = true});
+        } catch (const Engine::DataError& error) {
+            Engine::Log::Warning("The note of an unanswered upload is unreadable: {}", error.what());
+            return std::nullopt;
+        }
+    }
+
+    std::string user;
+    std::string save;
+    Engine::DateTime clock;
+};
 
 } // namespace
 
@@ -98,8 +128,14 @@ Engine::Task<bool> CloudPersistence::SendCloudSave(std::shared_ptr<GameSaveFile>
 }
 
 Engine::Task<> CloudPersistence::Upload(std::shared_ptr<GameSaveFile> save) {
+    if (save == Persistence::GameSaveFile()) {
+        save->Model().StampClock();
+        UnansweredUpload note{UserId(), save->Model().Id(), save->Model().gameSessionModel.gameClock.time};
+        Engine::Preferences::SetString(UnansweredUpload::Key, Engine::ToJson(note));
+    }
     const Engine::Data snapshot = Engine::WriteValue(save->Model());
     const CloudObjectMetadata metadata = co_await userBucket.UploadSave(snapshot, customMetadata);
+    Engine::Preferences::Delete(UnansweredUpload::Key);
 
     GameSaveModel uploaded;
     Engine::ReadValue(snapshot, uploaded, {.isStored = true});
@@ -140,6 +176,22 @@ Engine::Task<> CloudPersistence::RefreshCache() {
         Mirror(co_await userBucket.Download(false), metadata);
     }
     fetchedFromCloudDuringThisSession = true;
+    TakeUnansweredUpload(metadata);
+}
+
+void CloudPersistence::TakeUnansweredUpload(const CloudObjectMetadata& metadata) const {
+    if (!Engine::Preferences::Has(UnansweredUpload::Key)) {
+        return;
+    }
+    const std::optional<UnansweredUpload> note = UnansweredUpload::Read();
+    const std::shared_ptr<GameSaveFile> local = Persistence::GameSaveFile();
+    // The device's id, the save's and the clock that went with it: nothing else could have put this there.
+    if (note && local && localCache && localCache->Metadata().DeviceId() == Engine::Device::UniqueId() &&
+        note->Is(UserId(), localCache->Model()) && local->Model().Id() == note->save) {
+        Engine::Log::Info("The cloud holds this save's last upload, whose answer never came: it counts as answered");
+        Persistence::WriteMetadata(metadata);
+    }
+    Engine::Preferences::Delete(UnansweredUpload::Key);
 }
 
 void CloudPersistence::ReadMirror() {

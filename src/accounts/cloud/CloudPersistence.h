@@ -50,6 +50,9 @@ private:
     Engine::Task<bool> SendCloudSave(std::shared_ptr<GameSaveFile> save, CloudPersistenceUploadOptions options);
     Engine::Task<> Upload(std::shared_ptr<GameSaveFile> save);
     Engine::Task<> RefreshCache();
+    /// Where the mirror holds the very save of this device's last upload, whose answer a quit or the end of the game
+    /// cut off, the loaded save takes the mirror's stamp as that answer.
+    void TakeUnansweredUpload(const CloudObjectMetadata& metadata) const;
     void ReadMirror();
     void Mirror(GameSaveModel model, const CloudObjectMetadata& metadata);
 
