@@ -216,6 +216,12 @@ void Driver::RequireInTheOpen() {
     // Covered here means covered by anything but the companion.
     const SceneObject* const companion = Companion();
     for (const ScreenSurvey::Item& item : ScreenSurvey::Items(companion)) {
+        // Nothing may be drawn over what a hint says.
+        if (!item.isTappable && item.isCovered && IsInHint(*item.object)) {
+            faults += fmt::format("\nthe hint's \"{}\" at {:.0f},{:.0f} is drawn under something", item.text,
+                                  item.area.Center().x, static_cast<float>(Screen::Height()) - item.area.Center().y);
+            continue;
+        }
         // A screen or a speech over the hangar covers it for a while, and is no part of its framing. A hint's bubble is
         // no such speech: it must leave free every button that nothing else covers, on a screen too.
         const bool isFramed = IsInHangar(*item.object) || IsInHudBars(*item.object);
@@ -228,12 +234,14 @@ void Driver::RequireInTheOpen() {
         for (const Vec2& probe : Probes) {
             const Vec2 point = inner.IsEmpty() ? item.area.Center() : glm::mix(inner.min, inner.max, probe);
             const Ref<SceneObject> handler = EventSystem::HandlerAt(point);
-            // Things of the hangar may touch one another at their edges; what matters is the HUD's bars or a hint over
-            // them, and anything of the hangar or the bars over their middle.
+            // Things of the hangar may touch one another at their edges, and so may those of the bars, as a tab that
+            // wiggles to invite a tap does; what matters is the HUD's bars or a hint over the hangar's, and anything of
+            // the hangar or the bars over their middle.
             const bool isOver = handler && !handler->IsInside(*item.object) && !item.object->IsInside(*handler);
-            if (isOver &&
-                ((IsInHint(*handler) && !item.isCovered) ||
-                 (isFramed && (IsInHudBars(*handler) || (probe == Probes.front() && IsInHangar(*handler)))))) {
+            const bool isMiddle = probe == Probes.front();
+            const bool isBarOver = isOver && IsInHudBars(*handler) && (isMiddle || !IsInHudBars(*item.object));
+            if (isOver && ((IsInHint(*handler) && !item.isCovered) ||
+                           (isFramed && (isBarOver || (isMiddle && IsInHangar(*handler)))))) {
                 faults += fmt::format("\n{} at {:.0f},{:.0f} is under {}", item.object->Path(), point.x,
                                       static_cast<float>(Screen::Height()) - point.y, handler->Path());
                 break;
@@ -241,7 +249,7 @@ void Driver::RequireInTheOpen() {
         }
     }
     if (!faults.empty()) {
-        throw DriveFailure("a tappable thing is not whole in the open:" + faults);
+        throw DriveFailure("a tappable thing or a hint is not whole in the open:" + faults);
     }
 }
 
