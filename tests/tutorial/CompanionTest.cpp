@@ -1,4 +1,6 @@
+#include "engine/input/EventSystem.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "services/remote/RemoteSettings.h"
 #include "tutorial/TutorialStep.h"
 #include "tutorial/TutorialTest.h"
@@ -243,3 +245,71 @@ TEST_F(CompanionSpeech, ATimedBubbleCallsBackOnceHoweverItEnds) {
 }
 
 } // namespace
+
+/// Over the hangar a screen that covers it, under the companion's layer, with buttons where the test puts them.
+class HintOverButtons : public CompanionSpeech {
+protected:
+    HintOverButtons() : screen(Make(R"({use: Kit/Screen, canvas: RocketUIPopups, Image: {color: "#000000"}})")) {}
+
+    /// At the height of the bubble of a hint on the middle right, plus `above`.
+    Engine::SceneObject& AddButton(float above) {
+        return *Make(
+            fmt::format("{{rect: {{anchor: right, pos: [-300, {}], size: [200, 120]}}, Button: {{}}}}", 210 + above),
+            screen.Get());
+    }
+
+    static Engine::SceneObject& Bubble() { return *View()->Object().Find("//Right"); }
+    static float Moved() { return Bubble().Get<Engine::RectTransform>()->AnchoredPosition().y; }
+    static Engine::Rect AreaOf(const Engine::SceneObject& object) {
+        return Engine::ScreenSurvey::VisibleArea(object).value();
+    }
+    static bool IsClearOf(const Engine::SceneObject& button) {
+        return AreaOf(Bubble()).Intersection(AreaOf(button)).IsEmpty() &&
+               Engine::EventSystem::HandlerAt(AreaOf(button).Center()) == &button;
+    }
+
+    Engine::Ref<Engine::SceneObject> screen;
+};
+
+TEST_F(HintOverButtons, TheBubbleMovesUpOrDownOffTheButtonsAndAgainAsTheyChange) {
+    Engine::SceneObject& first = AddButton(0);
+    NewStep(TutorialStepId::NewResearches).Hint(CompanionAnchor::MidRight, OnePage);
+    Play(0.1f);
+    ASSERT_NE(Moved(), 0);
+    EXPECT_TRUE(IsClearOf(first));
+
+    // A button comes where it went.
+    Engine::SceneObject& second = AddButton(Moved());
+    Play(0.1f);
+    EXPECT_TRUE(IsClearOf(first));
+    EXPECT_TRUE(IsClearOf(second));
+
+    // A hint said anew starts from its anchor, where nothing is in the way now.
+    first.Destroy();
+    second.Destroy();
+    Step();
+    NewStep(TutorialStepId::ReturnToEarth).Hint(CompanionAnchor::MidRight, OnePage);
+    Play(0.1f);
+    EXPECT_EQ(Moved(), 0);
+}
+
+TEST_F(HintOverButtons, WithNoRoomATapOnTheBubbleReachesTheButtonBeneathAndReadsTheHint) {
+    // From the top of the screen to its bottom, where any bubble reaches.
+    Engine::Button& column =
+        *Make("{rect: {anchor: fill-y, size: [120, 0]}, Button: {}}", screen.Get())->Get<Engine::Button>();
+    int clicks = 0;
+    column.OnClick.Add(this, [&clicks] { ++clicks; });
+    NewStep(TutorialStepId::NewResearches).Hint(CompanionAnchor::MidRight, OnePage, count);
+    Play(3);
+    ASSERT_TRUE(View());
+    const Engine::Vec2 underTheBubble{AreaOf(column.Object()).Center().x, AreaOf(Bubble()).Center().y};
+    EXPECT_EQ(Engine::EventSystem::HandlerAt(underTheBubble), &column.Object());
+
+    Engine::Input::FeedPointerDown(underTheBubble);
+    Step();
+    Engine::Input::FeedPointerUp(underTheBubble);
+    Play(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_FALSE(View());
+}

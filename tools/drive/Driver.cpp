@@ -16,6 +16,8 @@
 #include "engine/ui/ScreenSurvey.h"
 #include "inventory/drops/DropItem.h"
 #include "missions/screens/RocketUI.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/companion/CompanionViews.h"
 #include "ui/hud/PersistentUI.h"
 
 using namespace Engine;
@@ -76,6 +78,20 @@ bool IsInHangar(const SceneObject& object) {
     const auto hangar = SpaceCenterSession::Current();
     const auto screen = hangar ? hangar->RocketUI() : nullptr;
     return object.Get<RectTransform>() ? screen && object.IsInside(screen->Object()) : !object.GetInParents<DropItem>();
+}
+
+/// Whether the object is in the companion's small bubble, which stands beside the game and must leave its buttons free.
+/// Its full-screen button and its dialogue are meant to stop every touch while they show.
+bool IsInHint(const SceneObject& object) {
+    const auto hint = object.GetInParents<Kestrune::Tutorial::TutorialCompanionSmall>();
+    return hint && hint->IsBubble(object);
+}
+
+/// The companion as a whole, which the game keeps under the tutorial.
+const SceneObject* Companion() {
+    const auto session = GameSession::Current();
+    const auto tutorial = session ? session->Tutorial() : nullptr;
+    return tutorial ? tutorial->Object().Find("Companion").Get() : nullptr;
 }
 
 } // namespace
@@ -197,19 +213,35 @@ void Driver::RequireInTheOpen() {
     constexpr std::array<Vec2, 9> Probes{
         {{0.5f, 0.5f}, {0, 0}, {0.5f, 0}, {1, 0}, {0, 0.5f}, {1, 0.5f}, {0, 1}, {0.5f, 1}, {1, 1}}};
     std::string faults;
-    for (const ScreenSurvey::Item& item : ScreenSurvey::Items()) {
-        // A screen or a speech over the hangar covers it for a while, and is no part of its framing.
-        if (!item.isTappable || !item.isEnabled || !(IsInHangar(*item.object) || IsInHudBars(*item.object))) {
+    // Covered here means covered by anything but the companion.
+    const SceneObject* const companion = Companion();
+    for (const ScreenSurvey::Item& item : ScreenSurvey::Items(companion)) {
+        // Nothing may be drawn over what a hint says.
+        if (!item.isTappable && item.isCovered && IsInHint(*item.object)) {
+            faults += fmt::format("\nthe hint's \"{}\" at {:.0f},{:.0f} is drawn under something", item.text,
+                                  item.area.Center().x, static_cast<float>(Screen::Height()) - item.area.Center().y);
+            continue;
+        }
+        // A screen or a speech over the hangar covers it for a while, and is no part of its framing. A hint's bubble is
+        // no such speech: it must leave free every button that nothing else covers, on a screen too.
+        const bool isFramed = IsInHangar(*item.object) || IsInHudBars(*item.object);
+        const bool isOnAScreen = !item.isCovered && item.object->Get<RectTransform>();
+        if (!item.isTappable || !item.isEnabled || !(isFramed || isOnAScreen) ||
+            (companion && item.object->IsInside(*companion))) {
             continue;
         }
         const Rect inner{item.area.min + Inset, item.area.max - Inset};
         for (const Vec2& probe : Probes) {
             const Vec2 point = inner.IsEmpty() ? item.area.Center() : glm::mix(inner.min, inner.max, probe);
             const Ref<SceneObject> handler = EventSystem::HandlerAt(point);
-            // Things of the hangar may touch one another at their edges; what matters is the HUD's bars over them, and
-            // anything of the hangar or the bars over their middle.
+            // Things of the hangar may touch one another at their edges, and so may those of the bars, as a tab that
+            // wiggles to invite a tap does; what matters is the HUD's bars or a hint over the hangar's, and anything of
+            // the hangar or the bars over their middle.
             const bool isOver = handler && !handler->IsInside(*item.object) && !item.object->IsInside(*handler);
-            if (isOver && (IsInHudBars(*handler) || (probe == Probes.front() && IsInHangar(*handler)))) {
+            const bool isMiddle = probe == Probes.front();
+            const bool isBarOver = isOver && IsInHudBars(*handler) && (isMiddle || !IsInHudBars(*item.object));
+            if (isOver && ((IsInHint(*handler) && !item.isCovered) ||
+                           (isFramed && (isBarOver || (isMiddle && IsInHangar(*handler)))))) {
                 faults += fmt::format("\n{} at {:.0f},{:.0f} is under {}", item.object->Path(), point.x,
                                       static_cast<float>(Screen::Height()) - point.y, handler->Path());
                 break;
@@ -217,7 +249,7 @@ void Driver::RequireInTheOpen() {
         }
     }
     if (!faults.empty()) {
-        throw DriveFailure("a tappable thing is not whole in the open:" + faults);
+        throw DriveFailure("a tappable thing or a hint is not whole in the open:" + faults);
     }
 }
 

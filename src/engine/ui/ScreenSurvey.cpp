@@ -80,10 +80,11 @@ std::pair<Component*, PointerHandler*> HandlerOf(const SceneObject& object) {
 }
 
 /// Gathers items in drawing order, marking each as covered when something that stops touches is drawn over it. Without
-/// the labels it gathers only the tappable things, and finds neither their text nor what covers them.
+/// the labels it gathers only the tappable things, and finds their covers only when asked.
 class Survey {
 public:
-    Survey(const SceneObject* clear, bool withLabels) : seeThrough(clear), hasLabels(withLabels) {}
+    Survey(const SceneObject* clear, bool withLabels, bool withCovers = true)
+        : seeThrough(clear), hasLabels(withLabels), findsCovers(withLabels || withCovers) {}
 
     void AddColliders(const Camera& camera, const std::vector<Ref<Collider>>& colliders) {
         for (const Ref<Collider>& collider : colliders) {
@@ -98,7 +99,7 @@ public:
     void AddWidgets(const Camera* camera) {
         WidgetList widgets;
         widgets.Collect(camera);
-        if (!hasLabels) {
+        if (!findsCovers) {
             AddTappables(widgets);
             return;
         }
@@ -117,7 +118,7 @@ public:
             if (std::exchange(previous, &widget->Object()) != &widget->Object() && state.isTouchable) {
                 AddTappable(widget->Object(), area);
             }
-            if (auto* label = dynamic_cast<Label*>(widget)) {
+            if (auto* label = hasLabels ? dynamic_cast<Label*>(widget) : nullptr) {
                 AddLabel(*label, area);
             }
         }
@@ -173,6 +174,7 @@ private:
 
     const SceneObject* seeThrough;
     bool hasLabels;
+    bool findsCovers;
 };
 
 std::vector<Item> Take(Survey survey) {
@@ -192,7 +194,13 @@ std::vector<Item> Items(const SceneObject* seeThrough) {
 }
 
 std::vector<Item> Tappables() {
-    return Take(Survey(nullptr, false));
+    return Take(Survey(nullptr, false, false));
+}
+
+std::vector<Item> Uncovered(const SceneObject* seeThrough) {
+    std::vector<Item> items = Take(Survey(seeThrough, false));
+    std::erase_if(items, [](const Item& item) { return !item.isEnabled || item.isCovered; });
+    return items;
 }
 
 std::optional<Rect> VisibleArea(const SceneObject& object) {

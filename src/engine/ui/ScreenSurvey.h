@@ -23,6 +23,9 @@ std::vector<Item> Items(const SceneObject* seeThrough = nullptr);
 /// The tappable items of `Items`, in the same order, without their text and never covered: for what keeps clear of
 /// them, at a fraction of the cost.
 std::vector<Item> Tappables();
+/// The enabled tappable items of `Tappables` that nothing drawn over them covers, but what lies inside `seeThrough`:
+/// what a player could tap now, for what must keep clear of it, without the cost of the labels.
+std::vector<Item> Uncovered(const SceneObject* seeThrough);
 /// Where any object shows: by its rectangle, its collider or its position. Nothing when it is inactive, faded out,
 /// clipped or off the screen.
 std::optional<Rect> VisibleArea(const SceneObject& object);

@@ -93,22 +93,39 @@ private:
     std::optional<bool> backButtonPreviousState;
 };
 
-/// The bubble at the edge of the screen, which leaves the game playable around it.
+/// The bubble at the edge of the screen, which leaves the game playable around it. It stands at its anchor's height
+/// unless that would put it over something that the player could tap: then it moves up or down along its edge, as
+/// little as it can, and does so again whenever the screen beneath it changes. Where no height is clear, it stays and
+/// lets the touches through to what lies beneath, and a tap on it then also reads it.
 class TutorialCompanionSmall final : public BaseTutorialCompanion {
 public:
-    /// With the full-screen button, a tap anywhere goes to the bubble.
+    /// With the full-screen button, a tap anywhere goes to the bubble, which then stays at its anchor.
     void Show(CompanionAnchor anchor, const Speech& speech, bool enableFullScreenButton);
     void Hide(bool instantHide) override;
+
+    /// Whether the object is, or is in, the bubble that shows; the full-screen button is not.
+    bool IsBubble(const Engine::SceneObject& object) const;
 
 private:
     void Describe(Engine::Fields& fields) override;
     void OnCreate() override;
+    void LateTick() override;
+
+    void KeepOffButtons();
+    void SetTouchesThrough(bool through);
+    /// A tap that went through the bubble to what lies beneath reads it too.
+    void ReadTapThrough();
 
     Panel leftCompanion;
     Panel rightCompanion;
     Engine::Ref<Engine::Button> fullScreenButton;
     /// In the order of CompanionAnchor.
     std::vector<Engine::Ref<Engine::SceneObject>> pivots;
+
+    const Panel* shown = nullptr;
+    bool letsTouchesThrough = false;
+    /// Whether the touch of the last frame landed on the bubble while it let touches through.
+    bool wasTouchedThrough = false;
 };
 
 } // namespace Kestrune::Tutorial

@@ -155,8 +155,10 @@ class GearOfFortuneTutorialStep final : public SpaceCenterTutorialStep {
         Badge().ForceExpand();
         listen.Once(Badge().OnBadgeExpand, [this] { ShowBadgeGlow(); });
         BorrowCompanion([](TutorialCompanion& companion) {
-            // Under any screen that the player opens meanwhile, like the badge itself.
-            companion.SetSortingOrder(CanvasId::PersistentUIOffers);
+            // Out of the way of any screen that the player opens meanwhile, as the badge is, and said again once it
+            // has closed. It stands on the companion's own layer, over the bars of the HUD, so that no button of
+            // theirs, such as the one to launch, is drawn over it.
+            companion.SetShownWhile(Stage::IsHangarInView);
             companion.ShowSmall(CompanionAnchor::UpperMidLeft, "Main/tutorial_gear_of_fortune_01");
         });
     }

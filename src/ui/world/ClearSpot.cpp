@@ -84,4 +84,49 @@ std::optional<float> NearestClearX(const Engine::Rect& box, std::span<const Engi
     return best;
 }
 
+std::optional<float> NearestClearY(const Engine::Rect& box, std::span<const Engine::Rect> areas, float bottom,
+                                   float top) {
+    // Up and down are sideways across the diagonal.
+    const auto mirrored = [](const Engine::Rect& area) {
+        return Engine::Rect{{area.min.y, area.min.x}, {area.max.y, area.max.x}};
+    };
+    std::vector<Engine::Rect> mirroredAreas;
+    std::ranges::transform(areas, std::back_inserter(mirroredAreas), mirrored);
+    return NearestClearX(mirrored(box), mirroredAreas, bottom, top);
+}
+
+float LeastCoveringY(const Engine::Rect& box, std::span<const Engine::Rect> areas, float bottom, float top) {
+    const float half = box.Height() / 2;
+    const float wanted = box.Center().y;
+    const auto fit = [&](float middle) {
+        return std::clamp(middle, bottom + half, std::max(bottom + half, top - half));
+    };
+    // The least is found where the box stands against one of the areas, or where it is.
+    std::vector<float> candidates{fit(wanted)};
+    for (const Engine::Rect& area : areas) {
+        candidates.push_back(fit(area.max.y + half));
+        candidates.push_back(fit(area.min.y - half));
+    }
+    const auto covered = [&](float middle) {
+        const Engine::Rect moved{{box.min.x, middle - half}, {box.max.x, middle + half}};
+        float sum = 0;
+        for (const Engine::Rect& area : areas) {
+            if (const Engine::Rect over = moved.Intersection(area); !over.IsEmpty()) {
+                sum += over.Width() * over.Height();
+            }
+        }
+        return sum;
+    };
+    float best = candidates.front();
+    float bestCovered = covered(best);
+    for (const float middle : candidates) {
+        const float each = covered(middle);
+        if (each < bestCovered || (each == bestCovered && std::abs(middle - wanted) < std::abs(best - wanted))) {
+            best = middle;
+            bestCovered = each;
+        }
+    }
+    return best;
+}
+
 } // namespace ClearSpot

@@ -19,5 +19,11 @@ std::vector<Engine::Rect> ButtonAreas(const Engine::SceneObject* within = nullpt
 /// `right`; none when there is no such room.
 std::optional<float> NearestClearX(const Engine::Rect& box, std::span<const Engine::Rect> areas, float left,
                                    float right);
+/// The same, for the y nearest to the box's own at which, moved up or down, it stays between `bottom` and `top`.
+std::optional<float> NearestClearY(const Engine::Rect& box, std::span<const Engine::Rect> areas, float bottom,
+                                   float top);
+/// Where no y is clear: the y between `bottom` and `top` at which the box lies over the least of the areas, the
+/// nearest to its own of those.
+float LeastCoveringY(const Engine::Rect& box, std::span<const Engine::Rect> areas, float bottom, float top);
 
 } // namespace ClearSpot

@@ -30,3 +30,14 @@ TEST(ClearSpot, MovesABoxAsLittleAsItTakesToClearWhatIsInItsBand) {
         EXPECT_EQ(ClearSpot::NearestClearX(test.box, test.areas, 0, 540), test.middle) << test.what;
     }
 }
+
+TEST(ClearSpot, MovesABoxUpOrDownAsItDoesSideways) {
+    // Up and down in a room from 0 to 960: a box of 100 at 500 to 600 over a button at 540 to 580.
+    const Engine::Rect box{{0, 500}, {400, 600}};
+    EXPECT_EQ(ClearSpot::NearestClearY(box, std::vector{Engine::Rect{{100, 540}, {200, 580}}}, 0, 960), 490);
+    EXPECT_EQ(ClearSpot::NearestClearY(box, std::vector{Engine::Rect{{500, 540}, {600, 580}}}, 0, 960), 550);
+    EXPECT_EQ(ClearSpot::NearestClearY(box, std::vector{Engine::Rect{{100, 0}, {200, 960}}}, 0, 960), std::nullopt);
+    // With no room, over as little as it can: the end of a narrow button rather than the broad one below.
+    const std::vector crowded{Engine::Rect{{100, 0}, {200, 450}}, Engine::Rect{{100, 480}, {120, 960}}};
+    EXPECT_EQ(ClearSpot::LeastCoveringY(box, crowded, 0, 960), 500);
+}
