@@ -12,6 +12,8 @@ using namespace Engine;
 namespace {
 
 constexpr int MostDragsEachWay = 20;
+/// In frames: how long a glide of the camera, during which it takes no drag, is waited for.
+constexpr int LongestGlide = 3 * 60;
 
 /// A point near the middle of the screen where a touch lands on the world, not on the interface.
 Vec2 OpenGround() {
@@ -29,6 +31,14 @@ Vec2 OpenGround() {
     throw DriveFailure("the interface covers the middle of the screen");
 }
 
+/// Plays while the camera glides on its own, as a finger would wait for it to rest before it drags.
+void AwaitRest(Driver& driver) {
+    const auto drag = SpaceCenterSession::Current()->CameraManager()->CameraDrag();
+    for (int frame = 0; frame < LongestGlide && drag && !drag->IsActiveAndEnabled(); ++frame) {
+        driver.Step();
+    }
+}
+
 float CameraHeight() {
     return SpaceCenterSession::Current()->CameraManager()->Camera()->Object().Position().y;
 }
@@ -39,6 +49,7 @@ void SeekInHangar(Driver& driver, std::string_view target) {
     if (!SpaceCenterSession::Current()) {
         throw DriveFailure("no hangar is on the screen");
     }
+    AwaitRest(driver);
     // A finger that moves down lifts the camera, towards the top of the tower.
     for (const float direction : {-1.0f, 1.0f}) {
         for (int drag = 0; drag < MostDragsEachWay && !driver.TouchPoint(target); ++drag) {
