@@ -131,12 +131,14 @@ Engine::Prototype<MissionBuilder> MissionManager::CurrentHangar() const {
 void MissionManager::InstantiateLevel() {
     missionBuilder = CurrentHangar().Instantiate(&Object());
     missionBuilder->OnFloorUpgraded.Add(this, &MissionManager::HandleWorkAreaUpgrade);
-    // A floor bought raises the roof by a floor, and brings the next one for sale.
+    // A floor bought raises the roof by a floor, and brings the next one for sale. The tower grew under the player's
+    // eyes: nothing may then show in part, such as the roof's batteries under the header, and what the work needs may
+    // be a drag away where the screen has no room for both.
     missionBuilder->OnWorkAreaUnlocked.Add(this, [this](const BaseWorkArea& area) {
         if (area.Workstation() == Workstation::Platform && !area.IsPayload()) {
             ComponentExtensions::DelayCall(*this, Engine::NextFrame(), [this] {
                 if (IsCameraFree()) {
-                    FrameWork(true);
+                    FrameWork(true, FramingPriority::Whole);
                 }
             });
         }
